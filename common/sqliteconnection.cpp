@@ -1,0 +1,14 @@
+#include "sqliteconnection.h"
+
+namespace SqliteConnection {
+
+QSqlDatabase open(const QString &connectionName, const QString &path)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+    db.setDatabaseName(path);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
+    db.open();
+    return db;
+}
+
+} // namespace SqliteConnection

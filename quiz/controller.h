@@ -1,0 +1,90 @@
+#pragma once
+
+#include "databaselumoraapp.h"
+#include "ui_controller.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTranslator>
+#include <QWidget>
+
+class Menu;
+
+// The main window and the hub of the quiz application: the only place that switches screens and the
+// interface language, and the facade through which every screen reaches the database.
+class Controller : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Controller(QWidget *parent = nullptr);
+
+signals:
+    void quizQuitted();
+
+public slots:
+    void showMenu();
+    void showDatabaseEditor();
+
+    int getCurrentLanguageId();
+    void changeLanguageToDE();
+    void changeLanguageToEN();
+    void changeLanguageToEE();
+    void switchLanguage();
+
+    void setNumberOfQuestions(int qNumber);
+    int getNumberOfQuestions();
+    void setTimePerQuestion(int time);
+    int getTimePerQuestion();
+    void setCurrentCategoryIds(QList<int> categoryIds);
+    QList<int> getCurrentCategoryIds();
+    void saveQuizSettings(int numberOfQuestion, int timePerQuestion, QList<int> currentCategoryIds);
+
+    QList<int> getAllCategoryIds();
+    QString getCategoryNameAt(int id);
+    QStringList getCategoryNamesAt(int categoryId);
+    QString getCategoryNameForQuestionId(int questionId);
+    int getCategoryIdForQuestionId(int questionId);
+    int addCategory();
+    void setDECategoryText(int categoryId, QString DECategoryText);
+    void setENCategoryText(int categoryId, QString ENCategoryText);
+    void setEECategoryText(int categoryId, QString EECategoryText);
+
+    QList<int> getAllQuestionIds();
+    QList<int> getQuestionIdsToCategoryIds(QList<int> categoryIds);
+    QString getQuestionTextAt(int questionId);
+    QStringList getQuestionTextsAt(int questionId);
+    int addQuestion(int categoryId);
+    void setDEQuestionText(int questionId, QString DEQuestionText);
+    void setENQuestionText(int questionId, QString ENQuestionText);
+    void setEEQuestionText(int questionId, QString EEQuestionText);
+    void setQuestionAnswer(int answerId, int questionId, int isAnswerTrue);
+    void deleteQuestionAndAnswers(int questionId);
+
+    QStringList getTrueAnswerTextsToQuestionId(int questionId);
+    QList<int> getTrueAnswerIdsToQuestionId(int questionId);
+    QStringList getFalseAnswerTextsToQuestionId(int questionId);
+    QList<int> getFalseAnswerIdsToQuestionId(int questionId);
+    QStringList getAnswerTextsAt(int answerId);
+    QString getExplanationTextToAnswerId(int answerId);
+    QStringList getExplanationTextsToAnswerId(int answerId);
+    int addAnswer();
+    void setDEAnswerText(int answerId, QString DEAnswerText, QString DEExplanationText);
+    void setENAnswerText(int answerId, QString ENAnswerText, QString ENExplanationText);
+    void setEEAnswerText(int answerId, QString EEAnswerText, QString EEExplanationText);
+
+private:
+    enum LanguageId { German = 1, English = 2, Estonian = 3 };
+
+    int beginScreenSwitch(const char *title);
+    void installScreen(QWidget *screen, int switchNumber);
+    void changeLanguage(const QString &countryCode, int langId);
+
+    Ui::Controller ui;
+    Menu *menu = nullptr;
+    QTranslator translator;
+    DatabaseLumoraApp database;
+    // Counts screen switches, so that a screen which asked for another one while it was being
+    // built is not installed over that one.
+    int screenSwitches = 0;
+};

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+class QSqlQuery;
+
+// The quiz application's only way into "./databaseLumoraApp": one statement per operation on the
+// default connection. Reads that find nothing give 0, an empty text or an empty list.
+class DatabaseLumoraApp : public QObject
+{
+    Q_OBJECT
+public:
+    static const QString fileName;
+
+    explicit DatabaseLumoraApp(QObject *parent = nullptr);
+    ~DatabaseLumoraApp() override;
+
+    // The first gap in ascending ids: {} -> 1, {1,2,3} -> 4, {1,3} -> 2, {2,3} -> 1.
+    static int firstFreeId(const QList<int> &ascendingIds);
+
+    QSqlDatabase connection() const { return m_db; }
+
+    QString getCurrentCountryCode() const;
+    void setCurrentCountryCode(const QString &countryCode);
+    int getCurrentLangId() const;
+    void setCurrentLangId(int langId);
+    int getNumberOfQuestions() const;
+    void setNumberOfQuestions(int number);
+    int getTimePerQuestion() const;
+    void setTimePerQuestion(int seconds);
+    QList<int> getCurrentCategoryIds() const;
+    void setCurrentCategoryIds(const QList<int> &categoryIds);
+
+    QList<int> getAllCategoryIds() const;
+    QString getCategoryNameAt(int categoryId) const;
+    QStringList getCategoryNamesAt(int categoryId) const;
+    int getCategoryIdForQuestionId(int questionId) const;
+    QString getCategoryNameForQuestionId(int questionId) const;
+    int addCategory();
+    void setCategoryText(int langId, int categoryId, const QString &text);
+    void deleteCategory(int categoryId);
+
+    QList<int> getAllQuestionIds() const;
+    QList<int> getQuestionIdsToCategoryIds(const QList<int> &categoryIds) const;
+    QString getQuestionTextAt(int questionId) const;
+    QStringList getQuestionTextsAt(int questionId) const;
+    int addQuestion(int categoryId);
+    void setQuestionText(int langId, int questionId, const QString &text);
+    void deleteQuestion(int questionId);
+
+    QList<int> getAllAnswerIds() const;
+    int addAnswer();
+    void setAnswerText(int langId, int answerId, const QString &answerText, const QString &explanationText);
+    void setQuestionAnswer(int answerId, int questionId, bool isTrue);
+    QList<int> getTrueAnswerIdsToQuestionId(int questionId) const;
+    QList<int> getFalseAnswerIdsToQuestionId(int questionId) const;
+    QStringList getTrueAnswerTextsToQuestionId(int questionId) const;
+    QStringList getFalseAnswerTextsToQuestionId(int questionId) const;
+    QStringList getAnswerTextsAt(int answerId) const;
+    QString getExplanationTextToAnswerId(int answerId) const;
+    QStringList getExplanationTextsToAnswerId(int answerId) const;
+    void deleteAnswer(int answerId);
+
+private:
+    QSqlQuery run(const QString &statement, const QVariantList &values = {}) const;
+    int readInt(const QString &statement, const QVariantList &values = {}) const;
+    QString readText(const QString &statement, const QVariantList &values = {}) const;
+    QList<int> readInts(const QString &statement, const QVariantList &values = {}) const;
+    QStringList readTexts(const QString &statement, const QVariantList &values = {}) const;
+    void ensureQuizSettingsRow();
+    QList<int> answerIds(int questionId, bool isTrue) const;
+    QStringList answerTexts(int questionId, bool isTrue) const;
+
+    QSqlDatabase m_db;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ui_menu.h"
+
+#include <QWidget>
+
+class Controller;
+
+// The main menu: start a quiz, pick the interface language, manage questions, leave.
+class Menu : public QWidget
+{
+    Q_OBJECT
+public:
+    Menu(Controller *controller, QWidget *parent = nullptr);
+
+private:
+    Ui::Menu ui;
+};

@@ -1,0 +1,219 @@
+#include "controller.h"
+#include "databaseprovisioning.h"
+#include "dialogscript.h"
+#include "menu.h"
+#include "quizresources.h"
+#include "scratchdirectory.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QVariant scalar(const QString &statement)
+{
+    QSqlQuery query(statement);
+    return query.next() ? query.value(0) : QVariant();
+}
+
+QStringList column(const QString &statement)
+{
+    QSqlQuery query(statement);
+    QStringList values;
+    while (query.next())
+        values.append(query.value(0).toString());
+    return values;
+}
+
+Menu *currentMenu(const Controller &controller)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QList<Menu *> menus = controller.findChildren<Menu *>();
+    return menus.size() == 1 ? menus.first() : nullptr;
+}
+
+QString menuButtonText(const Controller &controller, const char *button)
+{
+    Menu *menu = currentMenu(controller);
+    return menu ? menu->findChild<QPushButton *>(QLatin1String(button))->text() : QString();
+}
+
+const QFileDevice::Permissions groupOrOtherOrExecute =
+    QFileDevice::ExeOwner | QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+    QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+
+} // namespace
+
+class TestQuizController : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ScratchDirectory> scratch;
+
+private slots:
+    void initTestCase() { initQuizResources(); }
+    void init() { scratch = std::make_unique<ScratchDirectory>(); }
+    void cleanup() { scratch.reset(); }
+
+    void firstStartProvisionsTheTemplate()
+    {
+        provisionDatabaseFile();
+        const QFileInfo file(DatabaseLumoraApp::fileName);
+        QVERIFY(file.exists());
+        QVERIFY(file.permissions().testFlag(QFileDevice::ReadOwner));
+        QVERIFY(file.permissions().testFlag(QFileDevice::WriteOwner));
+        QCOMPARE(file.permissions() & groupOrOtherOrExecute, QFileDevice::Permissions());
+
+        Controller controller;
+        QCOMPARE(controller.windowTitle(), QStringLiteral("Menu"));
+        QCOMPARE(menuButtonText(controller, "pbQuizSettings"), QStringLiteral("&Start quiz"));
+        QCOMPARE(controller.getCurrentLanguageId(), 2);
+        QCOMPARE(controller.getNumberOfQuestions(), 1);
+        QCOMPARE(controller.getTimePerQuestion(), 25);
+        QCOMPARE(controller.getCurrentCategoryIds(), QList<int>{1});
+        QCOMPARE(controller.getAllCategoryIds(), QList<int>{});
+        QCOMPARE(column(QStringLiteral("SELECT lang_id || country_code FROM lang ORDER BY lang_id")),
+                 (QStringList{"1DE", "2EN", "3EE"}));
+        QCOMPARE(column(QStringLiteral("SELECT name || '=' || seq FROM sqlite_sequence ORDER BY name")),
+                 (QStringList{"answer=172", "category=27", "question=43"}));
+        QCOMPARE(scalar(QStringLiteral("PRAGMA page_size")).toInt(), 1024);
+        QCOMPARE(scalar(QStringLiteral("PRAGMA encoding")).toString(), QStringLiteral("UTF-8"));
+        QVERIFY(scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'answer_lang'"))
+                    .toString()
+                    .contains(QStringLiteral("nur bei richtigen Antworten")));
+        // The first new category takes id 1, whatever the sequence says.
+        QCOMPARE(controller.addCategory(), 1);
+    }
+
+    void existingFileIsKeptAndMadeWritable()
+    {
+        QFile existing(DatabaseLumoraApp::fileName);
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.write("somebody's bank");
+        existing.close();
+        QVERIFY(existing.setPermissions(QFileDevice::ReadOwner));
+
+        provisionDatabaseFile();
+        QVERIFY(existing.open(QIODevice::ReadOnly));
+        QCOMPARE(existing.readAll(), QByteArray("somebody's bank"));
+        QVERIFY(existing.permissions().testFlag(QFileDevice::WriteOwner));
+    }
+
+    void languageButtonStoresLanguage_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("langId");
+        QTest::addColumn<QString>("startText");
+        QTest::addColumn<QString>("menuTitle");
+        QTest::newRow("German") << "pbDE" << "DE" << 1 << "Quiz &starten" << "Menü";
+        QTest::newRow("Estonian") << "pbEE" << "EE" << 3 << "&Alusta küsimustikku" << "Menüü";
+        QTest::newRow("English again") << "pbEN" << "EN" << 2 << "&Start quiz" << "Menu";
+    }
+
+    void languageButtonStoresLanguage()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, code);
+        QFETCH(int, langId);
+        QFETCH(QString, startText);
+        QFETCH(QString, menuTitle);
+        provisionDatabaseFile();
+        {
+            Controller controller;
+            controller.show();
+            QTest::mouseClick(currentMenu(controller)->findChild<QPushButton *>(button), Qt::LeftButton);
+            QCOMPARE(scalar(QStringLiteral("SELECT current_country_code FROM settings")).toString(), code);
+            QCOMPARE(controller.getCurrentLanguageId(), langId);
+            QCOMPARE(menuButtonText(controller, "pbQuizSettings"), startText);
+            // The title was translated before the switch and still speaks the previous language.
+            QCOMPARE(controller.windowTitle(), QStringLiteral("Menu"));
+            QTest::mouseClick(currentMenu(controller)->findChild<QPushButton *>(button), Qt::LeftButton);
+            QCOMPARE(controller.windowTitle(), menuTitle);
+        }
+        Controller nextStart;
+        QCOMPARE(menuButtonText(nextStart, "pbQuizSettings"), startText);
+    }
+
+    void unknownCountryCodeShowsSourceTexts()
+    {
+        provisionDatabaseFile();
+        Controller controller;
+        controller.changeLanguageToDE();
+        QSqlQuery(QStringLiteral("UPDATE settings SET current_country_code = 'XX'"));
+        controller.showMenu();
+        QCOMPARE(menuButtonText(controller, "pbQuizSettings"), QStringLiteral("&Start quiz"));
+        QCOMPARE(menuButtonText(controller, "pbManageQuestions"), QStringLiteral("Manage questions"));
+    }
+
+    void deletingTheLastQuestionRemovesItsCategory()
+    {
+        provisionDatabaseFile();
+        Controller controller;
+        const int categoryId = controller.addCategory();
+        controller.setDECategoryText(categoryId, QStringLiteral("Tiere"));
+        controller.setENCategoryText(categoryId, QStringLiteral("Animals"));
+        QList<int> questionIds;
+        for (int i = 0; i < 2; ++i) {
+            const int questionId = controller.addQuestion(categoryId);
+            controller.setENQuestionText(questionId, QStringLiteral("Question"));
+            for (int isTrue : {1, 0}) {
+                const int answerId = controller.addAnswer();
+                controller.setENAnswerText(answerId, QStringLiteral("Answer"), QStringLiteral("Why"));
+                controller.setQuestionAnswer(answerId, questionId, isTrue);
+            }
+            questionIds.append(questionId);
+        }
+
+        controller.deleteQuestionAndAnswers(questionIds.first());
+        QCOMPARE(controller.getAllCategoryIds(), QList<int>{categoryId});
+        QCOMPARE(controller.getAllQuestionIds(), QList<int>{questionIds.last()});
+        QCOMPARE(scalar(QStringLiteral("SELECT count(*) FROM answer_lang")).toInt(), 2);
+
+        controller.deleteQuestionAndAnswers(questionIds.last());
+        QCOMPARE(controller.getAllCategoryIds(), QList<int>{});
+        QCOMPARE(controller.getCategoryNamesAt(categoryId), QStringList{});
+        for (const char *table : {"question", "question_lang", "answer", "answer_lang", "question_answer"})
+            QCOMPARE(scalar(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table))).toInt(), 0);
+    }
+
+#ifdef Q_OS_UNIX
+    void editorStartsInTheWorkingDirectory()
+    {
+        provisionDatabaseFile();
+        QFile editor(QStringLiteral("quillstone"));
+        QVERIFY(editor.open(QIODevice::WriteOnly));
+        editor.write("#!/bin/sh\npwd > started-in\n");
+        editor.close();
+        editor.setPermissions(editor.permissions() | QFileDevice::ExeOwner);
+
+        DialogScript dialogs;
+        Controller controller;
+        controller.showDatabaseEditor();
+        QTRY_VERIFY(QFileInfo(QStringLiteral("started-in")).size() > 0);
+        QFile startedIn(QStringLiteral("started-in"));
+        QVERIFY(startedIn.open(QIODevice::ReadOnly));
+        QCOMPARE(QFileInfo(QString::fromLocal8Bit(startedIn.readAll().trimmed())).canonicalFilePath(),
+                 QFileInfo(scratch->path()).canonicalFilePath());
+        QCOMPARE(dialogs.requests().size(), 0);
+    }
+#endif
+
+    void missingEditorIsReported()
+    {
+        provisionDatabaseFile();
+        DialogScript dialogs;
+        Controller controller;
+        controller.showDatabaseEditor();
+        QCOMPARE(dialogs.requests().size(), 1);
+        QCOMPARE(dialogs.requests().first().kind, Dialogs::Kind::Warning);
+        QVERIFY(dialogs.requests().first().text.contains(QStringLiteral("quillstone")));
+    }
+};
+
+QTEST_MAIN(TestQuizController)
+#include "tst_quizcontroller.moc"

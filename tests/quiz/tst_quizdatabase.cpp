@@ -1,0 +1,190 @@
+#include "databaselumoraapp.h"
+#include "databaseprovisioning.h"
+#include "quizresources.h"
+#include "scratchdirectory.h"
+
+#include <QSqlQuery>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// The tables as the editor creates them: fewer keys, explanation_text NOT NULL, no quiz_settings row.
+const char *const editorSchema[] = {
+    "CREATE TABLE lang (lang_id integer  PRIMARY KEY AUTOINCREMENT,country_code varchar(50)  NOT NULL)",
+    "CREATE TABLE category (category_id integer  PRIMARY KEY AUTOINCREMENT)",
+    "CREATE TABLE question(question_id integer  PRIMARY KEY AUTOINCREMENT,category_id integer  NOT NULL)",
+    "CREATE TABLE answer (answer_id integer  PRIMARY KEY AUTOINCREMENT NOT NULL )",
+    "CREATE TABLE question_answer (question_id integer NOT NULL,answer_id integer NOT NULL,is_True BOOLEAN NOT "
+    "NULL)",
+    "CREATE TABLE answer_lang (answer_id integer NOT NULL,lang_id integer NOT NULL,answer_text varchar(250) NOT "
+    "NULL,explanation_text varchar(250) NOT NULL)",
+    "CREATE TABLE question_lang (question_id integer NOT NULL,lang_id integer NOT NULL,question_text varchar(250) "
+    "NOT NULL)",
+    "CREATE TABLE category_lang (category_id integer NOT NULL,lang_id integer NOT NULL,category_text "
+    "varchar(250) NOT NULL)",
+    "create table settings(current_country_code varchar(3) not null,current_lang_id integer not null)",
+    "insert into settings values('DE',1);",
+    "create table quiz_settings_current_category_id(current_category_id integer not null)",
+    "create table quiz_settings(question_number integer not null,time_per_question integer not null);",
+};
+
+void writeEditorMadeFile()
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("editor"));
+        db.setDatabaseName(DatabaseLumoraApp::fileName);
+        QVERIFY(db.open());
+        for (const char *statement : editorSchema)
+            QVERIFY2(QSqlQuery(db).exec(QString::fromUtf8(statement)), statement);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("editor"));
+}
+
+QVariant scalar(const QString &statement)
+{
+    QSqlQuery query(statement);
+    return query.next() ? query.value(0) : QVariant();
+}
+
+} // namespace
+
+class TestQuizDatabase : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ScratchDirectory> scratch;
+    std::unique_ptr<DatabaseLumoraApp> db;
+
+    // A category with the given question count; returns the question ids.
+    QList<int> addCategoryWithQuestions(int questions)
+    {
+        const int categoryId = db->addCategory();
+        db->setCategoryText(2, categoryId, QStringLiteral("Category %1").arg(categoryId));
+        QList<int> questionIds;
+        for (int i = 0; i < questions; ++i) {
+            const int questionId = db->addQuestion(categoryId);
+            db->setQuestionText(2, questionId, QStringLiteral("Question %1").arg(questionId));
+            for (bool isTrue : {true, false}) {
+                const int answerId = db->addAnswer();
+                db->setAnswerText(2, answerId, QStringLiteral("Answer"), isTrue ? QStringLiteral("Because") : QString());
+                db->setQuestionAnswer(answerId, questionId, isTrue);
+            }
+            questionIds.append(questionId);
+        }
+        return questionIds;
+    }
+
+private slots:
+    void initTestCase() { initQuizResources(); }
+
+    void init()
+    {
+        scratch = std::make_unique<ScratchDirectory>();
+        provisionDatabaseFile();
+        db = std::make_unique<DatabaseLumoraApp>();
+    }
+
+    void cleanup()
+    {
+        db.reset();
+        scratch.reset();
+    }
+
+    void firstFreeId_data()
+    {
+        QTest::addColumn<QList<int>>("ids");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("empty") << QList<int>{} << 1;
+        QTest::newRow("no gap") << QList<int>{1, 2, 3} << 4;
+        QTest::newRow("gap in the middle") << QList<int>{1, 3} << 2;
+        QTest::newRow("gap at the start") << QList<int>{2, 3} << 1;
+        QTest::newRow("first of two gaps") << QList<int>{1, 2, 5, 7} << 3;
+    }
+
+    void firstFreeId()
+    {
+        QFETCH(QList<int>, ids);
+        QFETCH(int, expected);
+        QCOMPARE(DatabaseLumoraApp::firstFreeId(ids), expected);
+    }
+
+    void newIdsReuseDeletedOnes()
+    {
+        const QList<int> questionIds = addCategoryWithQuestions(3);
+        QCOMPARE(questionIds, (QList<int>{1, 2, 3}));
+        db->deleteQuestion(2);
+        QCOMPARE(db->addQuestion(1), 2);
+    }
+
+    void truthFlagIsStoredAsText()
+    {
+        const QList<int> questionIds = addCategoryWithQuestions(1);
+        QCOMPARE(scalar(QStringLiteral("SELECT group_concat(typeof(is_True) || ':' || is_True) FROM "
+                                       "(SELECT is_True FROM question_answer ORDER BY answer_id)"))
+                     .toString(),
+                 QStringLiteral("text:true,text:false"));
+        QCOMPARE(db->getTrueAnswerIdsToQuestionId(questionIds.first()), QList<int>{1});
+        QCOMPARE(db->getFalseAnswerIdsToQuestionId(questionIds.first()), QList<int>{2});
+    }
+
+    void questionsFollowTheOrderOfCategories()
+    {
+        const QList<int> first = addCategoryWithQuestions(2);
+        const QList<int> second = addCategoryWithQuestions(2);
+        QCOMPARE(db->getQuestionIdsToCategoryIds({2, 1}), second + first);
+    }
+
+    void textsOfAllLanguagesComeInLanguageOrder()
+    {
+        const int categoryId = db->addCategory();
+        db->setCategoryText(3, categoryId, QStringLiteral("Loomad"));
+        db->setCategoryText(1, categoryId, QStringLiteral("Tiere"));
+        QCOMPARE(db->getCategoryNamesAt(categoryId), (QStringList{"Tiere", "Loomad"}));
+        // The current language (English) has no name: a single read gives the empty text.
+        QCOMPARE(db->getCategoryNameAt(categoryId), QString());
+    }
+
+    void wrongAnswerExplanationsReadAsEmptyTexts()
+    {
+        const int answerId = db->addAnswer();
+        for (int lang : {1, 2, 3})
+            QSqlQuery(QStringLiteral("INSERT INTO answer_lang VALUES (%1, %2, 'a', NULL)").arg(answerId).arg(lang));
+        QCOMPARE(db->getExplanationTextsToAnswerId(answerId), (QStringList{"", "", ""}));
+        QCOMPARE(db->getExplanationTextToAnswerId(answerId), QString());
+    }
+
+    void emptyCategoryChoiceLeavesTableEmpty()
+    {
+        db->setCurrentCategoryIds({3, 1});
+        QCOMPARE(db->getCurrentCategoryIds(), (QList<int>{3, 1}));
+        db->setCurrentCategoryIds({});
+        QCOMPARE(db->getCurrentCategoryIds(), QList<int>{});
+    }
+
+    // A question is stored on an editor-made file although that file declares explanations NOT NULL
+    // and has no quiz settings row.
+    void editorMadeFileKeepsAnswersAndSettings()
+    {
+        db.reset();
+        QFile::remove(DatabaseLumoraApp::fileName);
+        writeEditorMadeFile();
+        db = std::make_unique<DatabaseLumoraApp>();
+        QCOMPARE(db->getNumberOfQuestions(), 0);
+        QCOMPARE(db->getTimePerQuestion(), 0);
+
+        const int answerId = db->addAnswer();
+        db->setAnswerText(1, answerId, QStringLiteral("Falsch"), QString());
+        QCOMPARE(db->getAnswerTextsAt(answerId), QStringList{"Falsch"});
+
+        db->setNumberOfQuestions(7);
+        db->setTimePerQuestion(12);
+        QCOMPARE(db->getNumberOfQuestions(), 7);
+        QCOMPARE(db->getTimePerQuestion(), 12);
+        QCOMPARE(scalar(QStringLiteral("SELECT count(*) FROM quiz_settings")).toInt(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestQuizDatabase)
+#include "tst_quizdatabase.moc"

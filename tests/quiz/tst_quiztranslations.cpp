@@ -1,0 +1,78 @@
+#include "quizresources.h"
+
+#include <QFile>
+#include <QTest>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+namespace {
+
+struct Message
+{
+    QString context;
+    QString source;
+};
+
+// Every (context, source text) pair that lupdate found in the quiz application's sources.
+QList<Message> extractedMessages()
+{
+    QFile file(QStringLiteral(EXTRACTED_TEXTS));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<Message> messages;
+    QString context;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name"))
+            context = xml.readElementText();
+        else if (xml.name() == QLatin1String("source"))
+            messages.append({context, xml.readElementText()});
+    }
+    return messages;
+}
+
+// Texts whose catalogue entry is deliberately left empty: they show in their source form everywhere.
+bool leftUntranslated(const Message &message)
+{
+    return message.context == QLatin1String("Controller") && message.source == QLatin1String("Controller");
+}
+
+} // namespace
+
+class TestQuizTranslations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { initQuizResources(); }
+
+    void everySourceTextIsTranslated_data()
+    {
+        QTest::addColumn<QString>("catalogue");
+        QTest::newRow("German") << QStringLiteral(":/Languages/text_de.qm");
+        QTest::newRow("Estonian") << QStringLiteral(":/Languages/text_ee.qm");
+        QTest::newRow("English") << QStringLiteral(":/Languages/text_en.qm");
+    }
+
+    void everySourceTextIsTranslated()
+    {
+        QFETCH(QString, catalogue);
+        QTranslator translator;
+        QVERIFY(translator.load(catalogue));
+        const QList<Message> messages = extractedMessages();
+        QVERIFY(!messages.isEmpty());
+        QStringList missing;
+        for (const Message &message : messages) {
+            const QString translation =
+                translator.translate(message.context.toUtf8().constData(), message.source.toUtf8().constData());
+            if (translation.isEmpty() && !leftUntranslated(message))
+                missing.append(message.context + QStringLiteral(": ") + message.source);
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestQuizTranslations)
+#include "tst_quiztranslations.moc"

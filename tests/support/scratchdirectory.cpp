@@ -1,0 +1,13 @@
+#include "scratchdirectory.h"
+
+#include <QDir>
+
+ScratchDirectory::ScratchDirectory() : m_previous(QDir::currentPath())
+{
+    QDir::setCurrent(m_dir.path());
+}
+
+ScratchDirectory::~ScratchDirectory()
+{
+    QDir::setCurrent(m_previous);
+}
