@@ -5,11 +5,31 @@
 #include <QApplication>
 #include <QCommandLineParser>
 
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// Help and version are printed without a window system, so they work on a machine without a display.
+bool asksForTextOnly(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        for (const char *option : {"-h", "-?", "--help", "--help-all", "-v", "--version"}) {
+            if (std::strcmp(argv[i], option) == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("lumoraquiz"));
-    QApplication::setApplicationVersion(QStringLiteral(LUMORA_VERSION));
+    std::unique_ptr<QCoreApplication> app(asksForTextOnly(argc, argv) ? new QCoreApplication(argc, argv)
+                                                                      : new QApplication(argc, argv));
+    QCoreApplication::setApplicationName(QStringLiteral("lumoraquiz"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(LUMORA_VERSION));
     initQuizResources();
 
     QCommandLineParser parser;
@@ -18,10 +38,10 @@ int main(int argc, char *argv[])
                        "\"databaseLumoraApp\" in the working directory and creates it there on first start."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.process(app);
+    parser.process(*app);
 
     provisionDatabaseFile();
     Controller controller;
     controller.show();
-    return app.exec();
+    return app->exec();
 }
