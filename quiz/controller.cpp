@@ -1,7 +1,11 @@
 #include "controller.h"
 
+#include "cancelwindow.h"
 #include "dialogs.h"
 #include "menu.h"
+#include "quiz.h"
+#include "quizevaluation.h"
+#include "quizsettings.h"
 #include "transactionguard.h"
 
 #include <QApplication>
@@ -45,6 +49,38 @@ void Controller::showMenu()
     const int switchNumber = beginScreenSwitch(QT_TR_NOOP("Menu"));
     menu = new Menu(this);
     installScreen(menu, switchNumber);
+}
+
+void Controller::showQuizSettings()
+{
+    const int switchNumber = beginScreenSwitch(QT_TR_NOOP("Quiz settings"));
+    quizSettings = new QuizSettings(this);
+    installScreen(quizSettings, switchNumber);
+}
+
+void Controller::showQuiz()
+{
+    const int switchNumber = beginScreenSwitch(QT_TR_NOOP("Quiz"));
+    // A quiz with nothing to ask switches on to its evaluation while it is being built.
+    quiz = new Quiz(this);
+    installScreen(quiz, switchNumber);
+}
+
+void Controller::showQuizEvaluation(int numberOfTrueAnsweredQuestions, int numberOfQuestions,
+                                    int averageTimePerQuestion)
+{
+    const int switchNumber = beginScreenSwitch(QT_TR_NOOP("Quiz Evaluation"));
+    quizEvaluation = new QuizEvaluation(this);
+    quizEvaluation->setResults(numberOfTrueAnsweredQuestions, numberOfQuestions, averageTimePerQuestion);
+    installScreen(quizEvaluation, switchNumber);
+}
+
+void Controller::showQuizCancelWindow()
+{
+    auto *window = new CancelWindow(tr("Do you want to cancel the quiz?"));
+    connect(window, &CancelWindow::clickedYes, this, &Controller::quizQuitted);
+    connect(window, &CancelWindow::clickedYes, this, &Controller::showMenu);
+    window->show();
 }
 
 // Languages

@@ -10,6 +10,9 @@
 #include <QWidget>
 
 class Menu;
+class Quiz;
+class QuizEvaluation;
+class QuizSettings;
 
 // The main window and the hub of the quiz application: the only place that switches screens and the
 // interface language, and the facade through which every screen reaches the database.
@@ -24,6 +27,11 @@ signals:
 
 public slots:
     void showMenu();
+    void showQuizSettings();
+    void showQuiz();
+    // The third value is the total answering time in seconds; the evaluation derives the average.
+    void showQuizEvaluation(int numberOfTrueAnsweredQuestions, int numberOfQuestions, int averageTimePerQuestion);
+    void showQuizCancelWindow();
     void showDatabaseEditor();
 
     int getCurrentLanguageId();
@@ -82,6 +90,9 @@ private:
 
     Ui::Controller ui;
     Menu *menu = nullptr;
+    QuizSettings *quizSettings = nullptr;
+    Quiz *quiz = nullptr;
+    QuizEvaluation *quizEvaluation = nullptr;
     QTranslator translator;
     DatabaseLumoraApp database;
     // Counts screen switches, so that a screen which asked for another one while it was being

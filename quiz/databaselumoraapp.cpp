@@ -297,10 +297,12 @@ QList<int> DatabaseLumoraApp::answerIds(int questionId, bool isTrue) const
 
 QStringList DatabaseLumoraApp::answerTexts(int questionId, bool isTrue) const
 {
-    return readTexts(QStringLiteral("SELECT al.answer_text FROM answer_lang al "
-                                    "JOIN question_answer qa ON qa.answer_id = al.answer_id "
-                                    "WHERE qa.question_id = ? AND qa.is_True = ? AND al.lang_id = ")
-                         + currentLang + QStringLiteral(" ORDER BY al.answer_id ASC"),
+    // One text per answer link, empty where the current language has none, so that the texts stay
+    // aligned with answerIds() position by position.
+    return readTexts(QStringLiteral("SELECT al.answer_text FROM question_answer qa "
+                                    "LEFT JOIN answer_lang al ON al.answer_id = qa.answer_id AND al.lang_id = ")
+                         + currentLang
+                         + QStringLiteral(" WHERE qa.question_id = ? AND qa.is_True = ? ORDER BY qa.answer_id ASC"),
                      {questionId, truthText(isTrue)});
 }
 

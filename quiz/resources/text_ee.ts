@@ -67,4 +67,164 @@
         <translation>&amp;Välju</translation>
     </message>
 </context>
+<context>
+    <name>RadioButtonSelection</name>
+    <message>
+        <source>There is nothing to show!</source>
+        <translation>Ei ole midagi kuvada!</translation>
+    </message>
+</context>
+<context>
+    <name>CheckBoxSelection</name>
+    <message>
+        <source>There is nothing to show!</source>
+        <translation>Ei ole midagi näidata!</translation>
+    </message>
+</context>
+<context>
+    <name>QuizSettings</name>
+    <message>
+        <source>Number of questions:</source>
+        <translation>Küsimuste arv:</translation>
+    </message>
+    <message>
+        <source>Time per question:</source>
+        <translation>Aega küsimuse kohta:</translation>
+    </message>
+    <message>
+        <source>Time enable</source>
+        <translation>Aega võimaldama</translation>
+    </message>
+    <message>
+        <source>Categories:</source>
+        <translation>Kategooriad:</translation>
+    </message>
+    <message>
+        <source>Back to &amp;menu</source>
+        <translation>Tagasi &amp;menüüsse</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Alusta</translation>
+    </message>
+</context>
+<context>
+    <name>Countdown</name>
+    <message>
+        <source>Time: </source>
+        <translation>Aeg:</translation>
+    </message>
+</context>
+<context>
+    <name>CancelWindow</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Tühista</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ei</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Jah</translation>
+    </message>
+</context>
+<context>
+    <name>Quiz</name>
+    <message>
+        <source>Question:</source>
+        <translation>Küsimus:</translation>
+    </message>
+    <message>
+        <source>Current category:</source>
+        <translation>Praegune kategooria:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Tühista</translation>
+    </message>
+    <message>
+        <source>-&gt;</source>
+        <translation>-&gt;</translation>
+    </message>
+    <message>
+        <source>Explanation </source>
+        <translation>Selgitus</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AnswerExplanationWidget</name>
+    <message>
+        <source>You answered the question correctly!</source>
+        <translation>Vastasid küsimusele õigesti!</translation>
+    </message>
+    <message>
+        <source>You answered the question wrongly!</source>
+        <translation>Vastasid küsimusele valesti!</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QuizEvaluation</name>
+    <message>
+        <source>Quiz settings:</source>
+        <translation>Küsimustiku sätted:</translation>
+    </message>
+    <message>
+        <source>Number of questions:</source>
+        <translation>Küsimuste arv:</translation>
+    </message>
+    <message>
+        <source>Time per question:</source>
+        <translation>Aega küsimuse kohta:</translation>
+    </message>
+    <message>
+        <source>Categories:</source>
+        <translation>Kategooriad:</translation>
+    </message>
+    <message>
+        <source>Quiz evaluation:</source>
+        <translation>Küsimustiku hindamine:</translation>
+    </message>
+    <message>
+        <source>Correct:</source>
+        <translation>Tõene:</translation>
+    </message>
+    <message>
+        <source>Correct ( in % ):</source>
+        <translation>Tõene ( % ):</translation>
+    </message>
+    <message>
+        <source>Total time:</source>
+        <translation>Kogu ajakulu:</translation>
+    </message>
+    <message>
+        <source>Average time per question:</source>
+        <translation>Keskmine aeg küsimuse kohta:</translation>
+    </message>
+    <message>
+        <source>Unlimited</source>
+        <translation>Piiramatu</translation>
+    </message>
+    <message>
+        <source>Back to menu</source>
+        <translation>Tagasi menüüsse</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Taaskäivitus</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

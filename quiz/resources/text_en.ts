@@ -67,4 +67,164 @@
         <translation>&amp;Exit</translation>
     </message>
 </context>
+<context>
+    <name>RadioButtonSelection</name>
+    <message>
+        <source>There is nothing to show!</source>
+        <translation>There is nothing to show!</translation>
+    </message>
+</context>
+<context>
+    <name>CheckBoxSelection</name>
+    <message>
+        <source>There is nothing to show!</source>
+        <translation>There is nothing to show!</translation>
+    </message>
+</context>
+<context>
+    <name>QuizSettings</name>
+    <message>
+        <source>Number of questions:</source>
+        <translation>Number of questions:</translation>
+    </message>
+    <message>
+        <source>Time per question:</source>
+        <translation>Time per question:</translation>
+    </message>
+    <message>
+        <source>Time enable</source>
+        <translation>Time enable</translation>
+    </message>
+    <message>
+        <source>Categories:</source>
+        <translation>Categories:</translation>
+    </message>
+    <message>
+        <source>Back to &amp;menu</source>
+        <translation>Back to &amp;menu</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Start</translation>
+    </message>
+</context>
+<context>
+    <name>Countdown</name>
+    <message>
+        <source>Time: </source>
+        <translation>Time:</translation>
+    </message>
+</context>
+<context>
+    <name>CancelWindow</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+</context>
+<context>
+    <name>Quiz</name>
+    <message>
+        <source>Question:</source>
+        <translation>Question:</translation>
+    </message>
+    <message>
+        <source>Current category:</source>
+        <translation>Current category:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>-&gt;</source>
+        <translation>-&gt;</translation>
+    </message>
+    <message>
+        <source>Explanation </source>
+        <translation>Explanation </translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AnswerExplanationWidget</name>
+    <message>
+        <source>You answered the question correctly!</source>
+        <translation>You answered the question correctly!</translation>
+    </message>
+    <message>
+        <source>You answered the question wrongly!</source>
+        <translation>You answered the question wrongly!</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QuizEvaluation</name>
+    <message>
+        <source>Quiz settings:</source>
+        <translation>Quiz settings:</translation>
+    </message>
+    <message>
+        <source>Number of questions:</source>
+        <translation>Number of questions:</translation>
+    </message>
+    <message>
+        <source>Time per question:</source>
+        <translation>Time per question:</translation>
+    </message>
+    <message>
+        <source>Categories:</source>
+        <translation>Categories:</translation>
+    </message>
+    <message>
+        <source>Quiz evaluation:</source>
+        <translation>Quiz evaluation:</translation>
+    </message>
+    <message>
+        <source>Correct:</source>
+        <translation>Correct:</translation>
+    </message>
+    <message>
+        <source>Correct ( in % ):</source>
+        <translation>Correct ( in % ):</translation>
+    </message>
+    <message>
+        <source>Total time:</source>
+        <translation>Total time:</translation>
+    </message>
+    <message>
+        <source>Average time per question:</source>
+        <translation>Average time per question:</translation>
+    </message>
+    <message>
+        <source>Unlimited</source>
+        <translation>Unlimited</translation>
+    </message>
+    <message>
+        <source>Back to menu</source>
+        <translation>Back to menu</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Restart</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -33,10 +33,12 @@ QList<Message> extractedMessages()
     return messages;
 }
 
-// Texts whose catalogue entry is deliberately left empty: they show in their source form everywhere.
+// Texts whose catalogue entry is deliberately left empty: the main window's form title, and the
+// placeholders that every screen replaces before it is shown.
 bool leftUntranslated(const Message &message)
 {
-    return message.context == QLatin1String("Controller") && message.source == QLatin1String("Controller");
+    return message.source == QLatin1String("TextLabel")
+           || (message.context == QLatin1String("Controller") && message.source == QLatin1String("Controller"));
 }
 
 } // namespace

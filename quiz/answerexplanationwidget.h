@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ui_answerexplanationwidget.h"
+
+#include <QStringList>
+#include <QWidget>
+
+// The verdict on an answer and the explanations of the right answers.
+class AnswerExplanationWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit AnswerExplanationWidget(QWidget *parent = nullptr);
+
+    void setResult(bool answeredCorrectly);
+    void setExplanations(const QStringList &lines);
+
+private:
+    Ui::AnswerExplanationWidget ui;
+};

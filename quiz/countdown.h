@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QWidget>
+
+class QLCDNumber;
+class QTimer;
+
+// Times one question: shows the remaining seconds, signals the end of the allowed time and tells how
+// many seconds were used.
+class Countdown : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Countdown(QWidget *parent = nullptr);
+
+signals:
+    void timeout();
+
+public slots:
+    void start(int countdownTime);
+    void restart();
+    void stop();
+    void showRemainingTime();
+    // Whole seconds since the last start; the full allowed time once the countdown has stopped.
+    int getUsedTime();
+
+private:
+    QLCDNumber *display;
+    QTimer *countdownTimer;
+    QTimer *displayTimer;
+};

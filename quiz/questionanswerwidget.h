@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QList>
+#include <QStringList>
+#include <QWidget>
+
+class CheckBox;
+class QLabel;
+
+// A question with its answer boxes in random order; knows which positions hold right answers.
+class QuestionAnswerWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit QuestionAnswerWidget(QWidget *parent = nullptr);
+
+    // Right texts and ids belong together by position, as do the wrong ones.
+    void setQuestion(const QString &questionText, QStringList trueAnswerTexts, QList<int> trueAnswerIds,
+                     QStringList falseAnswerTexts, QList<int> falseAnswerIds);
+    void createAnswerRows(int count);
+    bool isAnsweredCorrectly() const;
+    void showSolution();
+    void setAnswersEnabled(bool enabled);
+    QList<int> getAnswerIds() const { return answerIds; }
+    QList<bool> getTrueFlags() const { return trueFlags; }
+
+private:
+    // Places each answer at a free random position: position first, then which answer.
+    void placeAnswers(QStringList texts, QList<int> ids, bool isTrue, QList<int> &usedPositions);
+
+    QLabel *questionLabel = nullptr;
+    QList<CheckBox *> answerBoxes;
+    QList<bool> trueFlags;
+    QList<int> answerIds;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ui_quiz.h"
+
+#include <QList>
+#include <QWidget>
+
+class Controller;
+
+// One quiz run: draws the questions, alternates between a question and its solution, and hands the
+// result to the evaluation.
+class Quiz : public QWidget
+{
+    Q_OBJECT
+public:
+    Quiz(Controller *controller, QWidget *parent = nullptr);
+
+    // Up to n distinct candidates in drawing order; n = 0 or n above the count takes every candidate.
+    static QList<int> drawQuestions(const QList<int> &candidates, int n);
+
+public slots:
+    void nextStep();
+    void nextQuestion();
+    void checkQuestion();
+
+private:
+    // Without a time limit the countdown still measures the time used, on a span no answer reaches.
+    static constexpr int untimedSeconds = 100000;
+
+    Ui::Quiz ui;
+    Controller *controller;
+    QList<int> questionIds;
+    int currentQuestionNumber = 0;
+    int rightAnswers = 0;
+    bool questionNext = true;
+    int usedTime = 0;
+};

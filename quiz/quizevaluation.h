@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ui_quizevaluation.h"
+
+#include <QWidget>
+
+class Controller;
+
+// The stored quiz settings and the result of the run just finished.
+class QuizEvaluation : public QWidget
+{
+    Q_OBJECT
+public:
+    QuizEvaluation(Controller *controller, QWidget *parent = nullptr);
+
+    void setResults(int numberOfTrueAnsweredQuestions, int numberOfQuestions, int usedSeconds);
+
+private:
+    Ui::QuizEvaluation ui;
+    Controller *controller;
+};

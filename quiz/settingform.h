@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QWidget>
+
+class QSlider;
+
+// A slider with a two-digit display of its value.
+class SettingForm : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit SettingForm(QWidget *parent = nullptr);
+
+    // A value outside the range lands on the nearest bound.
+    void setRangeAndValue(int minimum, int maximum, int value);
+    int getValue() const;
+
+signals:
+    void sliderValueChanged(int sliderValue);
+
+private:
+    QSlider *slider;
+};
