@@ -38,6 +38,8 @@ void Controller::installScreen(QWidget *screen, int switchNumber)
     }
     QWidget *previous = ui.verticalLayout->itemAt(0)->widget();
     delete ui.verticalLayout->replaceWidget(previous, screen, Qt::FindChildrenRecursively);
+    // The layout would show the new child only once events are processed; show it at once.
+    screen->show();
     // The previous screen may be the sender of the signal that led here: it goes once control is back
     // in the event loop.
     previous->hide();

@@ -39,11 +39,14 @@ Quiz::Quiz(Controller *controller, QWidget *parent) : QWidget(parent), controlle
 QList<int> Quiz::drawQuestions(const QList<int> &candidates, int n)
 {
     QList<int> drawn;
-    while (drawn.size() < candidates.size() && drawn.size() != n) {
+    if (candidates.isEmpty())
+        return drawn;
+    // The count is checked after each draw, so n = 0 never stops the loop early.
+    do {
         const int candidate = candidates.at(QuizRandom::draw(candidates.size()));
         if (!drawn.contains(candidate))
             drawn.append(candidate);
-    }
+    } while (drawn.size() < candidates.size() && drawn.size() != n);
     return drawn;
 }
 

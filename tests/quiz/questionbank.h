@@ -1,0 +1,55 @@
+#pragma once
+
+#include "controller.h"
+
+#include <QStringList>
+
+// Builds questions through the Controller, as the quiz application's own screens store them.
+namespace QuestionBank {
+
+struct Answer
+{
+    QString text;
+    QString explanation; // empty for a wrong answer
+};
+
+inline int addCategory(Controller &controller, const QString &name)
+{
+    const int categoryId = controller.addCategory();
+    controller.setDECategoryText(categoryId, name + QStringLiteral(" (DE)"));
+    controller.setENCategoryText(categoryId, name);
+    controller.setEECategoryText(categoryId, name + QStringLiteral(" (EE)"));
+    return categoryId;
+}
+
+inline int addQuestion(Controller &controller, int categoryId, const QString &text, const QList<Answer> &answers)
+{
+    const int questionId = controller.addQuestion(categoryId);
+    controller.setDEQuestionText(questionId, text + QStringLiteral(" (DE)"));
+    controller.setENQuestionText(questionId, text);
+    controller.setEEQuestionText(questionId, text + QStringLiteral(" (EE)"));
+    for (const Answer &answer : answers) {
+        const int answerId = controller.addAnswer();
+        controller.setDEAnswerText(answerId, answer.text + QStringLiteral(" (DE)"), answer.explanation);
+        controller.setENAnswerText(answerId, answer.text, answer.explanation);
+        controller.setEEAnswerText(answerId, answer.text + QStringLiteral(" (EE)"), answer.explanation);
+        controller.setQuestionAnswer(answerId, questionId, answer.explanation.isEmpty() ? 0 : 1);
+    }
+    return questionId;
+}
+
+// A category of n questions, each with one right answer "Right n" and three wrong ones.
+inline QList<int> addSimpleQuestions(Controller &controller, int categoryId, int n)
+{
+    QList<int> questionIds;
+    for (int i = 1; i <= n; ++i) {
+        questionIds.append(addQuestion(controller, categoryId, QStringLiteral("Question %1").arg(i),
+                                       {{QStringLiteral("Right %1").arg(i), QStringLiteral("Because %1").arg(i)},
+                                        {QStringLiteral("Wrong A"), {}},
+                                        {QStringLiteral("Wrong B"), {}},
+                                        {QStringLiteral("Wrong C"), {}}}));
+    }
+    return questionIds;
+}
+
+} // namespace QuestionBank

@@ -1,0 +1,324 @@
+#include "answerexplanationwidget.h"
+#include "cancelwindow.h"
+#include "checkbox.h"
+#include "checkboxselection.h"
+#include "controller.h"
+#include "countdown.h"
+#include "databaseprovisioning.h"
+#include "menu.h"
+#include "questionanswerwidget.h"
+#include "questionbank.h"
+#include "quiz.h"
+#include "quizevaluation.h"
+#include "quizrandom.h"
+#include "quizresources.h"
+#include "quizsettings.h"
+#include "scratchdirectory.h"
+#include "settingform.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+template<class Screen>
+Screen *onDisplay(const Controller &controller)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QList<QWidget *> screens = controller.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    Screen *found = nullptr;
+    for (QWidget *screen : screens) {
+        if (auto *candidate = qobject_cast<Screen *>(screen); candidate && candidate->isVisible())
+            found = candidate;
+    }
+    return found;
+}
+
+QString labelText(QWidget *screen, const char *name)
+{
+    return screen->findChild<QLabel *>(QLatin1String(name))->text();
+}
+
+void click(QWidget *screen, const char *button)
+{
+    QTest::mouseClick(screen->findChild<QPushButton *>(QLatin1String(button)), Qt::LeftButton);
+}
+
+} // namespace
+
+class TestQuizRun : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ScratchDirectory> scratch;
+    std::unique_ptr<Controller> controller;
+
+private slots:
+    void initTestCase()
+    {
+        initQuizResources();
+        QuizRandom::fixTimeSeed(20261215);
+    }
+
+    void init()
+    {
+        scratch = std::make_unique<ScratchDirectory>();
+        provisionDatabaseFile();
+        controller = std::make_unique<Controller>();
+        controller->show();
+    }
+
+    void cleanup()
+    {
+        controller.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        scratch.reset();
+    }
+
+    void drawing_data()
+    {
+        QTest::addColumn<int>("candidates");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("drawn");
+        QTest::newRow("10 candidates, 3 asked") << 10 << 3 << 3;
+        QTest::newRow("2 candidates, 5 asked") << 2 << 5 << 2;
+        QTest::newRow("2 candidates, all asked") << 2 << 0 << 2;
+        QTest::newRow("no candidates") << 0 << 4 << 0;
+    }
+
+    void drawing()
+    {
+        QFETCH(int, candidates);
+        QFETCH(int, n);
+        QFETCH(int, drawn);
+        QList<int> ids;
+        for (int i = 0; i < candidates; ++i)
+            ids.append(100 + i);
+        QuizRandom::seed(99);
+        const QList<int> questions = Quiz::drawQuestions(ids, n);
+        QCOMPARE(questions.size(), drawn);
+        QCOMPARE(QSet<int>(questions.begin(), questions.end()).size(), drawn);
+        for (int id : questions)
+            QVERIFY(ids.contains(id));
+        QuizRandom::seed(99);
+        QCOMPARE(Quiz::drawQuestions(ids, n), questions); // same seed, same draw
+    }
+
+    void settingsScreenShowsStoredValuesInRange_data()
+    {
+        QTest::addColumn<int>("storedNumber");
+        QTest::addColumn<int>("storedTime");
+        QTest::addColumn<int>("shownNumber");
+        QTest::addColumn<bool>("timeShown");
+        QTest::newRow("editor-made: 0 questions, no limit") << 0 << 0 << 1 << false;
+        QTest::newRow("too many questions, 40 s") << 50 << 40 << 30 << true;
+        QTest::newRow("template values") << 1 << 25 << 1 << true;
+    }
+
+    void settingsScreenShowsStoredValuesInRange()
+    {
+        QFETCH(int, storedNumber);
+        QFETCH(int, storedTime);
+        QFETCH(int, shownNumber);
+        QFETCH(bool, timeShown);
+        controller->saveQuizSettings(storedNumber, storedTime, {});
+        controller->showQuizSettings();
+        auto *settings = onDisplay<QuizSettings>(*controller);
+        QVERIFY(settings);
+        QCOMPARE(settings->findChild<SettingForm *>("sfQuestionNumber")->getValue(), shownNumber);
+        auto *time = settings->findChild<SettingForm *>("sfTimePerQuestion");
+        QCOMPARE(time->isVisible(), timeShown);
+        QCOMPARE(settings->findChild<QCheckBox *>("cbTime")->isChecked(), timeShown);
+        if (timeShown)
+            QCOMPARE(time->getValue(), storedTime);
+    }
+
+    void settingsScreenStoresWhatItShows()
+    {
+        const int categoryId = QuestionBank::addCategory(*controller, QStringLiteral("Animals"));
+        QuestionBank::addSimpleQuestions(*controller, categoryId, 2);
+        controller->saveQuizSettings(50, 40, {});
+        controller->showQuizSettings();
+        auto *settings = onDisplay<QuizSettings>(*controller);
+        auto *timeBox = settings->findChild<QCheckBox *>("cbTime");
+
+        // Off and on again resets the time to 25 s.
+        timeBox->setChecked(false);
+        timeBox->setChecked(true);
+        QCOMPARE(settings->findChild<SettingForm *>("sfTimePerQuestion")->getValue(), 25);
+        timeBox->setChecked(false);
+
+        // Nothing checked: the caption turns red and the screen stays.
+        click(settings, "pbStart");
+        QCOMPARE(onDisplay<QuizSettings>(*controller), settings);
+        QCOMPARE(settings->findChild<QLabel *>("tlCategories")->palette().color(QPalette::WindowText),
+                 QColor(Qt::red));
+        QCOMPARE(controller->getNumberOfQuestions(), 50);
+
+        settings->findChild<CheckBox *>()->setChecked(true);
+        click(settings, "pbStart");
+        QVERIFY(onDisplay<Quiz>(*controller));
+        QCOMPARE(controller->getNumberOfQuestions(), 30);
+        QCOMPARE(controller->getTimePerQuestion(), 0);
+        QCOMPARE(controller->getCurrentCategoryIds(), QList<int>{categoryId});
+    }
+
+    void quizWithNothingToAskEndsOnTheEvaluation()
+    {
+        controller->saveQuizSettings(5, 0, {});
+        controller->showQuiz();
+        auto *evaluation = onDisplay<QuizEvaluation>(*controller);
+        QVERIFY(evaluation);
+        QCOMPARE(controller->findChildren<Quiz *>().size(), 0);
+        QCOMPARE(controller->windowTitle(), QStringLiteral("Quiz Evaluation"));
+        QCOMPARE(labelText(evaluation, "tlCorrect"), QStringLiteral("0 / 0"));
+        QCOMPARE(labelText(evaluation, "tlCorrectPercent"), QStringLiteral("0 %"));
+        QCOMPARE(labelText(evaluation, "tlTotalTime"), QStringLiteral("0 s"));
+        QCOMPARE(labelText(evaluation, "tlAverageTimePerQuestion"), QStringLiteral("0 s"));
+    }
+
+    // Two right answers: both must be ticked, and the explanations carry the numbers of their rows.
+    void fullRunWithExplanationsNumberedByRow()
+    {
+        const int categoryId = QuestionBank::addCategory(*controller, QStringLiteral("Science"));
+        QuestionBank::addQuestion(*controller, categoryId, QStringLiteral("Which are gases?"),
+                                  {{QStringLiteral("Oxygen"), QStringLiteral("O2 is a gas")},
+                                   {QStringLiteral("Iron"), {}},
+                                   {QStringLiteral("Helium"), QStringLiteral("He is a gas")},
+                                   {QStringLiteral("Salt"), {}}});
+        controller->saveQuizSettings(1, 0, {categoryId});
+        controller->showQuiz();
+        auto *quiz = onDisplay<Quiz>(*controller);
+        QVERIFY(quiz);
+        QCOMPARE(labelText(quiz, "tlCurrentQuestionNumber"), QStringLiteral("1 / 1"));
+        QCOMPARE(labelText(quiz, "tlCurrentQuestionCategory"), QStringLiteral("Science"));
+        QVERIFY(!quiz->findChild<Countdown *>()->isVisible());
+
+        auto *answers = quiz->findChild<QuestionAnswerWidget *>();
+        const QList<CheckBox *> boxes = answers->findChildren<CheckBox *>();
+        const QList<bool> trueFlags = answers->getTrueFlags();
+        QStringList expectedLines;
+        for (int row = 0; row < boxes.size(); ++row) {
+            if (!trueFlags.at(row))
+                continue;
+            boxes.at(row)->setChecked(true);
+            const QString text = boxes.at(row)->findChild<QLabel *>()->text();
+            expectedLines << QStringLiteral("Explanation %1: %2")
+                                 .arg(row + 1)
+                                 .arg(text == QLatin1String("Oxygen") ? "O2 is a gas" : "He is a gas");
+        }
+        click(quiz, "pbForward");
+
+        auto *explanation = quiz->findChild<AnswerExplanationWidget *>();
+        QVERIFY(explanation->isVisible());
+        QCOMPARE(labelText(explanation, "tlResult"), QStringLiteral("You answered the question correctly!"));
+        QStringList lines;
+        for (QLabel *label : explanation->findChildren<QLabel *>()) {
+            if (label->objectName() != QLatin1String("tlResult"))
+                lines << label->text();
+        }
+        QCOMPARE(lines, expectedLines);
+
+        click(quiz, "pbForward");
+        auto *evaluation = onDisplay<QuizEvaluation>(*controller);
+        QVERIFY(evaluation);
+        QCOMPARE(labelText(evaluation, "tlCorrect"), QStringLiteral("1 / 1"));
+        QCOMPARE(labelText(evaluation, "tlCorrectPercent"), QStringLiteral("100 %"));
+        QCOMPARE(labelText(evaluation, "tlTimePerQuestion"), QStringLiteral("Unlimited"));
+        QCOMPARE(labelText(evaluation, "tlCategories"), QStringLiteral("Science; "));
+
+        click(evaluation, "pbRestart");
+        QVERIFY(onDisplay<Quiz>(*controller));
+    }
+
+    void timeLimitEndsTheQuestion()
+    {
+        const int categoryId = QuestionBank::addCategory(*controller, QStringLiteral("History"));
+        QuestionBank::addSimpleQuestions(*controller, categoryId, 1);
+        controller->saveQuizSettings(1, 1, {categoryId});
+        controller->showQuiz();
+        auto *quiz = onDisplay<Quiz>(*controller);
+        auto *explanation = quiz->findChild<AnswerExplanationWidget *>();
+        QTRY_VERIFY_WITH_TIMEOUT(explanation->isVisible(), 3000);
+        QCOMPARE(labelText(explanation, "tlResult"), QStringLiteral("You answered the question wrongly!"));
+        click(quiz, "pbForward");
+        auto *evaluation = onDisplay<QuizEvaluation>(*controller);
+        QCOMPARE(labelText(evaluation, "tlTotalTime"), QStringLiteral("1 s"));
+        QCOMPARE(labelText(evaluation, "tlCorrect"), QStringLiteral("0 / 1"));
+    }
+
+    void cancellingStopsTheCountdownAndReturnsToTheMenu()
+    {
+        const int categoryId = QuestionBank::addCategory(*controller, QStringLiteral("History"));
+        QuestionBank::addSimpleQuestions(*controller, categoryId, 3);
+        controller->saveQuizSettings(3, 30, {categoryId});
+        controller->showQuiz();
+        auto *quiz = onDisplay<Quiz>(*controller);
+        click(quiz, "pbCancel");
+        click(quiz, "pbCancel");
+        QList<CancelWindow *> windows;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (auto *cancel = qobject_cast<CancelWindow *>(window); cancel && cancel->isVisible())
+                windows << cancel;
+        }
+        QCOMPARE(windows.size(), 2);
+
+        click(windows.first(), "pbNo");
+        QCOMPARE(onDisplay<Quiz>(*controller), quiz);
+
+        auto *countdown = quiz->findChild<Countdown *>();
+        bool stoppedBeforeLeaving = false;
+        connect(controller.get(), &Controller::quizQuitted, [&] {
+            stoppedBeforeLeaving = countdown->getUsedTime() == 30; // stopped: reads the full time
+        });
+        click(windows.last(), "pbYes");
+        QVERIFY(stoppedBeforeLeaving);
+        QVERIFY(onDisplay<Menu>(*controller));
+        QCOMPARE(controller->getNumberOfQuestions(), 3);
+    }
+
+    void evaluationTexts_data()
+    {
+        QTest::addColumn<int>("right");
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("2 of 3 in 17 s") << 2 << 3 << 17 << QStringList{"2 / 3", "66.6667 %", "17 s", "5 s"};
+        QTest::newRow("1 of 7") << 1 << 7 << 7 << QStringList{"1 / 7", "14.2857 %", "7 s", "1 s"};
+        QTest::newRow("1 of 8") << 1 << 8 << 0 << QStringList{"1 / 8", "12.5 %", "0 s", "0 s"};
+        QTest::newRow("under a second each") << 3 << 3 << 2 << QStringList{"3 / 3", "100 %", "2 s", "0 s"};
+        QTest::newRow("nothing asked") << 0 << 0 << 0 << QStringList{"0 / 0", "0 %", "0 s", "0 s"};
+    }
+
+    void evaluationTexts()
+    {
+        QFETCH(int, right);
+        QFETCH(int, asked);
+        QFETCH(int, seconds);
+        QFETCH(QStringList, texts);
+        controller->showQuizEvaluation(right, asked, seconds);
+        auto *evaluation = onDisplay<QuizEvaluation>(*controller);
+        QCOMPARE((QStringList{labelText(evaluation, "tlCorrect"), labelText(evaluation, "tlCorrectPercent"),
+                              labelText(evaluation, "tlTotalTime"),
+                              labelText(evaluation, "tlAverageTimePerQuestion")}),
+                 texts);
+    }
+
+    void evaluationSpeaksTheStoredLanguage()
+    {
+        controller->saveQuizSettings(4, 0, {});
+        controller->changeLanguageToDE();
+        controller->showQuizEvaluation(1, 2, 3);
+        auto *evaluation = onDisplay<QuizEvaluation>(*controller);
+        QCOMPARE(labelText(evaluation, "tlTimePerQuestion"), QStringLiteral("Unbegrenzt"));
+        QCOMPARE(labelText(evaluation, "tlNumberOfQuestion"), QStringLiteral("4"));
+        QCOMPARE(labelText(evaluation, "label_13"), QStringLiteral("Durschnittliche Zeit pro Frage:"));
+    }
+};
+
+QTEST_MAIN(TestQuizRun)
+#include "tst_quizrun.moc"

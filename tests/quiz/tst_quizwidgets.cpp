@@ -1,0 +1,209 @@
+#include "cancelwindow.h"
+#include "checkbox.h"
+#include "checkboxselection.h"
+#include "clickablelabel.h"
+#include "countdown.h"
+#include "questionanswerwidget.h"
+#include "quizrandom.h"
+#include "radiobuttonselection.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+QList<CheckBox *> answerBoxes(QuestionAnswerWidget &widget)
+{
+    // Rows are added in order, so the boxes come in display order.
+    return widget.findChildren<CheckBox *>();
+}
+
+} // namespace
+
+class TestQuizWidgets : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void emptyListsSayThereIsNothing()
+    {
+        CheckBoxSelection boxes;
+        boxes.setItems({}, {}, {});
+        RadioButtonSelection buttons;
+        buttons.setItems({}, {});
+        for (QWidget *list : {static_cast<QWidget *>(&boxes), static_cast<QWidget *>(&buttons)}) {
+            const QList<QLabel *> labels = list->findChildren<QLabel *>();
+            QCOMPARE(labels.size(), 1);
+            QCOMPARE(labels.first()->text(), QStringLiteral("There is nothing to show!"));
+        }
+        QCOMPARE(boxes.selectedIds(), QList<int>{});
+        QCOMPARE(buttons.selectedId(), -1);
+    }
+
+    void checkBoxSelectionFillsSilentlyAndTogglesByItsText()
+    {
+        CheckBoxSelection selection;
+        QSignalSpy changed(&selection, qOverload<QList<int>>(&CheckBoxSelection::somethingChanged));
+        selection.setItems({4, 7, 9}, {"Four", "Seven", "Nine"}, {9, 4, 12});
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(selection.selectedIds(), (QList<int>{4, 9}));
+
+        ClickableLabel *seven = selection.findChildren<CheckBox *>().at(1)->findChild<ClickableLabel *>();
+        QTest::mouseClick(seven, Qt::LeftButton);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.first().first().value<QList<int>>(), (QList<int>{4, 7, 9}));
+    }
+
+    void radioButtonSelectionReportsTheChosenId()
+    {
+        RadioButtonSelection selection;
+        QSignalSpy changed(&selection, qOverload<int>(&RadioButtonSelection::somethingChanged));
+        selection.setItems({3, 5}, {"Three", "Five"});
+        QCOMPARE(selection.selectedId(), -1);
+        QTest::mouseClick(selection.findChildren<QRadioButton *>().at(1), Qt::LeftButton);
+        QCOMPARE(selection.selectedId(), 5);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.first().first().toInt(), 5);
+    }
+
+    void countdownExpiresOnceWithTheFullTime()
+    {
+        Countdown countdown;
+        QSignalSpy expired(&countdown, &Countdown::timeout);
+        countdown.start(1);
+        QCOMPARE(countdown.getUsedTime(), 0);
+        QVERIFY(expired.wait(2000));
+        QTest::qWait(300);
+        QCOMPARE(expired.count(), 1);
+        QCOMPARE(countdown.getUsedTime(), 1);
+
+        // restart() times the same span again from the beginning.
+        countdown.restart();
+        QCOMPARE(countdown.getUsedTime(), 0);
+        countdown.stop();
+        QCOMPARE(countdown.getUsedTime(), 1);
+    }
+
+    void countdownCountsWholeSecondsUsed()
+    {
+        Countdown countdown;
+        countdown.start(2);
+        QTest::qWait(1300);
+        QCOMPARE(countdown.getUsedTime(), 1);
+        countdown.stop();
+        QCOMPARE(countdown.getUsedTime(), 2); // stopped: counts as the allowed time
+    }
+
+    void cancelWindowSignalsBeforeClosing_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Yes") << "pbYes";
+        QTest::newRow("No") << "pbNo";
+    }
+
+    void cancelWindowSignalsBeforeClosing()
+    {
+        QFETCH(QString, button);
+        auto *window = new CancelWindow(QStringLiteral("Really?"));
+        window->show();
+        QSignalSpy yes(window, &CancelWindow::clickedYes);
+        QSignalSpy no(window, &CancelWindow::clickedNo);
+        bool visibleWhenSignalled = false;
+        auto record = [&] { visibleWhenSignalled = window->isVisible(); };
+        connect(window, &CancelWindow::clickedYes, record);
+        connect(window, &CancelWindow::clickedNo, record);
+        QPointer<CancelWindow> guard(window);
+
+        QTest::mouseClick(window->findChild<QPushButton *>(button), Qt::LeftButton);
+        QCOMPARE(yes.count(), button == QLatin1String("pbYes") ? 1 : 0);
+        QCOMPARE(no.count(), button == QLatin1String("pbNo") ? 1 : 0);
+        QVERIFY(visibleWhenSignalled);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(guard.isNull());
+    }
+
+    void answersAreCheckedPositionByPosition_data()
+    {
+        QTest::addColumn<int>("rightAnswers");
+        QTest::addColumn<int>("wrongAnswers");
+        QTest::addColumn<int>("rightTicked");
+        QTest::addColumn<int>("wrongTicked");
+        QTest::addColumn<bool>("correct");
+        QTest::newRow("1 right ticked") << 1 << 3 << 1 << 0 << true;
+        QTest::newRow("1 right and a wrong ticked") << 1 << 3 << 1 << 1 << false;
+        QTest::newRow("nothing ticked") << 1 << 3 << 0 << 0 << false;
+        QTest::newRow("2 right, both ticked") << 2 << 2 << 2 << 0 << true;
+        QTest::newRow("2 right, one ticked") << 2 << 2 << 1 << 0 << false;
+        QTest::newRow("no answers at all") << 0 << 0 << 0 << 0 << true;
+    }
+
+    void answersAreCheckedPositionByPosition()
+    {
+        QFETCH(int, rightAnswers);
+        QFETCH(int, wrongAnswers);
+        QFETCH(int, rightTicked);
+        QFETCH(int, wrongTicked);
+        QFETCH(bool, correct);
+        QuizRandom::fixTimeSeed(7);
+        QuestionAnswerWidget widget;
+        QStringList rightTexts, wrongTexts;
+        QList<int> rightIds, wrongIds;
+        for (int i = 0; i < rightAnswers; ++i) {
+            rightTexts << QStringLiteral("right %1").arg(i);
+            rightIds << 10 + i;
+        }
+        for (int i = 0; i < wrongAnswers; ++i) {
+            wrongTexts << QStringLiteral("wrong %1").arg(i);
+            wrongIds << 20 + i;
+        }
+        widget.setQuestion(QStringLiteral("Which?"), rightTexts, rightIds, wrongTexts, wrongIds);
+
+        const QList<CheckBox *> boxes = answerBoxes(widget);
+        const QList<bool> trueFlags = widget.getTrueFlags();
+        const QList<int> ids = widget.getAnswerIds();
+        QCOMPARE(boxes.size(), rightAnswers + wrongAnswers);
+        QCOMPARE(trueFlags.count(true), rightAnswers);
+        int rightLeft = rightTicked;
+        int wrongLeft = wrongTicked;
+        for (int i = 0; i < boxes.size(); ++i) {
+            // Each position shows the text of the answer whose id it records.
+            const QString text = boxes.at(i)->findChild<ClickableLabel *>()->text();
+            const int id = ids.at(i);
+            QCOMPARE(text, id < 20 ? QStringLiteral("right %1").arg(id - 10) : QStringLiteral("wrong %1").arg(id - 20));
+            QCOMPARE(trueFlags.at(i), id < 20);
+            int &left = trueFlags.at(i) ? rightLeft : wrongLeft;
+            if (left > 0) {
+                --left;
+                boxes.at(i)->setChecked(true);
+            }
+        }
+        QCOMPARE(widget.isAnsweredCorrectly(), correct);
+
+        widget.showSolution();
+        widget.setAnswersEnabled(false);
+        for (int i = 0; i < boxes.size(); ++i) {
+            QCOMPARE(boxes.at(i)->palette().color(QPalette::Disabled, QPalette::WindowText),
+                     QColor(trueFlags.at(i) ? Qt::darkGreen : Qt::red));
+            QVERIFY(!boxes.at(i)->isEnabled());
+        }
+        QuizRandom::fixTimeSeed(std::nullopt);
+    }
+
+    void sameSeedGivesSameAnswerOrder()
+    {
+        QuizRandom::fixTimeSeed(1234);
+        QuestionAnswerWidget first;
+        first.setQuestion(QStringLiteral("Q"), {"a", "b"}, {1, 2}, {"c", "d", "e"}, {3, 4, 5});
+        QuestionAnswerWidget second;
+        second.setQuestion(QStringLiteral("Q"), {"a", "b"}, {1, 2}, {"c", "d", "e"}, {3, 4, 5});
+        QCOMPARE(first.getAnswerIds(), second.getAnswerIds());
+        QuizRandom::fixTimeSeed(std::nullopt);
+    }
+};
+
+QTEST_MAIN(TestQuizWidgets)
+#include "tst_quizwidgets.moc"
