@@ -7,6 +7,8 @@
 
 CheckBoxSelection::CheckBoxSelection(QWidget *parent) : QWidget(parent), layout(new QVBoxLayout(this))
 {
+    // Entries stay together at the top however tall the list is.
+    layout->setAlignment(Qt::AlignTop);
     connect(this, qOverload<>(&CheckBoxSelection::somethingChanged), this,
             &CheckBoxSelection::somethingChangedSlot);
 }

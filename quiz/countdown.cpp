@@ -16,6 +16,8 @@ Countdown::Countdown(QWidget *parent)
     caption->setFont(bold);
     layout->addWidget(caption, 0, 0);
     layout->addWidget(display, 0, 1);
+    display->setSegmentStyle(QLCDNumber::Flat);
+    display->setMinimumSize(72, 40);
     displayTimer->setInterval(1000);
 
     // Order matters: at expiry both timers are stopped before any receiver the quiz connects runs.

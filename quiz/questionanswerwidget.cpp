@@ -57,6 +57,8 @@ void QuestionAnswerWidget::createAnswerRows(int count)
     auto *grid = new QGridLayout(this);
     questionLabel = new QLabel(this);
     questionLabel->setWordWrap(true);
+    // A wrapped label asks for little width; keep the question readable between the centring spacers.
+    questionLabel->setMinimumWidth(400);
     grid->addWidget(questionLabel, 0, 0, 1, 2);
     for (int row = 1; row <= count; ++row) {
         auto *box = new CheckBox;

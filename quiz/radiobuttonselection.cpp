@@ -6,6 +6,8 @@
 
 RadioButtonSelection::RadioButtonSelection(QWidget *parent) : QWidget(parent), layout(new QVBoxLayout(this))
 {
+    // Entries stay together at the top however tall the list is.
+    layout->setAlignment(Qt::AlignTop);
     connect(this, qOverload<>(&RadioButtonSelection::somethingChanged), this,
             &RadioButtonSelection::somethingChangedSlot);
 }

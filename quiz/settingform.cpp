@@ -8,6 +8,9 @@ SettingForm::SettingForm(QWidget *parent) : QWidget(parent), slider(new QSlider(
 {
     auto *layout = new QGridLayout(this);
     auto *display = new QLCDNumber(2, this);
+    display->setSegmentStyle(QLCDNumber::Flat);
+    display->setMinimumSize(72, 40);
+    display->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     layout->addWidget(display, 0, 0);
     layout->addWidget(slider, 0, 1, 1, 2);
     connect(slider, &QSlider::valueChanged, display, qOverload<int>(&QLCDNumber::display));
