@@ -1,12 +1,18 @@
 #include "controller.h"
 
+#include "addquestion.h"
+#include "addquestionsperfile.h"
 #include "cancelwindow.h"
+#include "deletequestion.h"
 #include "dialogs.h"
+#include "managequestionsmenu.h"
 #include "menu.h"
+#include "passwordcheck.h"
+#include "questionimport.h"
+#include "quizcsvwriter.h"
 #include "quiz.h"
 #include "quizevaluation.h"
 #include "quizsettings.h"
-#include "transactionguard.h"
 
 #include <QApplication>
 #include <QDir>
@@ -85,6 +91,41 @@ void Controller::showQuizCancelWindow()
     window->show();
 }
 
+void Controller::showManageQuestionsMenu()
+{
+    const int switchNumber = beginScreenSwitch(QT_TR_NOOP("Manage questions"));
+    manageQuestionsMenu = new ManageQuestionsMenu(this);
+    installScreen(manageQuestionsMenu, switchNumber);
+}
+
+void Controller::showAddQuestion()
+{
+    const int switchNumber = beginScreenSwitch(QT_TR_NOOP("Add questions"));
+    addQuestionScreen = new AddQuestion(this);
+    installScreen(addQuestionScreen, switchNumber);
+}
+
+void Controller::showAddQuestionsPerFile()
+{
+    const int switchNumber = beginScreenSwitch(QT_TR_NOOP("Add questions per CSV-file"));
+    addQuestionsPerFile = new AddQuestionsPerFile(this);
+    installScreen(addQuestionsPerFile, switchNumber);
+}
+
+void Controller::showDeleteQuestion()
+{
+    const int switchNumber = beginScreenSwitch(QT_TR_NOOP("Delete questions"));
+    deleteQuestion = new DeleteQuestion(this);
+    installScreen(deleteQuestion, switchNumber);
+}
+
+void Controller::showPasswordCheck()
+{
+    auto *gate = new PasswordCheck;
+    connect(gate, &PasswordCheck::enteredRightPassword, this, &Controller::showManageQuestionsMenu);
+    gate->show();
+}
+
 // Languages
 
 void Controller::switchLanguage()
@@ -135,6 +176,28 @@ void Controller::showDatabaseEditor()
     Dialogs::warning(this, tr("Database editor"),
                      tr("The database editor could not be started. The program \"quillstone\" must stand "
                         "beside this program or in its working directory."));
+}
+
+// Writing several rows at once
+
+void Controller::beginWrites()
+{
+    database.beginWrites();
+}
+
+QString Controller::finishWrites()
+{
+    return database.finishWrites();
+}
+
+QString Controller::importQuestions(QList<QuizCsvQuestion> questions)
+{
+    return ::importQuestions(database, questions);
+}
+
+QString Controller::exportQuestions(QString fileName)
+{
+    return QuizCsvWriter::write(fileName, QuizCsvWriter::text(database));
 }
 
 // Settings
@@ -273,7 +336,7 @@ void Controller::setQuestionAnswer(int answerId, int questionId, int isAnswerTru
 void Controller::deleteQuestionAndAnswers(int questionId)
 {
     // All or nothing, so that no answer or text is left behind without its question.
-    TransactionGuard transaction(database.connection());
+    database.beginWrites();
     const int categoryId = database.getCategoryIdForQuestionId(questionId);
     const QList<int> answerIds =
         database.getTrueAnswerIdsToQuestionId(questionId) + database.getFalseAnswerIdsToQuestionId(questionId);
@@ -282,7 +345,7 @@ void Controller::deleteQuestionAndAnswers(int questionId)
     database.deleteQuestion(questionId);
     if (database.getQuestionIdsToCategoryIds({categoryId}).isEmpty())
         database.deleteCategory(categoryId);
-    transaction.commit();
+    database.finishWrites();
 }
 
 // Answers

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "databaselumoraapp.h"
+#include "quizcsvreader.h"
 #include "ui_controller.h"
 
 #include <QList>
@@ -9,6 +10,10 @@
 #include <QTranslator>
 #include <QWidget>
 
+class AddQuestion;
+class AddQuestionsPerFile;
+class DeleteQuestion;
+class ManageQuestionsMenu;
 class Menu;
 class Quiz;
 class QuizEvaluation;
@@ -32,6 +37,11 @@ public slots:
     // The third value is the total answering time in seconds; the evaluation derives the average.
     void showQuizEvaluation(int numberOfTrueAnsweredQuestions, int numberOfQuestions, int averageTimePerQuestion);
     void showQuizCancelWindow();
+    void showManageQuestionsMenu();
+    void showAddQuestion();
+    void showAddQuestionsPerFile();
+    void showDeleteQuestion();
+    void showPasswordCheck();
     void showDatabaseEditor();
 
     int getCurrentLanguageId();
@@ -39,6 +49,14 @@ public slots:
     void changeLanguageToEN();
     void changeLanguageToEE();
     void switchLanguage();
+
+    // Writes between these two calls are stored together or not at all; finishWrites() returns
+    // SQLite's message when nothing was stored.
+    void beginWrites();
+    QString finishWrites();
+    // Both return why nothing was written, or an empty text.
+    QString importQuestions(QList<QuizCsvQuestion> questions);
+    QString exportQuestions(QString fileName);
 
     void setNumberOfQuestions(int qNumber);
     int getNumberOfQuestions();
@@ -93,6 +111,10 @@ private:
     QuizSettings *quizSettings = nullptr;
     Quiz *quiz = nullptr;
     QuizEvaluation *quizEvaluation = nullptr;
+    ManageQuestionsMenu *manageQuestionsMenu = nullptr;
+    AddQuestion *addQuestionScreen = nullptr;
+    AddQuestionsPerFile *addQuestionsPerFile = nullptr;
+    DeleteQuestion *deleteQuestion = nullptr;
     QTranslator translator;
     DatabaseLumoraApp database;
     // Counts screen switches, so that a screen which asked for another one while it was being

@@ -1,9 +1,12 @@
 #include "databaselumoraapp.h"
 
 #include "sqliteconnection.h"
+#include "transactionguard.h"
 
 #include <QDebug>
-#include <QSqlQuery>
+#include <QSqlError>
+
+#include <utility>
 
 const QString DatabaseLumoraApp::fileName = QStringLiteral("./databaseLumoraApp");
 
@@ -35,6 +38,8 @@ DatabaseLumoraApp::DatabaseLumoraApp(QObject *parent) : QObject(parent)
 
 DatabaseLumoraApp::~DatabaseLumoraApp()
 {
+    m_transaction.reset();
+    m_prepared.clear();
     m_db.close();
     m_db = QSqlDatabase();
     QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
@@ -49,44 +54,77 @@ int DatabaseLumoraApp::firstFreeId(const QList<int> &ascendingIds)
     return ascendingIds.size() + 1;
 }
 
-QSqlQuery DatabaseLumoraApp::run(const QString &statement, const QVariantList &values) const
+QSqlQuery &DatabaseLumoraApp::run(const QString &statement, const QVariantList &values) const
 {
-    QSqlQuery query(m_db);
-    query.setForwardOnly(true);
-    query.prepare(statement);
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    query.exec();
+    auto found = m_prepared.find(statement);
+    if (found == m_prepared.end()) {
+        QSqlQuery query(m_db);
+        query.setForwardOnly(true);
+        query.prepare(statement);
+        found = m_prepared.insert(statement, query);
+    }
+    QSqlQuery &query = found.value();
+    query.finish();
+    if (m_transaction && !m_writeError.isEmpty())
+        return query; // the transaction is lost already: what follows would be rolled back anyway
+    for (int i = 0; i < values.size(); ++i)
+        query.bindValue(i, values.at(i));
+    if (!query.exec() && m_transaction)
+        m_writeError = query.lastError().text();
     return query;
+}
+
+void DatabaseLumoraApp::beginWrites()
+{
+    m_writeError.clear();
+    m_transaction = std::make_unique<TransactionGuard>(m_db);
+    if (!m_transaction->isActive())
+        m_writeError = m_transaction->errorText();
+}
+
+QString DatabaseLumoraApp::finishWrites()
+{
+    for (QSqlQuery &query : m_prepared)
+        query.finish();
+    if (m_writeError.isEmpty() && !m_transaction->commit())
+        m_writeError = m_transaction->errorText();
+    m_transaction.reset(); // rolls back unless committed
+    return std::exchange(m_writeError, QString());
 }
 
 int DatabaseLumoraApp::readInt(const QString &statement, const QVariantList &values) const
 {
-    QSqlQuery query = run(statement, values);
-    return query.next() ? query.value(0).toInt() : 0;
+    QSqlQuery &query = run(statement, values);
+    const int value = query.next() ? query.value(0).toInt() : 0;
+    query.finish();
+    return value;
 }
 
 QString DatabaseLumoraApp::readText(const QString &statement, const QVariantList &values) const
 {
-    QSqlQuery query = run(statement, values);
-    return query.next() ? textOrEmpty(query.value(0)) : QString();
+    QSqlQuery &query = run(statement, values);
+    const QString text = query.next() ? textOrEmpty(query.value(0)) : QString();
+    query.finish();
+    return text;
 }
 
 QList<int> DatabaseLumoraApp::readInts(const QString &statement, const QVariantList &values) const
 {
-    QSqlQuery query = run(statement, values);
+    QSqlQuery &query = run(statement, values);
     QList<int> result;
     while (query.next())
         result.append(query.value(0).toInt());
+    query.finish();
     return result;
 }
 
 QStringList DatabaseLumoraApp::readTexts(const QString &statement, const QVariantList &values) const
 {
-    QSqlQuery query = run(statement, values);
+    QSqlQuery &query = run(statement, values);
     QStringList result;
     while (query.next())
         result.append(textOrEmpty(query.value(0)));
+    query.finish();
     return result;
 }
 

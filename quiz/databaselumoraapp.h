@@ -1,13 +1,17 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
 
-class QSqlQuery;
+#include <memory>
+
+class TransactionGuard;
 
 // The quiz application's only way into "./databaseLumoraApp": one statement per operation on the
 // default connection. Reads that find nothing give 0, an empty text or an empty list.
@@ -23,7 +27,11 @@ public:
     // The first gap in ascending ids: {} -> 1, {1,2,3} -> 4, {1,3} -> 2, {2,3} -> 1.
     static int firstFreeId(const QList<int> &ascendingIds);
 
-    QSqlDatabase connection() const { return m_db; }
+    // The writes between these two calls are one transaction. Once a statement fails the rest are
+    // skipped and finishWrites() rolls everything back; it returns SQLite's message of the failure,
+    // or an empty text when all was committed.
+    void beginWrites();
+    QString finishWrites();
 
     QString getCurrentCountryCode() const;
     void setCurrentCountryCode(const QString &countryCode);
@@ -67,7 +75,8 @@ public:
     void deleteAnswer(int answerId);
 
 private:
-    QSqlQuery run(const QString &statement, const QVariantList &values = {}) const;
+    // Runs a statement prepared once per connection; the caller reads it, then it is finished.
+    QSqlQuery &run(const QString &statement, const QVariantList &values = {}) const;
     int readInt(const QString &statement, const QVariantList &values = {}) const;
     QString readText(const QString &statement, const QVariantList &values = {}) const;
     QList<int> readInts(const QString &statement, const QVariantList &values = {}) const;
@@ -77,4 +86,7 @@ private:
     QStringList answerTexts(int questionId, bool isTrue) const;
 
     QSqlDatabase m_db;
+    mutable QHash<QString, QSqlQuery> m_prepared;
+    std::unique_ptr<TransactionGuard> m_transaction;
+    mutable QString m_writeError;
 };

@@ -1,44 +1,25 @@
+#include "commandline.h"
 #include "controller.h"
 #include "databaseprovisioning.h"
 #include "quizresources.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 
-#include <cstring>
 #include <memory>
-
-namespace {
-
-// Help and version are printed without a window system, so they work on a machine without a display.
-bool asksForTextOnly(int argc, char *argv[])
-{
-    for (int i = 1; i < argc; ++i) {
-        for (const char *option : {"-h", "-?", "--help", "--help-all", "-v", "--version"}) {
-            if (std::strcmp(argv[i], option) == 0)
-                return true;
-        }
-    }
-    return false;
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
-    std::unique_ptr<QCoreApplication> app(asksForTextOnly(argc, argv) ? new QCoreApplication(argc, argv)
-                                                                      : new QApplication(argc, argv));
+    // Commands and help run without a window system, so they work on a machine without a display.
+    std::unique_ptr<QCoreApplication> app(CommandLine::needsWindow(argc, argv) ? new QApplication(argc, argv)
+                                                                               : new QCoreApplication(argc, argv));
     QCoreApplication::setApplicationName(QStringLiteral("lumoraquiz"));
     QCoreApplication::setApplicationVersion(QStringLiteral(LUMORA_VERSION));
     initQuizResources();
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Multiple-choice quiz in German, English and Estonian. Works on the question database "
-                       "\"databaseLumoraApp\" in the working directory and creates it there on first start."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.process(*app);
+    CommandLine commandLine;
+    commandLine.process(*app);
+    if (commandLine.hasCommand())
+        return commandLine.runCommand();
 
     provisionDatabaseFile();
     Controller controller;

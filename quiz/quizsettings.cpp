@@ -1,8 +1,7 @@
 #include "quizsettings.h"
 
 #include "controller.h"
-
-#include <QApplication>
+#include "redmark.h"
 
 QuizSettings::QuizSettings(Controller *controller, QWidget *parent) : QWidget(parent), controller(controller)
 {
@@ -49,9 +48,7 @@ void QuizSettings::saveQuizSettings()
 void QuizSettings::startQuiz()
 {
     if (ui.categorySelection->selectedIds().isEmpty()) {
-        QPalette palette = QApplication::palette();
-        palette.setColor(QPalette::WindowText, Qt::red);
-        ui.tlCategories->setPalette(palette);
+        setRedMark(ui.tlCategories, true);
         return;
     }
     saveQuizSettings();
