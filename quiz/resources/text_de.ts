@@ -227,4 +227,222 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>PasswordCheck</name>
+    <message>
+        <source>Please enter the right password!</source>
+        <translation>Bitte geben das richtige Passwort ein!</translation>
+    </message>
+    <message>
+        <source>Enter password</source>
+        <translation>Passwort eingeben</translation>
+    </message>
+</context>
+<context>
+    <name>ManageQuestionsMenu</name>
+    <message>
+        <source>Database editor ( recommended ):</source>
+        <translation>Datenbank Editor ( empfohlen ):</translation>
+    </message>
+    <message>
+        <source>Database editor</source>
+        <translation>Datenbank Editor</translation>
+    </message>
+    <message>
+        <source>Add questions</source>
+        <translation>Fragen hinzufügen</translation>
+    </message>
+    <message>
+        <source>Import questions via CSV-File</source>
+        <translation>Importiere Fragen via CSV-Datei</translation>
+    </message>
+    <message>
+        <source>Export all questions as CSV-file</source>
+        <translation>Exportiere alle Fragen als CSV-Datei</translation>
+    </message>
+    <message>
+        <source>Delete questions</source>
+        <translation>Fragen löschen</translation>
+    </message>
+    <message>
+        <source>Back to &amp;menu</source>
+        <translation>Zurück zum &amp;Menü</translation>
+    </message>
+    <message>
+        <source>Export questions...</source>
+        <translation>Fragen exportieren...</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MultiLanguageEdit</name>
+    <message>
+        <source>German:</source>
+        <translation>Deutsch:</translation>
+    </message>
+    <message>
+        <source>English:</source>
+        <translation>Englisch:</translation>
+    </message>
+    <message>
+        <source>Estonian:</source>
+        <translation>Estnisch:</translation>
+    </message>
+</context>
+<context>
+    <name>AddAnswerWidget</name>
+    <message>
+        <source>Answer true</source>
+        <translation>Antwort richtig</translation>
+    </message>
+    <message>
+        <source>Answer:</source>
+        <translation>Antwort:</translation>
+    </message>
+    <message>
+        <source>Explanation:</source>
+        <translation>Erklärung:</translation>
+    </message>
+</context>
+<context>
+    <name>AddQuestion</name>
+    <message>
+        <source>Categories:</source>
+        <translation>Kategorien:</translation>
+    </message>
+    <message>
+        <source>Add new category:</source>
+        <translation>Neue Kategorie hinzufügen:</translation>
+    </message>
+    <message>
+        <source>Question:</source>
+        <translation>Frage:</translation>
+    </message>
+    <message>
+        <source>Answer 1:</source>
+        <translation>Antwort 1:</translation>
+    </message>
+    <message>
+        <source>Answer 2:</source>
+        <translation>Antwort 2:</translation>
+    </message>
+    <message>
+        <source>Answer 3:</source>
+        <translation>Antwort 3:</translation>
+    </message>
+    <message>
+        <source>Answer 4:</source>
+        <translation>Antwort 4:</translation>
+    </message>
+    <message>
+        <source>Back to &amp;manage questions</source>
+        <translation>Zurück zu Fragen &amp;verwalten</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>The question could not be stored; nothing was changed. %1</source>
+        <translation>Die Frage konnte nicht gespeichert werden; nichts wurde geändert. %1</translation>
+    </message>
+</context>
+<context>
+    <name>AddQuestionsPerFile</name>
+    <message>
+        <source>Open CSV-file here!
+This is a CSV template:
+Delimiter: ; (semicolon)
+If explanation is set, the answer is correct.</source>
+        <translation>Öffne CSV-Datei hier!
+Das ist eine CSV Vorlage:
+Trennzeichen: ; ( Semikolon )
+Wenn die Erklärung angegeben ist, ist die Frage richtig.</translation>
+    </message>
+    <message>
+        <source>CSV-file is incorrect!</source>
+        <translation>CSV-Datei ist fehlerhaft!</translation>
+    </message>
+    <message>
+        <source>Number of questions:</source>
+        <translation>Anzahl der Fragen:</translation>
+    </message>
+    <message>
+        <source>Back to &amp;manage questions</source>
+        <translation>Zurück zu Fragen &amp;verwalten</translation>
+    </message>
+    <message>
+        <source>&amp;Open file</source>
+        <translation>Datei &amp;öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Add values</source>
+        <translation>Werte &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>Open file...</source>
+        <translation>Datei öffnen...</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No file was chosen.</source>
+        <translation>Es wurde keine Datei ausgewählt.</translation>
+    </message>
+    <message>
+        <source>%1: the file cannot be opened (%2).</source>
+        <translation>%1: Die Datei kann nicht geöffnet werden (%2).</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3 fields. A line needs 3 fields, or 6 for a right answer; empty fields do not count.</source>
+        <translation>%1, Zeile %2: %3 Felder. Eine Zeile braucht 3 Felder, bei einer richtigen Antwort 6; leere Felder zählen nicht.</translation>
+    </message>
+    <message>
+        <source>%1, line %2: the file ends after %3 of the 6 lines of this question.</source>
+        <translation>%1, Zeile %2: Die Datei endet nach %3 der 6 Zeilen dieser Frage.</translation>
+    </message>
+    <message>
+        <source>The questions could not be stored; nothing was changed. %1</source>
+        <translation>Die Fragen konnten nicht gespeichert werden; nichts wurde geändert. %1</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteQuestion</name>
+    <message>
+        <source>Selected questions:</source>
+        <translation>Ausgewählte Fragen:</translation>
+    </message>
+    <message>
+        <source>Back to manage questions</source>
+        <translation>Zurück zu Fragen verwalten</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>ManagementPassword</name>
+    <message>
+        <source>The password must not be empty.</source>
+        <translation>Das Passwort darf nicht leer sein.</translation>
+    </message>
+    <message>
+        <source>The password library cannot be started.</source>
+        <translation>Die Passwort-Bibliothek kann nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to hash the password.</source>
+        <translation>Nicht genug Speicher, um das Passwort zu hashen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written.</source>
+        <translation>%1 kann nicht geschrieben werden.</translation>
+    </message>
+</context>
 </TS>

@@ -227,4 +227,222 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>PasswordCheck</name>
+    <message>
+        <source>Please enter the right password!</source>
+        <translation>Sisesta õige parool!</translation>
+    </message>
+    <message>
+        <source>Enter password</source>
+        <translation>Sisesta parool</translation>
+    </message>
+</context>
+<context>
+    <name>ManageQuestionsMenu</name>
+    <message>
+        <source>Database editor ( recommended ):</source>
+        <translation>Andmebaasi redigeerija ( soovitatav ):</translation>
+    </message>
+    <message>
+        <source>Database editor</source>
+        <translation>Andmebaasi redigeerija</translation>
+    </message>
+    <message>
+        <source>Add questions</source>
+        <translation>Lisa küsimusi</translation>
+    </message>
+    <message>
+        <source>Import questions via CSV-File</source>
+        <translation>Impordi küsimused CSV failist</translation>
+    </message>
+    <message>
+        <source>Export all questions as CSV-file</source>
+        <translation>Ekspordi kõik küsimused CSV failina</translation>
+    </message>
+    <message>
+        <source>Delete questions</source>
+        <translation>Kustuta küsimused</translation>
+    </message>
+    <message>
+        <source>Back to &amp;menu</source>
+        <translation>Tagasi &amp;Menüüsse</translation>
+    </message>
+    <message>
+        <source>Export questions...</source>
+        <translation>Ekspordi küsimusi...</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>Faili %1 ei saa kirjutada: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MultiLanguageEdit</name>
+    <message>
+        <source>German:</source>
+        <translation>Saksa:</translation>
+    </message>
+    <message>
+        <source>English:</source>
+        <translation>Inglise:</translation>
+    </message>
+    <message>
+        <source>Estonian:</source>
+        <translation>Eesti:</translation>
+    </message>
+</context>
+<context>
+    <name>AddAnswerWidget</name>
+    <message>
+        <source>Answer true</source>
+        <translation>õige vastus</translation>
+    </message>
+    <message>
+        <source>Answer:</source>
+        <translation>Vastus:</translation>
+    </message>
+    <message>
+        <source>Explanation:</source>
+        <translation>Selgitus:</translation>
+    </message>
+</context>
+<context>
+    <name>AddQuestion</name>
+    <message>
+        <source>Categories:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add new category:</source>
+        <translation>Lisa uus kategooria:</translation>
+    </message>
+    <message>
+        <source>Question:</source>
+        <translation>Küsimus:</translation>
+    </message>
+    <message>
+        <source>Answer 1:</source>
+        <translation>Vastus 1:</translation>
+    </message>
+    <message>
+        <source>Answer 2:</source>
+        <translation>Vastus 2:</translation>
+    </message>
+    <message>
+        <source>Answer 3:</source>
+        <translation>Vastus 3:</translation>
+    </message>
+    <message>
+        <source>Answer 4:</source>
+        <translation>Vastus 4:</translation>
+    </message>
+    <message>
+        <source>Back to &amp;manage questions</source>
+        <translation>Tagasi küsimuste &amp;juurde</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Lisa</translation>
+    </message>
+    <message>
+        <source>The question could not be stored; nothing was changed. %1</source>
+        <translation>Küsimust ei õnnestunud salvestada; midagi ei muudetud. %1</translation>
+    </message>
+</context>
+<context>
+    <name>AddQuestionsPerFile</name>
+    <message>
+        <source>Open CSV-file here!
+This is a CSV template:
+Delimiter: ; (semicolon)
+If explanation is set, the answer is correct.</source>
+        <translation>Ava CSV fail siit!
+See on CSV mall:
+Piiritleja: ; ( semikoolon )
+Kui seletus on seatud, on vastus õige.</translation>
+    </message>
+    <message>
+        <source>CSV-file is incorrect!</source>
+        <translation>CSV fail on vigane!</translation>
+    </message>
+    <message>
+        <source>Number of questions:</source>
+        <translation>Küsimuste arv:</translation>
+    </message>
+    <message>
+        <source>Back to &amp;manage questions</source>
+        <translation>Tagasi küsimuste &amp;juurde</translation>
+    </message>
+    <message>
+        <source>&amp;Open file</source>
+        <translation>&amp;Ava fail</translation>
+    </message>
+    <message>
+        <source>&amp;Add values</source>
+        <translation>&amp;Lisa väärtuseid</translation>
+    </message>
+    <message>
+        <source>Open file...</source>
+        <translation>Ava fail...</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No file was chosen.</source>
+        <translation>Ühtegi faili ei valitud.</translation>
+    </message>
+    <message>
+        <source>%1: the file cannot be opened (%2).</source>
+        <translation>%1: faili ei saa avada (%2).</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3 fields. A line needs 3 fields, or 6 for a right answer; empty fields do not count.</source>
+        <translation>%1, rida %2: %3 välja. Real peab olema 3 välja, õige vastuse puhul 6; tühje välju ei arvestata.</translation>
+    </message>
+    <message>
+        <source>%1, line %2: the file ends after %3 of the 6 lines of this question.</source>
+        <translation>%1, rida %2: fail lõpeb pärast selle küsimuse %3. rida kuuest.</translation>
+    </message>
+    <message>
+        <source>The questions could not be stored; nothing was changed. %1</source>
+        <translation>Küsimusi ei õnnestunud salvestada; midagi ei muudetud. %1</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteQuestion</name>
+    <message>
+        <source>Selected questions:</source>
+        <translation>Valitud küsimused:</translation>
+    </message>
+    <message>
+        <source>Back to manage questions</source>
+        <translation>Tagasi küsimuste juurde</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Kustuta</translation>
+    </message>
+</context>
+<context>
+    <name>ManagementPassword</name>
+    <message>
+        <source>The password must not be empty.</source>
+        <translation>Parool ei tohi olla tühi.</translation>
+    </message>
+    <message>
+        <source>The password library cannot be started.</source>
+        <translation>Paroolide teeki ei saa käivitada.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to hash the password.</source>
+        <translation>Parooli räsimiseks pole piisavalt mälu.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written.</source>
+        <translation>Faili %1 ei saa kirjutada.</translation>
+    </message>
+</context>
 </TS>

@@ -227,4 +227,222 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>PasswordCheck</name>
+    <message>
+        <source>Please enter the right password!</source>
+        <translation>Please enter the right password!</translation>
+    </message>
+    <message>
+        <source>Enter password</source>
+        <translation>Enter password</translation>
+    </message>
+</context>
+<context>
+    <name>ManageQuestionsMenu</name>
+    <message>
+        <source>Database editor ( recommended ):</source>
+        <translation>Database editor ( recommended ):</translation>
+    </message>
+    <message>
+        <source>Database editor</source>
+        <translation>Database editor</translation>
+    </message>
+    <message>
+        <source>Add questions</source>
+        <translation>Add questions</translation>
+    </message>
+    <message>
+        <source>Import questions via CSV-File</source>
+        <translation>Import questions via CSV-file</translation>
+    </message>
+    <message>
+        <source>Export all questions as CSV-file</source>
+        <translation>Export all questions as CSV-file</translation>
+    </message>
+    <message>
+        <source>Delete questions</source>
+        <translation>Delete questions</translation>
+    </message>
+    <message>
+        <source>Back to &amp;menu</source>
+        <translation>Back to &amp;menu</translation>
+    </message>
+    <message>
+        <source>Export questions...</source>
+        <translation>Export questions...</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 cannot be written: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MultiLanguageEdit</name>
+    <message>
+        <source>German:</source>
+        <translation>German:</translation>
+    </message>
+    <message>
+        <source>English:</source>
+        <translation>English:</translation>
+    </message>
+    <message>
+        <source>Estonian:</source>
+        <translation>Estonian:</translation>
+    </message>
+</context>
+<context>
+    <name>AddAnswerWidget</name>
+    <message>
+        <source>Answer true</source>
+        <translation>Answer true</translation>
+    </message>
+    <message>
+        <source>Answer:</source>
+        <translation>Answer:</translation>
+    </message>
+    <message>
+        <source>Explanation:</source>
+        <translation>Explanation:</translation>
+    </message>
+</context>
+<context>
+    <name>AddQuestion</name>
+    <message>
+        <source>Categories:</source>
+        <translation>Categories:</translation>
+    </message>
+    <message>
+        <source>Add new category:</source>
+        <translation>Add new category:</translation>
+    </message>
+    <message>
+        <source>Question:</source>
+        <translation>Question:</translation>
+    </message>
+    <message>
+        <source>Answer 1:</source>
+        <translation>Answer 1:</translation>
+    </message>
+    <message>
+        <source>Answer 2:</source>
+        <translation>Answer 2:</translation>
+    </message>
+    <message>
+        <source>Answer 3:</source>
+        <translation>Answer 3:</translation>
+    </message>
+    <message>
+        <source>Answer 4:</source>
+        <translation>Answer 4:</translation>
+    </message>
+    <message>
+        <source>Back to &amp;manage questions</source>
+        <translation>Back to &amp;manage questions</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>The question could not be stored; nothing was changed. %1</source>
+        <translation>The question could not be stored; nothing was changed. %1</translation>
+    </message>
+</context>
+<context>
+    <name>AddQuestionsPerFile</name>
+    <message>
+        <source>Open CSV-file here!
+This is a CSV template:
+Delimiter: ; (semicolon)
+If explanation is set, the answer is correct.</source>
+        <translation>Open CSV-file here!
+This is a CSV template:
+Delimiter: ; ( semicolon )
+If explanation is set, the answer is correct.</translation>
+    </message>
+    <message>
+        <source>CSV-file is incorrect!</source>
+        <translation>CSV-file is incorrect!</translation>
+    </message>
+    <message>
+        <source>Number of questions:</source>
+        <translation>Number of questions:</translation>
+    </message>
+    <message>
+        <source>Back to &amp;manage questions</source>
+        <translation>Back to &amp;manage questions</translation>
+    </message>
+    <message>
+        <source>&amp;Open file</source>
+        <translation>&amp;Open file</translation>
+    </message>
+    <message>
+        <source>&amp;Add values</source>
+        <translation>&amp;Add values</translation>
+    </message>
+    <message>
+        <source>Open file...</source>
+        <translation>Open file...</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No file was chosen.</source>
+        <translation>No file was chosen.</translation>
+    </message>
+    <message>
+        <source>%1: the file cannot be opened (%2).</source>
+        <translation>%1: the file cannot be opened (%2).</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3 fields. A line needs 3 fields, or 6 for a right answer; empty fields do not count.</source>
+        <translation>%1, line %2: %3 fields. A line needs 3 fields, or 6 for a right answer; empty fields do not count.</translation>
+    </message>
+    <message>
+        <source>%1, line %2: the file ends after %3 of the 6 lines of this question.</source>
+        <translation>%1, line %2: the file ends after %3 of the 6 lines of this question.</translation>
+    </message>
+    <message>
+        <source>The questions could not be stored; nothing was changed. %1</source>
+        <translation>The questions could not be stored; nothing was changed. %1</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteQuestion</name>
+    <message>
+        <source>Selected questions:</source>
+        <translation>Selected questions:</translation>
+    </message>
+    <message>
+        <source>Back to manage questions</source>
+        <translation>Back to manage questions</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>ManagementPassword</name>
+    <message>
+        <source>The password must not be empty.</source>
+        <translation>The password must not be empty.</translation>
+    </message>
+    <message>
+        <source>The password library cannot be started.</source>
+        <translation>The password library cannot be started.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to hash the password.</source>
+        <translation>Not enough memory to hash the password.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written.</source>
+        <translation>%1 cannot be written.</translation>
+    </message>
+</context>
 </TS>

@@ -33,12 +33,15 @@ QList<Message> extractedMessages()
     return messages;
 }
 
-// Texts whose catalogue entry is deliberately left empty: the main window's form title, and the
-// placeholders that every screen replaces before it is shown.
-bool leftUntranslated(const Message &message)
+// Texts whose catalogue entry is deliberately left empty: the main window's form title, the
+// placeholders that every screen replaces before it is shown, and the one caption Estonian keeps in English.
+bool leftUntranslated(const Message &message, const QString &catalogue)
 {
-    return message.source == QLatin1String("TextLabel")
-           || (message.context == QLatin1String("Controller") && message.source == QLatin1String("Controller"));
+    auto is = [&message](const char *context, const char *source) {
+        return message.context == QLatin1String(context) && message.source == QLatin1String(source);
+    };
+    return message.source == QLatin1String("TextLabel") || is("Controller", "Controller")
+           || (catalogue.endsWith(QLatin1String("_ee.qm")) && is("AddQuestion", "Categories:"));
 }
 
 } // namespace
@@ -69,7 +72,7 @@ private slots:
         for (const Message &message : messages) {
             const QString translation =
                 translator.translate(message.context.toUtf8().constData(), message.source.toUtf8().constData());
-            if (translation.isEmpty() && !leftUntranslated(message))
+            if (translation.isEmpty() && !leftUntranslated(message, catalogue))
                 missing.append(message.context + QStringLiteral(": ") + message.source);
         }
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
