@@ -1,0 +1,214 @@
+#include "databaselumoraapp.h"
+#include "databaseprovisioning.h"
+#include "questionimport.h"
+#include "quizcsvreader.h"
+#include "quizcsvwriter.h"
+#include "quizresources.h"
+#include "scratchdirectory.h"
+
+#include <QFile>
+#include <QSqlQuery>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QByteArray oneQuestion = "Tiere;Animals;Loomad\r\n"
+                               "Was bellt?;What barks?;Mis haugub?\r\n"
+                               "Katze;Cat;Kass\r\n"
+                               "Hund;Dog;Koer;Er bellt;It barks;See haugub\r\n"
+                               "Maus;Mouse;Hiir\r\n"
+                               "Wolf;Wolf;Hunt;Er heult auch;It howls too;See ulub ka\r\n";
+
+QString writeFile(const QString &name, const QByteArray &bytes)
+{
+    QFile file(name);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    file.write(bytes);
+    return name;
+}
+
+QByteArray repeated(const QByteArray &text, int times)
+{
+    QByteArray result;
+    for (int i = 0; i < times; ++i)
+        result += text;
+    return result;
+}
+
+QByteArray firstLines(const QByteArray &text, int lines)
+{
+    return text.split('\n').mid(0, lines).join('\n') + '\n';
+}
+
+} // namespace
+
+class TestQuizCsv : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ScratchDirectory> scratch;
+    std::unique_ptr<DatabaseLumoraApp> db;
+
+    QByteArray exported()
+    {
+        const QString failure = QuizCsvWriter::write(QStringLiteral("export.csv"), QuizCsvWriter::text(*db));
+        if (!failure.isEmpty())
+            return failure.toUtf8();
+        QFile file(QStringLiteral("export.csv"));
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }
+
+    QString importFile(const QByteArray &bytes)
+    {
+        const QuizCsvReader::Result read = QuizCsvReader::read({writeFile(QStringLiteral("in.csv"), bytes)});
+        if (!read.accepted())
+            return read.describe();
+        return importQuestions(*db, QuizCsvReader::split(read.lines));
+    }
+
+    int count(const char *table)
+    {
+        QSqlQuery query(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table)));
+        return query.next() ? query.value(0).toInt() : -1;
+    }
+
+private slots:
+    void initTestCase() { initQuizResources(); }
+
+    void init()
+    {
+        scratch = std::make_unique<ScratchDirectory>();
+        provisionDatabaseFile();
+        db = std::make_unique<DatabaseLumoraApp>();
+    }
+
+    void cleanup()
+    {
+        db.reset();
+        scratch.reset();
+    }
+
+    void reading_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("files");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<QString>("problem");
+        using O = QuizCsvReader::Outcome;
+        const QByteArray four = oneQuestion;
+        QTest::newRow("one question") << QList<QByteArray>{four} << int(O::Accepted) << 1 << QString();
+        QTest::newRow("LF only, no final line end")
+            << QList<QByteArray>{QByteArray(four).replace("\r\n", "\n").chopped(1)} << int(O::Accepted) << 1
+            << QString();
+        QTest::newRow("empty lines between and after")
+            << QList<QByteArray>{four + "\r\n;;;\r\n" + four + "\r\n\r\n"} << int(O::Accepted) << 2 << QString();
+        QTest::newRow("two files of 6 and 12 lines")
+            << QList<QByteArray>{four, repeated(four, 2)} << int(O::Accepted) << 3 << QString();
+        QTest::newRow("4 fields") << QList<QByteArray>{QByteArray(four).replace("Kass", "Kass;Extra")}
+                                  << int(O::WrongFieldCount) << 0 << "file0.csv, line 3: 4 fields";
+        QTest::newRow("right answer missing one explanation")
+            << QList<QByteArray>{QByteArray(four).replace("It barks", "")} << int(O::WrongFieldCount) << 0
+            << "file0.csv, line 4: 5 fields";
+        QTest::newRow("semicolon inside a text")
+            << QList<QByteArray>{QByteArray(four).replace("Mis haugub?", "Mis; haugub?")} << int(O::WrongFieldCount)
+            << 0 << "file0.csv, line 2: 4 fields";
+        QTest::newRow("5 lines") << QList<QByteArray>{firstLines(four, 5)} << int(O::IncompleteQuestion) << 0
+                                 << "file0.csv, line 1: the file ends after 5 of the 6 lines";
+        QTest::newRow("5-line file among good ones")
+            << QList<QByteArray>{four, firstLines(four, 5), four + firstLines(four, 1)}
+            << int(O::IncompleteQuestion) << 1 << "file1.csv, line 1: the file ends after 5";
+        QTest::newRow("nothing chosen") << QList<QByteArray>{} << int(O::NoFileChosen) << 0
+                                        << "No file was chosen.";
+    }
+
+    void reading()
+    {
+        QFETCH(QList<QByteArray>, files);
+        QFETCH(int, outcome);
+        QFETCH(int, questions);
+        QFETCH(QString, problem);
+        QStringList names;
+        for (int i = 0; i < files.size(); ++i)
+            names << writeFile(QStringLiteral("file%1.csv").arg(i), files.at(i));
+        const QuizCsvReader::Result result = QuizCsvReader::read(names);
+        QCOMPARE(int(result.outcome), outcome);
+        QCOMPARE(result.questionCount, questions);
+        QVERIFY2(result.describe().startsWith(problem), qPrintable(result.describe()));
+        if (result.accepted())
+            QCOMPARE(QuizCsvReader::split(result.lines).size(), questions);
+    }
+
+    void unreadableFileRejectsTheChoice()
+    {
+        const QuizCsvReader::Result result =
+            QuizCsvReader::read({writeFile(QStringLiteral("good.csv"), oneQuestion), QStringLiteral("missing.csv")});
+        QCOMPARE(result.outcome, QuizCsvReader::Outcome::CannotOpen);
+        QVERIFY(result.describe().startsWith(QStringLiteral("missing.csv: the file cannot be opened")));
+    }
+
+    void emptyBankExportsOneLineFeed() { QCOMPARE(exported(), QByteArray("\n")); }
+
+    void exportAndImportRoundTrip()
+    {
+        QCOMPARE(importFile(oneQuestion), QString());
+        const QByteArray firstExport = exported();
+        // Right answers come first; everything else as in the file.
+        QCOMPARE(firstExport, QByteArray("Tiere;Animals;Loomad\r\n"
+                                         "Was bellt?;What barks?;Mis haugub?\r\n"
+                                         "Hund;Dog;Koer;Er bellt;It barks;See haugub\r\n"
+                                         "Wolf;Wolf;Hunt;Er heult auch;It howls too;See ulub ka\r\n"
+                                         "Katze;Cat;Kass;;;\r\n"
+                                         "Maus;Mouse;Hiir;;;\r\n"
+                                         "\n"));
+
+        // Imported again, the question joins its category instead of creating another.
+        QCOMPARE(importFile(firstExport), QString());
+        QCOMPARE(db->getAllCategoryIds(), QList<int>{1});
+        QCOMPARE(db->getAllQuestionIds(), (QList<int>{1, 2}));
+        QCOMPARE(db->getTrueAnswerTextsToQuestionId(2), (QStringList{"Dog", "Wolf"}));
+        QCOMPARE(db->getFalseAnswerTextsToQuestionId(2), (QStringList{"Cat", "Mouse"}));
+        QCOMPARE(db->getExplanationTextsToAnswerId(db->getFalseAnswerIdsToQuestionId(2).first()),
+                 (QStringList{"", "", ""}));
+    }
+
+    void categoriesMatchExactlyInTheCurrentLanguage()
+    {
+        db->setCurrentLangId(3); // names are compared in Estonian
+        const QByteArray animals = oneQuestion;
+        const QByteArray otherCase = QByteArray(oneQuestion).replace("Loomad", "LOOMAD");
+        const QByteArray sameEstonianName = QByteArray(oneQuestion).replace("Tiere;Animals", "Viecher;Beasts");
+        QCOMPARE(importFile(animals + animals), QString());
+        QCOMPARE(db->getAllCategoryIds(), QList<int>{1}); // created once, reused by the second question
+        QCOMPARE(importFile(otherCase), QString());
+        QCOMPARE(db->getAllCategoryIds(), (QList<int>{1, 2}));
+        QCOMPARE(importFile(sameEstonianName), QString());
+        QCOMPARE(db->getAllCategoryIds(), (QList<int>{1, 2}));
+        QCOMPARE(db->getCategoryNamesAt(1), (QStringList{"Tiere", "Animals", "Loomad"}));
+        QCOMPARE(db->getQuestionIdsToCategoryIds({1}), (QList<int>{1, 2, 4}));
+    }
+
+    void failedImportStoresNothing()
+    {
+        QVERIFY(QSqlQuery().exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON answer_lang "
+                                                "WHEN NEW.answer_text = 'Maus' BEGIN SELECT RAISE(ABORT, "
+                                                "'disk on fire'); END")));
+        const QString failure = importFile(QByteArray(oneQuestion).replace("Tiere", "Tiere0") + oneQuestion);
+        QVERIFY2(failure.contains(QStringLiteral("disk on fire")), qPrintable(failure));
+        for (const char *table : {"category", "category_lang", "question", "question_lang", "answer", "answer_lang",
+                                  "question_answer"})
+            QCOMPARE(count(table), 0);
+    }
+
+    void unwritableExportIsReported()
+    {
+        const QString failure = QuizCsvWriter::write(QStringLiteral("no-such-folder/export.csv"), QStringLiteral("x"));
+        QVERIFY(failure.startsWith(QStringLiteral("no-such-folder/export.csv cannot be written")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestQuizCsv)
+#include "tst_quizcsv.moc"

@@ -1,0 +1,334 @@
+#include "addanswerwidget.h"
+#include "addquestion.h"
+#include "addquestionsperfile.h"
+#include "checkbox.h"
+#include "clickablelabel.h"
+#include "controller.h"
+#include "databaseprovisioning.h"
+#include "deletequestion.h"
+#include "dialogscript.h"
+#include "managementpassword.h"
+#include "managequestionsmenu.h"
+#include "menu.h"
+#include "passwordcheck.h"
+#include "questionbank.h"
+#include "quizresources.h"
+#include "radiobuttonselection.h"
+#include "scratchdirectory.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+template<class Screen>
+Screen *onDisplay(const Controller &controller)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QList<Screen *> screens = controller.findChildren<Screen *>(QString(), Qt::FindDirectChildrenOnly);
+    return screens.size() == 1 ? screens.first() : nullptr;
+}
+
+template<class Child>
+Child *child(QWidget *parent, const QString &name)
+{
+    return parent->findChild<Child *>(name);
+}
+
+// A button's own click: a mouse click would land by a layout that the offscreen window has not
+// updated yet after a screen showed or hid parts of itself.
+void click(QWidget *screen, const QString &button)
+{
+    child<QAbstractButton>(screen, button)->click();
+}
+
+int count(const char *table)
+{
+    QSqlQuery query(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table)));
+    return query.next() ? query.value(0).toInt() : -1;
+}
+
+bool isRed(QWidget *widget)
+{
+    return widget->palette().color(QPalette::WindowText) == QColor(Qt::red);
+}
+
+// Fills one of the three-language entries of a form.
+void type(QWidget *multiLanguageEdit, const QString &text)
+{
+    for (const char *entry : {"leDE", "leEN", "leEE"})
+        child<QLineEdit>(multiLanguageEdit, QLatin1String(entry))->setText(text);
+}
+
+const char quizCsv[] = "Tiere;Animals;Loomad\r\nWas bellt?;What barks?;Mis haugub?\r\nKatze;Cat;Kass\r\n"
+                       "Hund;Dog;Koer;Er bellt;It barks;See haugub\r\nMaus;Mouse;Hiir\r\nFisch;Fish;Kala\r\n";
+
+} // namespace
+
+class TestQuizManagement : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir settingsDir;
+    std::unique_ptr<ScratchDirectory> scratch;
+    std::unique_ptr<Controller> controller;
+
+    AddQuestion *freshAddQuestion()
+    {
+        controller->showAddQuestion();
+        return onDisplay<AddQuestion>(*controller);
+    }
+
+    // A complete question in a new category, answer 2 right.
+    void fillValidQuestion(AddQuestion *form)
+    {
+        click(form, QStringLiteral("rbAddNewCategory"));
+        type(child<QWidget>(form, QStringLiteral("mleCategory")), QStringLiteral("Space"));
+        type(child<QWidget>(form, QStringLiteral("mleQuestion")), QStringLiteral("Nearest star?"));
+        const QStringList answers = {"Sirius", "Sun", "Vega", "Polaris"};
+        const QList<AddAnswerWidget *> widgets = form->findChildren<AddAnswerWidget *>();
+        for (int i = 0; i < widgets.size(); ++i)
+            type(child<QWidget>(widgets.at(i), QStringLiteral("mleAnswer")), answers.at(i));
+        child<QCheckBox>(widgets.at(1), QStringLiteral("cbAnswerTrue"))->click();
+        type(child<QWidget>(widgets.at(1), QStringLiteral("mleExplanation")), QStringLiteral("8 light minutes"));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        initQuizResources();
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
+    }
+
+    void init()
+    {
+        QFile::remove(ManagementPassword::settingsFileName());
+        scratch = std::make_unique<ScratchDirectory>();
+        provisionDatabaseFile();
+        controller = std::make_unique<Controller>();
+        controller->show();
+    }
+
+    void cleanup()
+    {
+        controller.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        scratch.reset();
+    }
+
+    void passwordIsComparedExactly_data()
+    {
+        QTest::addColumn<QString>("entered");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("delivered password") << "pecan" << true;
+        QTest::newRow("other case") << "Pecan" << false;
+        QTest::newRow("blank before") << " pecan" << false;
+        QTest::newRow("blank after") << "pecan " << false;
+        QTest::newRow("empty") << "" << false;
+    }
+
+    void passwordIsComparedExactly()
+    {
+        QFETCH(QString, entered);
+        QFETCH(bool, opens);
+        click(onDisplay<Menu>(*controller), QStringLiteral("pbManageQuestions"));
+        PasswordCheck *gate = nullptr;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (auto *candidate = qobject_cast<PasswordCheck *>(window); candidate && candidate->isVisible())
+                gate = candidate;
+        }
+        QVERIFY(gate);
+        QPointer<PasswordCheck> gateAlive(gate);
+        auto *entry = gate->findChild<QLineEdit *>();
+        QCOMPARE(entry->echoMode(), QLineEdit::Password);
+        QTest::keyClicks(entry, entered);
+        QTest::keyClick(entry, Qt::Key_Return);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(gateAlive.isNull()); // one attempt, then the gate is gone
+        QCOMPARE(onDisplay<ManageQuestionsMenu>(*controller) != nullptr, opens);
+        QCOMPARE(onDisplay<Menu>(*controller) != nullptr, !opens);
+    }
+
+    void changedPasswordIsStoredOnlyAsHash()
+    {
+        QVERIFY(!ManagementPassword::change(QString()).isEmpty());
+        QCOMPARE(ManagementPassword::change(QStringLiteral("walnut tree")), QString());
+        QVERIFY(ManagementPassword::verify(QStringLiteral("walnut tree")));
+        QVERIFY(!ManagementPassword::verify(QStringLiteral("pecan")));
+
+        QFile file(ManagementPassword::settingsFileName());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray content = file.readAll();
+        QVERIFY(!content.contains("walnut"));
+        QVERIFY(content.contains("argon2id"));
+        QCOMPARE(file.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+    }
+
+    void incompleteQuestionMarksWhatIsMissing_data()
+    {
+        QTest::addColumn<QString>("spoil");
+        QTest::addColumn<QString>("marked");
+        QTest::newRow("no category chosen") << "category list" << "rbCategories";
+        QTest::newRow("new category without Estonian name") << "category name" << "rbAddNewCategory";
+        QTest::newRow("question without English text") << "question" << "tlQuestion";
+        QTest::newRow("right answer 3 without explanation") << "explanation" << "rbAnswer3";
+        QTest::newRow("answer 4 without German text") << "answer" << "rbAnswer4";
+    }
+
+    void incompleteQuestionMarksWhatIsMissing()
+    {
+        QFETCH(QString, spoil);
+        QFETCH(QString, marked);
+        AddQuestion *form = freshAddQuestion();
+        fillValidQuestion(form);
+        const QList<AddAnswerWidget *> answers = form->findChildren<AddAnswerWidget *>();
+        if (spoil == QLatin1String("category list"))
+            click(form, QStringLiteral("rbCategories"));
+        else if (spoil == QLatin1String("category name"))
+            child<QWidget>(form, QStringLiteral("mleCategory"))->findChild<QLineEdit *>("leEE")->clear();
+        else if (spoil == QLatin1String("question"))
+            child<QWidget>(form, QStringLiteral("mleQuestion"))->findChild<QLineEdit *>("leEN")->clear();
+        else if (spoil == QLatin1String("explanation"))
+            child<QCheckBox>(answers.at(2), QStringLiteral("cbAnswerTrue"))->setChecked(true);
+        else
+            child<QWidget>(answers.at(3), QStringLiteral("mleAnswer"))->findChild<QLineEdit *>("leDE")->clear();
+
+        click(form, QStringLiteral("pbAdd"));
+        QCOMPARE(onDisplay<AddQuestion>(*controller), form); // stays, with its entries
+        for (const char *name : {"rbCategories", "rbAddNewCategory", "tlQuestion", "rbAnswer1", "rbAnswer2",
+                                 "rbAnswer3", "rbAnswer4"}) {
+            QWidget *element = child<QWidget>(form, QLatin1String(name));
+            QCOMPARE(isRed(element), marked == QLatin1String(name));
+        }
+        QCOMPARE(count("question"), 0);
+        QCOMPARE(count("category"), 0);
+    }
+
+    void completeQuestionIsStoredAndItsCategoryListed()
+    {
+        AddQuestion *form = freshAddQuestion();
+        fillValidQuestion(form);
+        click(form, QStringLiteral("pbAdd"));
+        AddQuestion *fresh = onDisplay<AddQuestion>(*controller);
+        QVERIFY(fresh && fresh != form);
+        QCOMPARE(child<QRadioButton>(fresh->findChild<RadioButtonSelection *>(), QString())->text(),
+                 QStringLiteral("Space"));
+        QCOMPARE(controller->getQuestionTextsAt(1), (QStringList{"Nearest star?", "Nearest star?", "Nearest star?"}));
+        QCOMPARE(controller->getTrueAnswerTextsToQuestionId(1), QStringList{"Sun"});
+        QCOMPARE(controller->getFalseAnswerTextsToQuestionId(1), (QStringList{"Sirius", "Vega", "Polaris"}));
+        QCOMPARE(controller->getExplanationTextToAnswerId(2), QStringLiteral("8 light minutes"));
+    }
+
+    void failedWriteKeepsTheEntries()
+    {
+        QVERIFY(QSqlQuery().exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON answer_lang WHEN "
+                                                "NEW.answer_text = 'Polaris' BEGIN SELECT RAISE(ABORT, 'disk "
+                                                "full'); END")));
+        AddQuestion *form = freshAddQuestion();
+        fillValidQuestion(form);
+        click(form, QStringLiteral("pbAdd"));
+        QCOMPARE(onDisplay<AddQuestion>(*controller), form);
+        QLabel *problem = child<QLabel>(form, QStringLiteral("tlWriteError"));
+        QVERIFY(problem->isVisible());
+        QVERIFY(problem->text().contains(QStringLiteral("disk full")));
+        QCOMPARE(child<QWidget>(form, QStringLiteral("mleQuestion"))->findChild<QLineEdit *>("leDE")->text(),
+                 QStringLiteral("Nearest star?"));
+        for (const char *table : {"category", "category_lang", "question", "question_lang", "answer",
+                                  "answer_lang", "question_answer"})
+            QCOMPARE(count(table), 0);
+    }
+
+    void importScreenStoresChosenFiles()
+    {
+        QFile file(QStringLiteral("animals.csv"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(quizCsv) + quizCsv);
+        file.close();
+        DialogScript dialogs;
+        controller->showAddQuestionsPerFile();
+        AddQuestionsPerFile *screen = onDisplay<AddQuestionsPerFile>(*controller);
+
+        dialogs.answerNext(QStringList()); // cancelled
+        click(screen, QStringLiteral("pbOpenFile"));
+        QVERIFY(child<QLabel>(screen, QStringLiteral("tlFileIncorrect"))->isVisible());
+        QCOMPARE(child<QLabel>(screen, QStringLiteral("tlFileProblem"))->text(), QStringLiteral("No file was chosen."));
+
+        dialogs.answerNext(QStringList{QStringLiteral("animals.csv")});
+        click(screen, QStringLiteral("pbOpenFile"));
+        QVERIFY(!child<QLabel>(screen, QStringLiteral("tlFileIncorrect"))->isVisible());
+        QCOMPARE(child<QLabel>(screen, QStringLiteral("tlNumberOfQuestions"))->text(), QStringLiteral("2"));
+        click(screen, QStringLiteral("pbAddValues"));
+        QVERIFY(onDisplay<AddQuestionsPerFile>(*controller) != screen);
+        QCOMPARE(controller->getAllQuestionIds(), (QList<int>{1, 2}));
+        QCOMPARE(controller->getAllCategoryIds(), QList<int>{1});
+    }
+
+    void deleteScreenCountsAndDeletesAcrossCategories()
+    {
+        const int animals = QuestionBank::addCategory(*controller, QStringLiteral("Animals"));
+        const QList<int> animalQuestions = QuestionBank::addSimpleQuestions(*controller, animals, 2);
+        const int plants = QuestionBank::addCategory(*controller, QStringLiteral("Plants"));
+        QuestionBank::addSimpleQuestions(*controller, plants, 1);
+        controller->showDeleteQuestion();
+        DeleteQuestion *screen = onDisplay<DeleteQuestion>(*controller);
+        const QList<QGroupBox *> groups = screen->findChildren<QGroupBox *>();
+        QCOMPARE(groups.size(), 2);
+
+        // A press on the text counts like a click on the box.
+        QTest::mouseClick(groups.at(0)->findChildren<CheckBox *>().at(1)->findChild<ClickableLabel *>(),
+                          Qt::LeftButton);
+        groups.at(1)->findChild<CheckBox *>()->setChecked(true);
+        QCOMPARE(child<QLabel>(screen, QStringLiteral("tlSelectedQuestions"))->text(), QStringLiteral("2"));
+
+        click(screen, QStringLiteral("pbDelete"));
+        DeleteQuestion *fresh = onDisplay<DeleteQuestion>(*controller);
+        QVERIFY(fresh && fresh != screen);
+        QCOMPARE(fresh->findChildren<QGroupBox *>().size(), 1); // Plants lost its only question
+        QCOMPARE(controller->getAllQuestionIds(), QList<int>{animalQuestions.first()});
+        QCOMPARE(controller->getAllCategoryIds(), QList<int>{animals});
+    }
+
+    void commandLineImportsAndExports()
+    {
+        QFile file(QStringLiteral("bank.csv"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(quizCsv);
+        file.close();
+        QFile broken(QStringLiteral("broken.csv"));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("a;b;c\r\nd;e\r\n");
+        broken.close();
+        controller.reset(); // the program works on the same file
+
+        auto run = [](const QStringList &arguments, QByteArray *errors = nullptr) {
+            QProcess program;
+            program.start(QStringLiteral(LUMORAQUIZ_PROGRAM), arguments);
+            program.waitForFinished(30000);
+            if (errors)
+                *errors = program.readAllStandardError();
+            return program.exitCode();
+        };
+        QByteArray errors;
+        QCOMPARE(run({"--import-csv", "bank.csv", "broken.csv"}, &errors), 1);
+        QVERIFY2(errors.contains("broken.csv, line 2: 2 fields"), errors.constData());
+        QCOMPARE(run({"--import-csv", "bank.csv"}), 0);
+        QCOMPARE(run({"--export-csv", "out.csv"}), 0);
+        QFile exported(QStringLiteral("out.csv"));
+        QVERIFY(exported.open(QIODevice::ReadOnly));
+        QVERIFY(exported.readAll().startsWith("Tiere;Animals;Loomad\r\nWas bellt?;What barks?;Mis haugub?\r\nHund"));
+    }
+};
+
+QTEST_MAIN(TestQuizManagement)
+#include "tst_quizmanagement.moc"
