@@ -203,6 +203,17 @@ private slots:
             QCOMPARE(count(table), 0);
     }
 
+    void demoBankImports()
+    {
+        const QuizCsvReader::Result read = QuizCsvReader::read({QStringLiteral(DEMO_QUESTIONS)});
+        QVERIFY2(read.accepted(), qPrintable(read.describe()));
+        QCOMPARE(importQuestions(*db, QuizCsvReader::split(read.lines)), QString());
+        QCOMPARE(db->getAllQuestionIds().size(), 30);
+        QCOMPARE(db->getAllCategoryIds().size(), 4);
+        QCOMPARE(db->getQuestionTextAt(1), QStringLiteral("What is the capital of Estonia?"));
+        QCOMPARE(db->getCategoryNamesAt(1).first(), QStringLiteral("Geografie")); // byte-order mark dropped
+    }
+
     void unwritableExportIsReported()
     {
         const QString failure = QuizCsvWriter::write(QStringLiteral("no-such-folder/export.csv"), QStringLiteral("x"));
