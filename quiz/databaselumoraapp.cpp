@@ -82,8 +82,39 @@ void DatabaseLumoraApp::beginWrites()
         m_writeError = m_transaction->errorText();
 }
 
+int DatabaseLumoraApp::newId(IdTable table)
+{
+    auto allIds = [this, table] {
+        switch (table) {
+        case IdTable::Category:
+            return getAllCategoryIds();
+        case IdTable::Question:
+            return getAllQuestionIds();
+        case IdTable::Answer:
+            break;
+        }
+        return getAllAnswerIds();
+    };
+    if (!m_transaction)
+        return firstFreeId(allIds());
+
+    auto found = m_freeIds.find(table);
+    if (found == m_freeIds.end()) {
+        const QList<int> ids = allIds();
+        found = m_freeIds.insert(table, FreeIds{QSet<int>(ids.begin(), ids.end()), 1});
+    }
+    // Ids are only added until the transaction ends or something is deleted, so the first gap never
+    // moves back: the search goes on from the last id handed out.
+    FreeIds &free = found.value();
+    while (free.taken.contains(free.candidate))
+        ++free.candidate;
+    free.taken.insert(free.candidate);
+    return free.candidate;
+}
+
 QString DatabaseLumoraApp::finishWrites()
 {
+    m_freeIds.clear();
     for (QSqlQuery &query : m_prepared)
         query.finish();
     if (m_writeError.isEmpty() && !m_transaction->commit())
@@ -227,7 +258,7 @@ QString DatabaseLumoraApp::getCategoryNameForQuestionId(int questionId) const
 
 int DatabaseLumoraApp::addCategory()
 {
-    const int categoryId = firstFreeId(getAllCategoryIds());
+    const int categoryId = newId(IdTable::Category);
     run(QStringLiteral("INSERT INTO category( category_id ) VALUES( ? )"), {categoryId});
     return categoryId;
 }
@@ -240,6 +271,7 @@ void DatabaseLumoraApp::setCategoryText(int langId, int categoryId, const QStrin
 
 void DatabaseLumoraApp::deleteCategory(int categoryId)
 {
+    m_freeIds.clear();
     run(QStringLiteral("DELETE FROM category WHERE category_id = ?"), {categoryId});
     run(QStringLiteral("DELETE FROM category_lang WHERE category_id = ?"), {categoryId});
 }
@@ -278,7 +310,7 @@ QStringList DatabaseLumoraApp::getQuestionTextsAt(int questionId) const
 
 int DatabaseLumoraApp::addQuestion(int categoryId)
 {
-    const int questionId = firstFreeId(getAllQuestionIds());
+    const int questionId = newId(IdTable::Question);
     run(QStringLiteral("INSERT INTO question( question_id, category_id ) VALUES( ?, ? )"), {questionId, categoryId});
     return questionId;
 }
@@ -291,6 +323,7 @@ void DatabaseLumoraApp::setQuestionText(int langId, int questionId, const QStrin
 
 void DatabaseLumoraApp::deleteQuestion(int questionId)
 {
+    m_freeIds.clear();
     run(QStringLiteral("DELETE FROM question WHERE question_id = ?"), {questionId});
     run(QStringLiteral("DELETE FROM question_lang WHERE question_id = ?"), {questionId});
     run(QStringLiteral("DELETE FROM question_answer WHERE question_id = ?"), {questionId});
@@ -305,7 +338,7 @@ QList<int> DatabaseLumoraApp::getAllAnswerIds() const
 
 int DatabaseLumoraApp::addAnswer()
 {
-    const int answerId = firstFreeId(getAllAnswerIds());
+    const int answerId = newId(IdTable::Answer);
     run(QStringLiteral("INSERT INTO answer( answer_id ) VALUES( ? )"), {answerId});
     return answerId;
 }
@@ -386,6 +419,7 @@ QStringList DatabaseLumoraApp::getExplanationTextsToAnswerId(int answerId) const
 
 void DatabaseLumoraApp::deleteAnswer(int answerId)
 {
+    m_freeIds.clear();
     run(QStringLiteral("DELETE FROM answer WHERE answer_id = ?"), {answerId});
     run(QStringLiteral("DELETE FROM answer_lang WHERE answer_id = ?"), {answerId});
 }

@@ -2,7 +2,9 @@
 
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QObject>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -83,10 +85,20 @@ private:
     QStringList readTexts(const QString &statement, const QVariantList &values = {}) const;
     void ensureQuizSettingsRow();
     QList<int> answerIds(int questionId, bool isTrue) const;
+    enum class IdTable { Category, Question, Answer };
+    // firstFreeId of the table's ids. Inside a write transaction the ids are read once and then kept
+    // up to date, so that adding many rows does not read every id for each row.
+    int newId(IdTable table);
     QStringList answerTexts(int questionId, bool isTrue) const;
 
     QSqlDatabase m_db;
     mutable QHash<QString, QSqlQuery> m_prepared;
     std::unique_ptr<TransactionGuard> m_transaction;
     mutable QString m_writeError;
+    struct FreeIds
+    {
+        QSet<int> taken;
+        int candidate = 1;
+    };
+    QMap<IdTable, FreeIds> m_freeIds; // only while a write transaction is open
 };
