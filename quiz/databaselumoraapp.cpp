@@ -29,9 +29,10 @@ QString truthText(bool isTrue)
 
 } // namespace
 
-DatabaseLumoraApp::DatabaseLumoraApp(QObject *parent) : QObject(parent)
+DatabaseLumoraApp::DatabaseLumoraApp(QObject *parent)
+    : QObject(parent), m_db(SqliteConnection::open(QLatin1String(QSqlDatabase::defaultConnection), fileName)),
+      m_statements(m_db)
 {
-    m_db = SqliteConnection::open(QLatin1String(QSqlDatabase::defaultConnection), fileName);
     if (!m_db.isOpen())
         qDebug() << "DB Verbingung könnte nicht geöffnet werden!";
 }
@@ -39,7 +40,7 @@ DatabaseLumoraApp::DatabaseLumoraApp(QObject *parent) : QObject(parent)
 DatabaseLumoraApp::~DatabaseLumoraApp()
 {
     m_transaction.reset();
-    m_prepared.clear();
+    m_statements.release();
     m_db.close();
     m_db = QSqlDatabase();
     QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
@@ -56,20 +57,13 @@ int DatabaseLumoraApp::firstFreeId(const QList<int> &ascendingIds)
 
 QSqlQuery &DatabaseLumoraApp::run(const QString &statement, const QVariantList &values) const
 {
-    auto found = m_prepared.find(statement);
-    if (found == m_prepared.end()) {
-        QSqlQuery query(m_db);
-        query.setForwardOnly(true);
-        query.prepare(statement);
-        found = m_prepared.insert(statement, query);
+    if (m_transaction && !m_writeError.isEmpty()) {
+        // The transaction is lost already: what follows would be rolled back anyway.
+        QSqlQuery &skipped = m_statements.exec(QStringLiteral("SELECT 1 WHERE 0"));
+        return skipped;
     }
-    QSqlQuery &query = found.value();
-    query.finish();
-    if (m_transaction && !m_writeError.isEmpty())
-        return query; // the transaction is lost already: what follows would be rolled back anyway
-    for (int i = 0; i < values.size(); ++i)
-        query.bindValue(i, values.at(i));
-    if (!query.exec() && m_transaction)
+    QSqlQuery &query = m_statements.exec(statement, values);
+    if (!query.isActive() && m_transaction)
         m_writeError = query.lastError().text();
     return query;
 }
@@ -115,8 +109,7 @@ int DatabaseLumoraApp::newId(IdTable table)
 QString DatabaseLumoraApp::finishWrites()
 {
     m_freeIds.clear();
-    for (QSqlQuery &query : m_prepared)
-        query.finish();
+    m_statements.finishAll();
     if (m_writeError.isEmpty() && !m_transaction->commit())
         m_writeError = m_transaction->errorText();
     m_transaction.reset(); // rolls back unless committed

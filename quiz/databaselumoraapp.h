@@ -1,12 +1,13 @@
 #pragma once
 
-#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QObject>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+
+#include "preparedstatements.h"
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -92,7 +93,7 @@ private:
     QStringList answerTexts(int questionId, bool isTrue) const;
 
     QSqlDatabase m_db;
-    mutable QHash<QString, QSqlQuery> m_prepared;
+    mutable PreparedStatements m_statements;
     std::unique_ptr<TransactionGuard> m_transaction;
     mutable QString m_writeError;
     struct FreeIds
