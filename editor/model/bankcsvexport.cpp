@@ -1,0 +1,74 @@
+#include "bankcsvexport.h"
+
+#include <QStringList>
+
+namespace BankCsvExport {
+
+namespace {
+
+const QStringList headerBlock = {
+    QStringLiteral("COUNTRYCODE"),  QStringLiteral("CATEGORY"),     QStringLiteral("QUESTION"),
+    QStringLiteral("ANSWER RIGHT"), QStringLiteral("EXPLANATION"),  QStringLiteral("ANSWER WRONG"),
+    QStringLiteral("EXPLANATION"),  QStringLiteral("ANSWER WRONG"), QStringLiteral("EXPLANATION"),
+    QStringLiteral("ANSWER WRONG"), QStringLiteral("EXPLANATION"),  QStringLiteral("PLACEHOLDER")};
+
+QStringList questionBlock(const Category &category, const Question &question, const languageType &language)
+{
+    QStringList block = {language.countryCode, textForLanguage(category.texts, language.id),
+                         textForLanguage(question.texts, language.id)};
+    for (bool right : {true, false}) {
+        for (const Answer &answer : question.answers) {
+            if (answer.isTrue() != right)
+                continue;
+            block << textForLanguage(answer.texts, language.id) << textForLanguage(answer.explanations, language.id);
+        }
+    }
+    block << QStringLiteral("||||||||||||");
+    return block;
+}
+
+} // namespace
+
+QString text(const UserDataBase &bank)
+{
+    const QString separator = QStringLiteral(";");
+    const QString rowEnd = QStringLiteral("\r\n");
+    QStringList header;
+    for (int i = 0; i < bank.languages.size(); ++i)
+        header += headerBlock;
+    QString text = header.join(separator) + rowEnd;
+    for (const Category &category : bank.categories) {
+        for (const Question &question : category.questions) {
+            QStringList row;
+            for (const languageType &language : bank.languages)
+                row += questionBlock(category, question, language);
+            text += row.join(separator) + rowEnd;
+        }
+    }
+    return text;
+}
+
+QByteArray toLatin1(const QString &text, int &replacedCharacters)
+{
+    replacedCharacters = 0;
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (const QChar character : text) {
+        if (character.unicode() > 0xff) {
+            bytes.append('?');
+            ++replacedCharacters;
+        } else {
+            bytes.append(static_cast<char>(character.unicode()));
+        }
+    }
+    return bytes;
+}
+
+QString fileNameFor(const QString &path)
+{
+    if (path.contains(QLatin1String(".csv")) || path.contains(QLatin1String(".CSV")))
+        return path;
+    return path + QStringLiteral(".csv");
+}
+
+} // namespace BankCsvExport

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "userdatabase.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+// Reads a whole question bank with one query per table. The result equals reading it element by
+// element and language by language: the same elements, in the order such per-element selects return
+// them, and each element's texts language by language.
+namespace BankReader {
+
+// Empty when the file is a question database; otherwise why it is not.
+QString checkSchema(const QSqlDatabase &db);
+UserDataBase read(const QSqlDatabase &db);
+
+} // namespace BankReader

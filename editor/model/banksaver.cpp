@@ -1,0 +1,252 @@
+#include "banksaver.h"
+
+#include "transactionguard.h"
+
+#include <QSqlError>
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+QString truthText(bool isTrue)
+{
+    return isTrue ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+// The explanation in the text's language: texts and explanations are paired by language, never by
+// position, so that an explanation cannot land under another language.
+const LanguageText *explanationFor(const Answer &answer, int langId)
+{
+    for (const LanguageText &explanation : answer.explanations) {
+        if (explanation.langId == langId)
+            return &explanation;
+    }
+    return nullptr;
+}
+
+QString explanationText(const LanguageText *explanation)
+{
+    return explanation ? explanation->text : QStringLiteral("SAMPLE TEXT");
+}
+
+} // namespace
+
+QString BankSaver::save(UserDataBase &bank)
+{
+    TransactionGuard transaction(m_db);
+    if (!transaction.isActive())
+        return transaction.errorText();
+
+    bool written = true;
+    for (const languageType &language : qAsConst(bank.languages))
+        written = written && saveLanguage(language);
+    for (const Category &category : qAsConst(bank.categories))
+        written = written && deleteMarked(category);
+    for (Category &category : bank.categories)
+        written = written && writeChanges(category, bank.languages.size());
+
+    m_statements.finishAll();
+    if (written && transaction.commit())
+        return QString();
+    return written ? transaction.errorText() : m_failure;
+}
+
+bool BankSaver::run(const QString &statement, const QVariantList &values)
+{
+    QSqlQuery &query = m_statements.exec(statement, values);
+    if (query.isActive())
+        return true;
+    m_failure = query.lastError().text();
+    return false;
+}
+
+bool BankSaver::insertRow(const QString &statement, const QVariantList &values, int &newId)
+{
+    if (!run(statement, values))
+        return false;
+    QSqlQuery &id = m_statements.exec(QStringLiteral("SELECT last_insert_rowid()"));
+    if (!id.next()) {
+        m_failure = QStringLiteral("get last id failed: %1").arg(id.lastError().text());
+        return false;
+    }
+    newId = id.value(0).toInt();
+    return true;
+}
+
+bool BankSaver::saveLanguage(const languageType &language)
+{
+    switch (language.state) {
+    case Deleted:
+        for (BankTable textTable : {BankTable::CategoryText, BankTable::QuestionText, BankTable::AnswerText}) {
+            if (!run(QStringLiteral("DELETE FROM %1 WHERE lang_id = ?").arg(tableDescriptor(textTable).name),
+                     {language.id}))
+                return false;
+        }
+        return run(QStringLiteral("DELETE FROM lang WHERE lang_id = ?"), {language.id});
+    case Changed:
+        return run(QStringLiteral("UPDATE lang SET country_code = ? WHERE lang_id = ?"),
+                   {language.countryCode, language.id});
+    case New:
+        return run(QStringLiteral("INSERT INTO lang (country_code) VALUES (?)"), {language.countryCode});
+    default:
+        return true;
+    }
+}
+
+bool BankSaver::deleteMarked(const Category &category)
+{
+    const bool categoryDeleted = category.state == Deleted;
+    for (const Question &question : category.questions) {
+        const bool questionDeleted = categoryDeleted || question.state == Deleted;
+        for (const Answer &answer : question.answers) {
+            if ((questionDeleted || answer.state == Deleted) && !deleteAnswer(answer))
+                return false;
+        }
+        if (questionDeleted && !deleteElement(BankTable::Question, BankTable::QuestionText, question.id))
+            return false;
+    }
+    return !categoryDeleted || deleteElement(BankTable::Category, BankTable::CategoryText, category.id);
+}
+
+bool BankSaver::deleteAnswer(const Answer &answer)
+{
+    return deleteElement(BankTable::Answer, BankTable::AnswerText, answer.id)
+           && run(QStringLiteral("DELETE FROM question_answer WHERE answer_id = ?"), {answer.id});
+}
+
+bool BankSaver::deleteElement(BankTable table, BankTable textTable, int id)
+{
+    const TableDescriptor &texts = tableDescriptor(textTable);
+    const TableDescriptor &rows = tableDescriptor(table);
+    return run(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(texts.name, texts.columns.at(0)), {id})
+           && run(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(rows.name, rows.columns.at(0)), {id});
+}
+
+bool BankSaver::writeChanges(Category &category, int languageCount)
+{
+    if (category.state == Deleted)
+        return true;
+    if (category.state == Changed && languageCount >= category.texts.size()
+        && !updateTexts(BankTable::CategoryText, category.id, category.texts))
+        return false;
+    if (category.state == New && !insertCategory(category))
+        return false;
+
+    for (Question &question : category.questions) {
+        if (question.state == Deleted)
+            continue;
+        if (!question.owner)
+            question.owner = &category;
+        if (question.state == Changed && !updateTexts(BankTable::QuestionText, question.id, question.texts))
+            return false;
+        if (question.state == New && !insertQuestion(question))
+            return false;
+        for (Answer &answer : question.answers) {
+            if (answer.state == Changed && !updateAnswer(answer))
+                return false;
+            if (answer.state == New && !insertAnswer(answer))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool BankSaver::insertTexts(BankTable textTable, int id, const QList<LanguageText> &texts)
+{
+    const TableDescriptor &table = tableDescriptor(textTable);
+    const QString insert = QStringLiteral("INSERT INTO %1 (%2, lang_id, %3) VALUES (?, ?, ?)")
+                               .arg(table.name, table.columns.at(0), table.columns.at(2));
+    for (const LanguageText &text : texts) {
+        if (!run(insert, {id, text.langId, text.text}))
+            return false;
+    }
+    return true;
+}
+
+// Texts without a row yet are inserted first; then every text is written over its row.
+bool BankSaver::updateTexts(BankTable textTable, int id, const QList<LanguageText> &texts)
+{
+    QList<LanguageText> newTexts;
+    std::copy_if(texts.begin(), texts.end(), std::back_inserter(newTexts),
+                 [](const LanguageText &text) { return text.state == New; });
+    if (!insertTexts(textTable, id, newTexts))
+        return false;
+    const TableDescriptor &table = tableDescriptor(textTable);
+    const QString update = QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ? AND lang_id = ?")
+                               .arg(table.name, table.columns.at(2), table.columns.at(0));
+    for (const LanguageText &text : texts) {
+        if (!run(update, {text.text, id, text.langId}))
+            return false;
+    }
+    return true;
+}
+
+bool BankSaver::insertAnswerText(int answerId, const LanguageText &text, const QString &explanation)
+{
+    return run(QStringLiteral("INSERT INTO answer_lang (answer_id, lang_id, answer_text, explanation_text) "
+                              "VALUES (?, ?, ?, ?)"),
+               {answerId, text.langId, text.text, explanation});
+}
+
+bool BankSaver::updateAnswer(const Answer &answer)
+{
+    // Missing rows are added only while every text has its explanation.
+    if (answer.explanations.size() == answer.texts.size()) {
+        for (const LanguageText &text : answer.texts) {
+            const LanguageText *explanation = explanationFor(answer, text.langId);
+            const bool rowMissing = text.state == New || (explanation && explanation->state == New);
+            if (rowMissing && !insertAnswerText(answer.id, text, explanationText(explanation)))
+                return false;
+        }
+    }
+    for (const LanguageText &text : answer.texts) {
+        if (!run(QStringLiteral("UPDATE answer_lang SET answer_text = ? WHERE answer_id = ? AND lang_id = ?"),
+                 {text.text, answer.id, text.langId}))
+            return false;
+    }
+    for (const LanguageText &explanation : answer.explanations) {
+        if (!run(QStringLiteral("UPDATE answer_lang SET explanation_text = ? WHERE answer_id = ? AND lang_id = ?"),
+                 {explanation.text, answer.id, explanation.langId}))
+            return false;
+    }
+    return run(QStringLiteral("UPDATE question_answer SET is_True = ? WHERE answer_id = ? AND question_id = ?"),
+               {truthText(answer.isTrue()), answer.id, answer.questionId});
+}
+
+bool BankSaver::insertCategory(Category &category)
+{
+    int newId = 0;
+    if (!insertRow(QStringLiteral("INSERT INTO category (category_id) VALUES (NULL)"), {}, newId)
+        || !insertTexts(BankTable::CategoryText, newId, category.texts))
+        return false;
+    category.setId(newId);
+    return true;
+}
+
+bool BankSaver::insertQuestion(Question &question)
+{
+    int newId = 0;
+    if (!insertRow(QStringLiteral("INSERT INTO question (question_id, category_id) VALUES (NULL, ?)"),
+                   {question.categoryId}, newId)
+        || !insertTexts(BankTable::QuestionText, newId, question.texts))
+        return false;
+    question.setId(newId);
+    question.syncAnswerIds();
+    return true;
+}
+
+bool BankSaver::insertAnswer(Answer &answer)
+{
+    int newId = 0;
+    if (!insertRow(QStringLiteral("INSERT INTO answer (answer_id) VALUES (NULL)"), {}, newId)
+        || !run(QStringLiteral("INSERT INTO question_answer (question_id, answer_id, is_True) VALUES (?, ?, ?)"),
+                {answer.questionId, newId, truthText(answer.isTrue())}))
+        return false;
+    for (const LanguageText &text : answer.texts) {
+        if (!insertAnswerText(newId, text, explanationText(explanationFor(answer, text.langId))))
+            return false;
+    }
+    answer.setId(newId);
+    return true;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "preparedstatements.h"
+#include "tabledescriptor.h"
+#include "userdatabase.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+// Writes the change states of a bank to its file in one transaction: languages, then deletions, then
+// updates and inserts, parents before children so that new ids reach the children. Values are always
+// bound, so texts are stored exactly as typed. Nothing is written below a category or question that is
+// marked for deletion: it would only leave rows pointing at deleted ids.
+class BankSaver
+{
+public:
+    explicit BankSaver(const QSqlDatabase &db) : m_db(db), m_statements(db) {}
+
+    // Stamps new ids into the bank as it goes. Returns SQLite's message of the first failure, after
+    // which the file is rolled back to where it was; an empty text when everything was committed.
+    QString save(UserDataBase &bank);
+
+private:
+    bool saveLanguage(const languageType &language);
+    bool deleteMarked(const Category &category);
+    bool writeChanges(Category &category, int languageCount);
+    bool deleteAnswer(const Answer &answer);
+    bool deleteElement(BankTable table, BankTable textTable, int id);
+    bool updateTexts(BankTable textTable, int id, const QList<LanguageText> &texts);
+    bool insertTexts(BankTable textTable, int id, const QList<LanguageText> &texts);
+    bool updateAnswer(const Answer &answer);
+    bool insertAnswerText(int answerId, const LanguageText &text, const QString &explanation);
+    bool insertCategory(Category &category);
+    bool insertQuestion(Question &question);
+    bool insertAnswer(Answer &answer);
+    bool run(const QString &statement, const QVariantList &values);
+    bool insertRow(const QString &statement, const QVariantList &values, int &newId);
+
+    QSqlDatabase m_db;
+    PreparedStatements m_statements;
+    QString m_failure;
+};

@@ -1,0 +1,15 @@
+#include "category.h"
+
+void Category::setId(int newId)
+{
+    id = newId;
+    for (Question &question : questions)
+        question.setCategoryId(newId);
+}
+
+void Category::addQuestion(Question question)
+{
+    question.setCategoryId(id);
+    question.owner = this;
+    questions.append(question);
+}

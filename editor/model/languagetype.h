@@ -1,0 +1,19 @@
+#pragma once
+
+#include "changestate.h"
+
+#include <QList>
+#include <QMetaType>
+#include <QString>
+
+// One language of the bank; id -1 until a language added in the editor is saved.
+struct languageType
+{
+    languageType(int id = -1, const QString &countryCode = QString()) : id(id), countryCode(countryCode) {}
+
+    int id;
+    int state = Unchanged;
+    QString countryCode;
+};
+
+Q_DECLARE_METATYPE(QList<languageType>)

@@ -1,0 +1,30 @@
+#include "question.h"
+
+void Question::setId(int newId)
+{
+    id = newId;
+    for (Answer &answer : answers)
+        answer.questionId = newId;
+}
+
+void Question::setCategoryId(int newCategoryId)
+{
+    categoryId = newCategoryId;
+    for (Answer &answer : answers)
+        answer.categoryId = newCategoryId;
+}
+
+void Question::syncAnswerIds()
+{
+    for (Answer &answer : answers) {
+        answer.questionId = id;
+        answer.categoryId = categoryId;
+    }
+}
+
+void Question::addAnswer(Answer answer)
+{
+    answer.categoryId = categoryId;
+    answer.questionId = id;
+    answers.append(answer);
+}

@@ -1,0 +1,92 @@
+#include "userdatabase.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+// Calls the function on the texts of every category, question and answer.
+void forEachTextList(QList<Category> &categories, const std::function<void(QList<LanguageText> &)> &visit,
+                     bool withExplanations)
+{
+    for (Category &category : categories) {
+        visit(category.texts);
+        for (Question &question : category.questions) {
+            visit(question.texts);
+            for (Answer &answer : question.answers) {
+                visit(answer.texts);
+                if (withExplanations)
+                    visit(answer.explanations);
+            }
+        }
+    }
+}
+
+void markElementsNew(QList<Category> &categories)
+{
+    for (Category &category : categories) {
+        category.state = New;
+        for (Question &question : category.questions) {
+            question.state = New;
+            for (Answer &answer : question.answers)
+                answer.state = New;
+        }
+    }
+}
+
+} // namespace
+
+QString textForLanguage(const QList<LanguageText> &texts, int langId)
+{
+    for (const LanguageText &text : texts) {
+        if (text.langId == langId)
+            return text.text;
+    }
+    return QStringLiteral("Sample Text");
+}
+
+QList<LanguageText> alignTexts(const QList<LanguageText> &texts, const QList<languageType> &languages)
+{
+    QList<LanguageText> aligned;
+    for (const languageType &language : languages) {
+        if (language.state == New)
+            continue;
+        auto found = std::find_if(texts.begin(), texts.end(),
+                                  [&language](const LanguageText &text) { return text.langId == language.id; });
+        aligned.append(found != texts.end() ? *found
+                                            : LanguageText(language.id, QStringLiteral(" SAMPLE TEXT "), New));
+    }
+    return aligned;
+}
+
+void alignBank(QList<Category> &categories, const QList<languageType> &languages)
+{
+    forEachTextList(
+        categories, [&languages](QList<LanguageText> &texts) { texts = alignTexts(texts, languages); }, false);
+}
+
+void markImported(QList<Category> &categories, int langId)
+{
+    markElementsNew(categories);
+    forEachTextList(
+        categories,
+        [langId](QList<LanguageText> &texts) {
+            if (texts.isEmpty())
+                return;
+            texts.first().langId = langId;
+            texts.first().state = New;
+        },
+        true);
+}
+
+void markAllNew(QList<Category> &categories)
+{
+    markElementsNew(categories);
+    forEachTextList(
+        categories,
+        [](QList<LanguageText> &texts) {
+            for (LanguageText &text : texts)
+                text.state = New;
+        },
+        true);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "category.h"
+#include "languagetype.h"
+
+#include <QMetaType>
+
+// The whole question bank of a file, held in memory between load and save.
+struct UserDataBase
+{
+    QList<languageType> languages; // in the order of the file's rows, then languages added since
+    QList<Category> categories;
+};
+
+Q_DECLARE_METATYPE(UserDataBase)
+
+// The text of the first entry in that language, or "Sample Text".
+QString textForLanguage(const QList<LanguageText> &texts, int langId);
+// One entry per saved language, in language order: the first one found for it, or a New " SAMPLE TEXT ".
+QList<LanguageText> alignTexts(const QList<LanguageText> &texts, const QList<languageType> &languages);
+// alignTexts on the texts (not the explanations) of every category, question and answer.
+void alignBank(QList<Category> &categories, const QList<languageType> &languages);
+// Every element New; the first entry of each text list moves to langId and becomes New.
+void markImported(QList<Category> &categories, int langId);
+// Every element and every text entry New.
+void markAllNew(QList<Category> &categories);
