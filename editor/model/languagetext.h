@@ -7,7 +7,10 @@
 // One text of an element in one language. New means the file has no row for it yet.
 struct LanguageText
 {
-    LanguageText(int langId, const QString &text, int state) : state(state), langId(langId), text(text) {}
+    LanguageText(int langId = 0, const QString &text = QString(), int state = Unchanged)
+        : state(state), langId(langId), text(text)
+    {
+    }
 
     int state;
     int langId;

@@ -1,0 +1,502 @@
+#include "bankdump.h"
+#include "bankreader.h"
+#include "modell.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sqlite3.h>
+
+namespace {
+
+// The bank read element by element and language by language, one select each: what the whole-table
+// reader must reproduce.
+UserDataBase readElementByElement(const QSqlDatabase &db)
+{
+    UserDataBase bank;
+    QSqlQuery query(db);
+    query.exec(QStringLiteral("SELECT * FROM lang"));
+    while (query.next())
+        bank.languages.append(languageType(query.value(0).toInt(), query.value(1).toString()));
+    query.exec(QStringLiteral("SELECT * FROM category"));
+    while (query.next())
+        bank.categories.append(Category(query.value(0).toInt()));
+    for (Category &category : bank.categories) {
+        query.prepare(QStringLiteral("SELECT * FROM question WHERE category_id = ?"));
+        query.addBindValue(category.id);
+        query.exec();
+        while (query.next())
+            category.addQuestion(Question(query.value(QStringLiteral("question_id")).toInt(), &category));
+    }
+    for (Category &category : bank.categories) {
+        for (Question &question : category.questions) {
+            query.prepare(QStringLiteral("SELECT * FROM question_answer WHERE question_id = ?"));
+            query.addBindValue(question.id);
+            query.exec();
+            while (query.next()) {
+                Answer answer(query.value(QStringLiteral("answer_id")).toInt(), &question);
+                answer.setTrue(query.value(QStringLiteral("is_True")).toBool());
+                question.addAnswer(answer);
+            }
+        }
+    }
+    auto texts = [&query](const QString &sql, int id, int langId, QList<LanguageText> &into,
+                          QList<LanguageText> *explanations = nullptr) {
+        query.prepare(sql);
+        query.addBindValue(id);
+        query.addBindValue(langId);
+        query.exec();
+        while (query.next()) {
+            into.append(LanguageText(langId, query.value(0).toString(), Unchanged));
+            if (explanations) {
+                const QVariant explanation = query.value(1);
+                explanations->append(LanguageText(
+                    langId, explanation.isNull() ? QStringLiteral("") : explanation.toString(), Unchanged));
+            }
+        }
+    };
+    for (const languageType &language : bank.languages) {
+        for (Category &category : bank.categories) {
+            texts(QStringLiteral("SELECT category_text FROM category_lang WHERE category_id = ? AND lang_id = ?"),
+                  category.id, language.id, category.texts);
+            for (Question &question : category.questions) {
+                texts(QStringLiteral("SELECT question_text FROM question_lang WHERE question_id = ? AND lang_id = ?"),
+                      question.id, language.id, question.texts);
+                for (Answer &answer : question.answers) {
+                    texts(QStringLiteral("SELECT answer_text, explanation_text FROM answer_lang WHERE answer_id = ? "
+                                         "AND lang_id = ?"),
+                          answer.id, language.id, answer.texts, &answer.explanations);
+                }
+            }
+        }
+    }
+    for (Category &category : bank.categories) {
+        category.texts = alignTexts(category.texts, bank.languages);
+        for (Question &question : category.questions) {
+            question.texts = alignTexts(question.texts, bank.languages);
+            for (Answer &answer : question.answers)
+                answer.texts = alignTexts(answer.texts, bank.languages);
+        }
+    }
+    return bank;
+}
+
+bool runScript(const QString &path, const QByteArray &script)
+{
+    sqlite3 *db = nullptr;
+    bool ok = sqlite3_open(path.toUtf8().constData(), &db) == SQLITE_OK
+              && sqlite3_exec(db, script.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return ok;
+}
+
+QByteArray templateScript()
+{
+    QFile file(QStringLiteral(TEMPLATE_SQL));
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+// Rows chosen so that the orders matter: answers linked out of id order, texts written language by
+// language out of order, a missing text, a NULL explanation, rows of an unknown language, an orphan.
+const QByteArray bankRows = R"(
+INSERT INTO category (category_id) VALUES (1), (2), (5);
+INSERT INTO question (question_id, category_id) VALUES (3, 1), (7, 1), (8, 99), (10, 5);
+INSERT INTO answer (answer_id) VALUES (2), (21), (25), (30), (40);
+INSERT INTO question_answer (question_id, answer_id, is_True) VALUES
+    (3, 30, 'true'), (3, 21, 'false'), (3, 25, 'false'), (7, 40, 'true'), (7, 2, '0'), (10, 2, 1);
+INSERT INTO category_lang VALUES (1, 2, 'Animals'), (1, 1, 'Tiere'), (1, 9, 'Eläimet'), (5, 3, 'Loodus'),
+    (5, 1, 'Natur'), (5, 2, 'Nature');
+INSERT INTO question_lang VALUES (3, 3, 'Mis haugub?'), (3, 1, 'Was bellt?'), (3, 2, 'What barks?'), (7, 2, 'Which?'),
+    (8, 1, 'Verwaist');
+INSERT INTO answer_lang VALUES (21, 3, 'Kass', ''), (21, 1, 'Katze', ''), (21, 2, 'Cat', ''),
+    (30, 2, 'Dog', 'It barks'), (30, 1, 'Hund', NULL), (40, 2, 'This', 'Because');
+)";
+
+int count(const QString &sql)
+{
+    QSqlQuery query(sql);
+    return query.next() ? query.value(0).toInt() : -1;
+}
+
+QStringList column(const QString &sql)
+{
+    QSqlQuery query(sql);
+    QStringList values;
+    while (query.next())
+        values << query.value(0).toString();
+    return values;
+}
+
+// Every row of every bank table, to compare a file before and after.
+QStringList fileContent()
+{
+    QStringList rows;
+    for (const char *table : {"lang", "category", "category_lang", "question", "question_lang", "answer",
+                              "answer_lang", "question_answer", "sqlite_sequence"}) {
+        QSqlQuery query(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(QLatin1String(table)));
+        while (query.next()) {
+            QStringList values;
+            for (int i = 0; i < query.record().count(); ++i)
+                values << query.value(i).toString();
+            rows << QLatin1String(table) + QStringLiteral(": ") + values.join(QLatin1Char(','));
+        }
+    }
+    return rows;
+}
+
+QList<LanguageText> newTexts(const QString &text)
+{
+    return {LanguageText(1, text + QStringLiteral(" DE"), New), LanguageText(2, text + QStringLiteral(" EN"), New),
+            LanguageText(3, text + QStringLiteral(" EE"), New)};
+}
+
+// A New category with questions of four New answers, the first of each right.
+Category newCategory(int questions)
+{
+    Category category;
+    category.state = New;
+    category.texts = newTexts(QStringLiteral("Category"));
+    for (int q = 0; q < questions; ++q) {
+        Question question;
+        question.state = New;
+        question.texts = newTexts(QStringLiteral("Question %1").arg(q));
+        for (int a = 0; a < 4; ++a) {
+            Answer answer(-1, &question);
+            answer.state = New;
+            answer.setTrue(a == 0);
+            answer.texts = newTexts(QStringLiteral("Answer %1").arg(a));
+            if (a == 0)
+                answer.explanations = newTexts(QStringLiteral("Why"));
+            question.addAnswer(answer);
+        }
+        category.addQuestion(question);
+    }
+    return category;
+}
+
+} // namespace
+
+class TestEditorStorage : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    int fileNumber = 0;
+
+    QString freshPath() { return dir.filePath(QStringLiteral("bank%1.sqlite").arg(++fileNumber)); }
+
+    // A new editor-made file opened in the model.
+    QString openNew(Modell &model)
+    {
+        const QString path = freshPath();
+        model.openDatabase(path);
+        return path;
+    }
+
+    // A new file holding one saved category of two questions, opened in the model.
+    void openWithSavedCategory(Modell &model)
+    {
+        openNew(model);
+        model.getUserDataBase()->categories.append(newCategory(2));
+        model.saveChangesToDataBase();
+    }
+
+    void verifyReaderMatchesElementByElement(const QString &path)
+    {
+        Modell model;
+        model.openDatabase(path);
+        QVERIFY(model.isOpen());
+        const QStringList wholeTable = dumpBank(*model.getUserDataBase());
+        QCOMPARE(wholeTable, dumpBank(readElementByElement(QSqlDatabase::database())));
+        QVERIFY(wholeTable.size() > 10);
+    }
+
+private slots:
+    void newFileGetsTablesAndStandardLanguages()
+    {
+        Modell model;
+        QSignalSpy opened(&model, &Modell::dataBaseOpened);
+        openNew(model);
+        QCOMPARE(opened.count(), 1);
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name <> "
+                                      "'sqlite_sequence'")),
+                 11);
+        QCOMPARE(column(QStringLiteral("SELECT current_country_code || current_lang_id FROM settings")),
+                 QStringList{"DE1"});
+        QCOMPARE(dumpBank(*model.getUserDataBase()), (QStringList{"lang 1 3 DE", "lang 2 3 EN", "lang 3 3 EE"}));
+    }
+
+    void templateFileHasLanguagesOnly()
+    {
+        const QString path = freshPath();
+        QVERIFY(runScript(path, templateScript()));
+        Modell model;
+        model.openDatabase(path);
+        QCOMPARE(model.getUserDataBase()->languages.size(), 3);
+        QCOMPARE(model.getUserDataBase()->categories.size(), 0);
+    }
+
+    void wholeTableReadEqualsElementByElement_data()
+    {
+        QTest::addColumn<bool>("templateSchema");
+        QTest::newRow("editor-made file") << false;
+        QTest::newRow("template file") << true;
+    }
+
+    void wholeTableReadEqualsElementByElement()
+    {
+        QFETCH(bool, templateSchema);
+        const QString path = freshPath();
+        if (templateSchema) {
+            QVERIFY(runScript(path, templateScript() + bankRows));
+        } else {
+            Modell model;
+            model.openDatabase(path);
+            model.closeDatabase();
+            // An editor-made file has no NULL explanations but allows a second text row per language.
+            QVERIFY(runScript(path, QByteArray(bankRows).replace("NULL", "''")
+                                        + "INSERT INTO answer_lang VALUES (21, 1, 'Mieze', 'zweite');"));
+        }
+        verifyReaderMatchesElementByElement(path);
+
+        Modell model;
+        model.openDatabase(path);
+        const Question &barks = model.getUserDataBase()->categories.first().questions.first();
+        QCOMPARE(barks.answers.first().id, templateSchema ? 21 : 30); // key order, or the order of insertion
+        QCOMPARE(model.getUserDataBase()->categories.at(0).texts.at(2).text, QStringLiteral(" SAMPLE TEXT "));
+        QCOMPARE(model.getUserDataBase()->categories.at(0).texts.at(2).state, int(New));
+    }
+
+    void largerBankReadsAlike()
+    {
+        Modell model;
+        const QString path = openNew(model);
+        for (int i = 0; i < 5; ++i)
+            model.getUserDataBase()->categories.append(newCategory(3));
+        model.saveChangesToDataBase();
+        verifyReaderMatchesElementByElement(path);
+    }
+
+    void openingSomethingElseChangesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("not SQLite") << QByteArray("quiz;questions;here\r\n") << "is not a question database";
+        QTest::newRow("other tables") << QByteArray() << "the tables lang, category_lang";
+    }
+
+    void openingSomethingElseChangesNothing()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, problem);
+        const QString path = freshPath();
+        if (content.isEmpty()) {
+            QVERIFY(runScript(path, "CREATE TABLE notes (text);"));
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+
+        Modell model;
+        openWithSavedCategory(model);
+        QSignalSpy failed(&model, &Modell::openFailed);
+        QSignalSpy opened(&model, &Modell::dataBaseOpened);
+        model.openDatabase(path);
+        QCOMPARE(failed.count(), 1);
+        QVERIFY2(failed.first().first().toString().contains(problem), qPrintable(failed.first().first().toString()));
+        QCOMPARE(opened.count(), 0);
+        QVERIFY(!model.isOpen());
+        QCOMPARE(model.getUserDataBase()->categories.size(), 0);
+        QCOMPARE(model.getUserDataBase()->languages.size(), 0);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+    }
+
+    void newCategoryIsWrittenWithItsChildren()
+    {
+        Modell model;
+        openWithSavedCategory(model);
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM category")), 1);
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM category_lang WHERE category_id = 1")), 3);
+        QCOMPARE(column(QStringLiteral("SELECT category_id FROM question")), (QStringList{"1", "1"}));
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM question_lang")), 6);
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM answer")), 8);
+        QCOMPARE(column(QStringLiteral("SELECT DISTINCT question_id FROM question_answer")), (QStringList{"1", "2"}));
+        QCOMPARE(column(QStringLiteral("SELECT is_True FROM question_answer WHERE answer_id IN (1, 2)")),
+                 (QStringList{"true", "false"}));
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM answer_lang")), 24);
+        // Wrong answers had no explanations: they get the placeholder.
+        QCOMPARE(column(QStringLiteral("SELECT explanation_text FROM answer_lang WHERE answer_id = 2 AND lang_id = 2")),
+                 QStringList{"SAMPLE TEXT"});
+
+        const UserDataBase &bank = *model.getUserDataBase();
+        QCOMPARE(bank.categories.first().id, 1);
+        QCOMPARE(bank.categories.first().state, int(Unchanged));
+        QCOMPARE(bank.categories.first().questions.last().answers.last().id, 8);
+        QCOMPARE(bank.categories.first().questions.last().answers.last().questionId, 2);
+    }
+
+    void savedChangesReachTheFile_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("check");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("deleted category takes everything along")
+            << "delete category"
+            << "SELECT (SELECT count(*) FROM category) + (SELECT count(*) FROM category_lang) + (SELECT count(*) "
+               "FROM question) + (SELECT count(*) FROM question_lang) + (SELECT count(*) FROM answer) + (SELECT "
+               "count(*) FROM answer_lang) + (SELECT count(*) FROM question_answer)"
+            << QStringList{"0"};
+        QTest::newRow("deleted language loses all its texts")
+            << "delete EN"
+            << "SELECT group_concat(lang_id) FROM (SELECT lang_id FROM lang UNION ALL SELECT DISTINCT lang_id FROM "
+               "category_lang UNION ALL SELECT DISTINCT lang_id FROM question_lang UNION ALL SELECT DISTINCT "
+               "lang_id FROM answer_lang)"
+            << QStringList{"1,3,1,3,1,3,1,3"};
+        QTest::newRow("changed category gains its missing name")
+            << "rename category without EE row"
+            << "SELECT lang_id || ':' || category_text FROM category_lang ORDER BY lang_id"
+            << QStringList{"1:Kategorie", "2:Category EN", "3:Kategooria"};
+        QTest::newRow("changed answer with fewer explanations adds no rows")
+            << "edit answer without EE explanation"
+            << "SELECT lang_id || ':' || answer_text || ':' || explanation_text FROM answer_lang WHERE answer_id = "
+               "1 ORDER BY lang_id"
+            << QStringList{"1:Antwort:Grund", "2:Answer 0 EN:Why EN"};
+        QTest::newRow("unmarked deletion is an update")
+            << "delete then undo and edit question"
+            << "SELECT question_text FROM question_lang WHERE question_id = 1 AND lang_id = 2"
+            << QStringList{"Edited"};
+        QTest::newRow("apostrophes are kept")
+            << "apostrophe"
+            << "SELECT question_text FROM question_lang WHERE question_id = 1 AND lang_id = 2"
+            << QStringList{"What's the time?"};
+        QTest::newRow("nothing new under a deleted category")
+            << "new question under deleted category"
+            << "SELECT (SELECT count(*) FROM question) + (SELECT count(*) FROM question_lang)" << QStringList{"0"};
+        QTest::newRow("nothing new under a deleted question")
+            << "new answer under deleted question" << "SELECT count(*) FROM question_answer WHERE question_id = 1"
+            << QStringList{"0"};
+        QTest::newRow("new answer pairs explanations by language")
+            << "new answer with explanations out of order"
+            << "SELECT lang_id || ':' || explanation_text FROM answer_lang WHERE answer_id = 9 ORDER BY lang_id"
+            << QStringList{"1:Weil", "2:Because", "3:SAMPLE TEXT"};
+    }
+
+    void savedChangesReachTheFile()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, check);
+        QFETCH(QStringList, expected);
+        Modell model;
+        openWithSavedCategory(model);
+        UserDataBase &bank = *model.getUserDataBase();
+        Category &category = bank.categories.first();
+        Question &question = category.questions.first();
+
+        if (change == QLatin1String("delete category")) {
+            category.state = Deleted;
+        } else if (change == QLatin1String("delete EN")) {
+            bank.languages[1].state = Deleted;
+        } else if (change == QLatin1String("rename category without EE row")) {
+            QSqlQuery(QStringLiteral("DELETE FROM category_lang WHERE lang_id = 3"));
+            model.extractDataFromDatabase();
+            Category &reloaded = model.getUserDataBase()->categories.first();
+            QCOMPARE(reloaded.texts.at(2).state, int(New));
+            reloaded.state = Changed;
+            reloaded.texts[0].text = QStringLiteral("Kategorie");
+            reloaded.texts[2].text = QStringLiteral("Kategooria");
+        } else if (change == QLatin1String("edit answer without EE explanation")) {
+            QSqlQuery(QStringLiteral("DELETE FROM answer_lang WHERE answer_id = 1 AND lang_id = 3"));
+            model.extractDataFromDatabase();
+            Answer &reloaded = model.getUserDataBase()->categories.first().questions.first().answers.first();
+            QCOMPARE(reloaded.explanations.size(), 2);
+            reloaded.state = Changed;
+            reloaded.texts[0].text = QStringLiteral("Antwort");
+            reloaded.explanations[0].text = QStringLiteral("Grund");
+        } else if (change == QLatin1String("delete then undo and edit question")) {
+            question.state = Changed; // Deleted, then Delete again: back to Changed
+            question.texts[1].text = QStringLiteral("Edited");
+        } else if (change == QLatin1String("apostrophe")) {
+            question.state = Changed;
+            question.texts[1].text = QStringLiteral("What's the time?");
+        } else if (change == QLatin1String("new question under deleted category")) {
+            category.state = Deleted;
+            Question added;
+            added.state = New;
+            added.texts = newTexts(QStringLiteral("Orphan"));
+            category.addQuestion(added);
+        } else if (change == QLatin1String("new answer under deleted question")) {
+            question.state = Deleted;
+            Answer added(-1, &question);
+            added.state = New;
+            added.texts = newTexts(QStringLiteral("Orphan"));
+            question.addAnswer(added);
+        } else if (change == QLatin1String("new answer with explanations out of order")) {
+            Answer added(-1, &question);
+            added.state = New;
+            added.setTrue(true);
+            added.texts = newTexts(QStringLiteral("Extra"));
+            added.explanations = {LanguageText(2, QStringLiteral("Because"), New),
+                                  LanguageText(1, QStringLiteral("Weil"), New)};
+            question.addAnswer(added);
+        }
+
+        QSignalSpy failed(&model, &Modell::saveFailed);
+        model.saveChangesToDataBase();
+        QCOMPARE(failed.count(), 0);
+        QCOMPARE(column(check), expected);
+    }
+
+    void failedSaveLeavesFileAndBankAsTheyWere()
+    {
+        Modell model;
+        openWithSavedCategory(model);
+        QVERIFY(QSqlQuery().exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON answer_lang WHEN "
+                                                "NEW.answer_text = 'boom' BEGIN SELECT RAISE(ABORT, 'disk on "
+                                                "fire'); END")));
+        UserDataBase &bank = *model.getUserDataBase();
+        bank.categories.first().state = Changed;
+        bank.categories.first().texts[0].text = QStringLiteral("Renamed");
+        bank.languages[2].state = Deleted;
+        Category added = newCategory(1);
+        added.questions.first().answers[2].texts[1].text = QStringLiteral("boom");
+        bank.categories.append(added);
+
+        const QStringList fileBefore = fileContent();
+        const QStringList bankBefore = dumpBank(bank);
+        QSignalSpy failed(&model, &Modell::saveFailed);
+        model.saveChangesToDataBase();
+        QCOMPARE(failed.count(), 1);
+        QVERIFY(failed.first().first().toString().contains(QStringLiteral("disk on fire")));
+        QCOMPARE(fileContent(), fileBefore);
+        QCOMPARE(dumpBank(*model.getUserDataBase()), bankBefore);
+    }
+
+    void savingWithoutChangesReloads()
+    {
+        Modell model;
+        openWithSavedCategory(model);
+        const QStringList before = dumpBank(*model.getUserDataBase());
+        QSqlQuery(QStringLiteral("UPDATE question_lang SET question_text = 'outside' WHERE question_id = 2"));
+        model.saveChangesToDataBase();
+        QStringList expected = before;
+        expected.replaceInStrings(QStringLiteral("2/3/Question 1 EN"), QStringLiteral("2/3/outside"))
+            .replaceInStrings(QStringLiteral("1/3/Question 1 DE"), QStringLiteral("1/3/outside"))
+            .replaceInStrings(QStringLiteral("3/3/Question 1 EE"), QStringLiteral("3/3/outside"));
+        QCOMPARE(dumpBank(*model.getUserDataBase()), expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEditorStorage)
+#include "tst_editorstorage.moc"
