@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QVector>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -14,20 +15,22 @@ namespace {
 
 struct TextRow
 {
-    int langId;
-    QString text;
+    LanguageText text;
     QString explanation;
 };
 
-QString textOrEmpty(const QVariant &value)
+// The rows of one text table by element, each element's rows in table order.
+using TextRows = QHash<int, QVector<TextRow>>;
+
+QString utf8Text(const QVariant &value)
 {
-    return value.isNull() ? QStringLiteral("") : value.toString();
+    return value.isNull() ? QStringLiteral("") : QString::fromUtf8(value.toByteArray());
 }
 
-// The order in which "SELECT ... WHERE key1 = ? [AND key2 = ?]" returns the rows of one element: along
-// an index that starts with the key, else in table order. Used as the ORDER BY of a whole-table read,
-// led by the keys so that each element's rows come together.
-QString perElementOrder(const QSqlDatabase &db, const QString &table, const QStringList &keys)
+// The rows of one element come from "SELECT ... WHERE key = ?" along an index that starts with the key,
+// else in table order. A whole-table read that scans the same index, or the table, and groups by the
+// key gets every element's rows in that order. Returns the ORDER BY clause for the read, if any.
+QString perElementOrder(const QSqlDatabase &db, const QString &table, const QString &key)
 {
     QSqlQuery indexes(db);
     indexes.exec(QStringLiteral("PRAGMA index_list(\"%1\")").arg(table));
@@ -37,50 +40,58 @@ QString perElementOrder(const QSqlDatabase &db, const QString &table, const QStr
         QStringList columns;
         while (info.next())
             columns.append(info.value(2).toString());
-        if (columns.isEmpty() || columns.first() != keys.first())
-            continue;
-        QStringList order = keys;
-        for (const QString &column : columns) {
-            if (!order.contains(column))
-                order.append(column);
-        }
-        return (order << QStringLiteral("rowid")).join(QStringLiteral(", "));
+        if (!columns.isEmpty() && columns.first() == key)
+            return QStringLiteral(" ORDER BY ") + columns.join(QStringLiteral(", "));
     }
-    return (QStringList(keys) << QStringLiteral("rowid")).join(QStringLiteral(", "));
+    return QString();
 }
 
-// Rows of one text table by element id, each element's rows in per-element order.
-QHash<int, QList<TextRow>> textRows(const QSqlDatabase &db, BankTable table, bool withExplanation)
+// Rows of one text table. Per element and language at most one row is read through a key, or the rows
+// in table order: a scan in table order gives each element's rows of each language in that order
+// either way.
+TextRows textRows(const QSqlDatabase &db, BankTable table, bool withExplanation)
 {
     const TableDescriptor &descriptor = tableDescriptor(table);
-    const QString &idColumn = descriptor.columns.at(0);
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    query.exec(QStringLiteral("SELECT %1, lang_id, %2%3 FROM %4 ORDER BY %5")
-                   .arg(idColumn, descriptor.columns.at(2),
-                        withExplanation ? QStringLiteral(", explanation_text") : QString(), descriptor.name,
-                        perElementOrder(db, descriptor.name, {idColumn, QStringLiteral("lang_id")})));
-    QHash<int, QList<TextRow>> rows;
+    query.exec(QStringLiteral("SELECT %1, lang_id, CAST(%2 AS BLOB)%3 FROM %4")
+                   .arg(descriptor.columns.at(0), descriptor.columns.at(2),
+                        withExplanation ? QStringLiteral(", CAST(explanation_text AS BLOB)") : QString(),
+                        descriptor.name));
+    TextRows rows;
     while (query.next()) {
-        rows[query.value(0).toInt()].append({query.value(1).toInt(), query.value(2).toString(),
-                                             withExplanation ? textOrEmpty(query.value(3)) : QString()});
+        rows[query.value(0).toInt()].append({LanguageText(query.value(1).toInt(), utf8Text(query.value(2)), Unchanged),
+                                             withExplanation ? utf8Text(query.value(3)) : QString()});
     }
     return rows;
 }
 
-// The element's rows, language by language in the order of the language list.
-void appendTexts(const QList<TextRow> &rows, const QList<languageType> &languages, QList<LanguageText> &texts,
-                 QList<LanguageText> *explanations = nullptr)
+// The element's texts as the language-by-language reading aligns them: per saved language the first row.
+QList<LanguageText> alignedTexts(const TextRows &rows, int elementId, const QList<languageType> &languages)
 {
+    const QVector<TextRow> elementRows = rows.value(elementId);
+    return alignTexts(languages, [&elementRows](int langId) -> const LanguageText * {
+        for (const TextRow &row : elementRows) {
+            if (row.text.langId == langId)
+                return &row.text;
+        }
+        return nullptr;
+    });
+}
+
+// Every explanation row of the element, language by language in the order of the language list.
+QList<LanguageText> explanations(const TextRows &rows, int elementId, const QList<languageType> &languages)
+{
+    const QVector<TextRow> elementRows = rows.value(elementId);
+    QList<LanguageText> result;
+    result.reserve(elementRows.size());
     for (const languageType &language : languages) {
-        for (const TextRow &row : rows) {
-            if (row.langId != language.id)
-                continue;
-            texts.append(LanguageText(row.langId, row.text, Unchanged));
-            if (explanations)
-                explanations->append(LanguageText(row.langId, row.explanation, Unchanged));
+        for (const TextRow &row : elementRows) {
+            if (row.text.langId == language.id)
+                result.append(LanguageText(language.id, row.explanation, Unchanged));
         }
     }
+    return result;
 }
 
 } // namespace
@@ -122,41 +133,43 @@ UserDataBase read(const QSqlDatabase &db)
         bank.categories.append(Category(query.value(0).toInt()));
 
     QHash<int, QList<int>> questionsByCategory;
-    query.exec(QStringLiteral("SELECT question_id, category_id FROM question ORDER BY %1")
-                   .arg(perElementOrder(db, QStringLiteral("question"), {QStringLiteral("category_id")})));
+    query.exec(QStringLiteral("SELECT question_id, category_id FROM question")
+               + perElementOrder(db, QStringLiteral("question"), QStringLiteral("category_id")));
     while (query.next())
         questionsByCategory[query.value(1).toInt()].append(query.value(0).toInt());
 
     QHash<int, QList<QPair<int, bool>>> answersByQuestion;
-    query.exec(QStringLiteral("SELECT question_id, answer_id, is_True FROM question_answer ORDER BY %1")
-                   .arg(perElementOrder(db, QStringLiteral("question_answer"), {QStringLiteral("question_id")})));
+    query.exec(QStringLiteral("SELECT question_id, answer_id, is_True FROM question_answer")
+               + perElementOrder(db, QStringLiteral("question_answer"), QStringLiteral("question_id")));
     while (query.next())
         answersByQuestion[query.value(0).toInt()].append({query.value(1).toInt(), query.value(2).toBool()});
     query.finish();
 
-    const QHash<int, QList<TextRow>> categoryTexts = textRows(db, BankTable::CategoryText, false);
-    const QHash<int, QList<TextRow>> questionTexts = textRows(db, BankTable::QuestionText, false);
-    const QHash<int, QList<TextRow>> answerTexts = textRows(db, BankTable::AnswerText, true);
+    const TextRows categoryTexts = textRows(db, BankTable::CategoryText, false);
+    const TextRows questionTexts = textRows(db, BankTable::QuestionText, false);
+    const TextRows answerTexts = textRows(db, BankTable::AnswerText, true);
 
     // Every category is in place before questions point at it, every question before its answers.
     for (Category &category : bank.categories) {
-        for (int questionId : questionsByCategory.value(category.id))
+        const QList<int> questionIds = questionsByCategory.value(category.id);
+        category.questions.reserve(questionIds.size());
+        for (int questionId : questionIds)
             category.addQuestion(Question(questionId, &category));
     }
     for (Category &category : bank.categories) {
-        appendTexts(categoryTexts.value(category.id), bank.languages, category.texts);
-        category.texts = alignTexts(category.texts, bank.languages);
+        category.texts = alignedTexts(categoryTexts, category.id, bank.languages);
         for (Question &question : category.questions) {
-            for (const auto &[answerId, isTrue] : answersByQuestion.value(question.id)) {
+            const QList<QPair<int, bool>> answers = answersByQuestion.value(question.id);
+            question.answers.reserve(answers.size());
+            for (const auto &[answerId, isTrue] : answers) {
                 Answer answer(answerId, &question);
                 answer.setTrue(isTrue);
                 question.addAnswer(answer);
             }
-            appendTexts(questionTexts.value(question.id), bank.languages, question.texts);
-            question.texts = alignTexts(question.texts, bank.languages);
+            question.texts = alignedTexts(questionTexts, question.id, bank.languages);
             for (Answer &answer : question.answers) {
-                appendTexts(answerTexts.value(answer.id), bank.languages, answer.texts, &answer.explanations);
-                answer.texts = alignTexts(answer.texts, bank.languages);
+                answer.texts = alignedTexts(answerTexts, answer.id, bank.languages);
+                answer.explanations = explanations(answerTexts, answer.id, bank.languages);
             }
         }
     }

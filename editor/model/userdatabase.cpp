@@ -47,16 +47,11 @@ QString textForLanguage(const QList<LanguageText> &texts, int langId)
 
 QList<LanguageText> alignTexts(const QList<LanguageText> &texts, const QList<languageType> &languages)
 {
-    QList<LanguageText> aligned;
-    for (const languageType &language : languages) {
-        if (language.state == New)
-            continue;
+    return alignTexts(languages, [&texts](int langId) -> const LanguageText * {
         auto found = std::find_if(texts.begin(), texts.end(),
-                                  [&language](const LanguageText &text) { return text.langId == language.id; });
-        aligned.append(found != texts.end() ? *found
-                                            : LanguageText(language.id, QStringLiteral(" SAMPLE TEXT "), New));
-    }
-    return aligned;
+                                  [langId](const LanguageText &text) { return text.langId == langId; });
+        return found != texts.end() ? &*found : nullptr;
+    });
 }
 
 void alignBank(QList<Category> &categories, const QList<languageType> &languages)

@@ -18,6 +18,22 @@ Q_DECLARE_METATYPE(UserDataBase)
 QString textForLanguage(const QList<LanguageText> &texts, int langId);
 // One entry per saved language, in language order: the first one found for it, or a New " SAMPLE TEXT ".
 QList<LanguageText> alignTexts(const QList<LanguageText> &texts, const QList<languageType> &languages);
+
+// The same over any source of entries: firstText(langId) gives a pointer to the first entry in that
+// language, or null.
+template<class FirstText>
+QList<LanguageText> alignTexts(const QList<languageType> &languages, FirstText firstText)
+{
+    QList<LanguageText> aligned;
+    aligned.reserve(languages.size());
+    for (const languageType &language : languages) {
+        if (language.state == New)
+            continue;
+        const LanguageText *found = firstText(language.id);
+        aligned.append(found ? *found : LanguageText(language.id, QStringLiteral(" SAMPLE TEXT "), New));
+    }
+    return aligned;
+}
 // alignTexts on the texts (not the explanations) of every category, question and answer.
 void alignBank(QList<Category> &categories, const QList<languageType> &languages);
 // Every element New; the first entry of each text list moves to langId and becomes New.

@@ -110,7 +110,7 @@ INSERT INTO question (question_id, category_id) VALUES (3, 1), (7, 1), (8, 99), 
 INSERT INTO answer (answer_id) VALUES (2), (21), (25), (30), (40);
 INSERT INTO question_answer (question_id, answer_id, is_True) VALUES
     (3, 30, 'true'), (3, 21, 'false'), (3, 25, 'false'), (7, 40, 'true'), (7, 2, '0'), (10, 2, 1);
-INSERT INTO category_lang VALUES (1, 2, 'Animals'), (1, 1, 'Tiere'), (1, 9, 'Eläimet'), (5, 3, 'Loodus'),
+INSERT INTO category_lang VALUES (1, 2, 'Animals'), (1, 1, 'Tiere'), (1, 9, 'Eläimet'), (5, 3, 'Looduse õpe'),
     (5, 1, 'Natur'), (5, 2, 'Nature');
 INSERT INTO question_lang VALUES (3, 3, 'Mis haugub?'), (3, 1, 'Was bellt?'), (3, 2, 'What barks?'), (7, 2, 'Which?'),
     (8, 1, 'Verwaist');
