@@ -5,6 +5,7 @@
 #include "banksaver.h"
 #include "benchclock.h"
 #include "modell.h"
+#include "sqlitefloor.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -12,7 +13,6 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
-#include <sqlite3.h>
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
 #endif
@@ -24,31 +24,6 @@ constexpr int questionsPerCategory = 10;
 constexpr int answersPerQuestion = 4;
 constexpr int languageCount = 3;
 
-class Statement
-{
-public:
-    Statement(sqlite3 *db, const char *sql) { sqlite3_prepare_v2(db, sql, -1, &m_statement, nullptr); }
-    ~Statement() { sqlite3_finalize(m_statement); }
-    Statement &bind(int column, int value)
-    {
-        sqlite3_bind_int(m_statement, column, value);
-        return *this;
-    }
-    Statement &bind(int column, const QByteArray &value)
-    {
-        sqlite3_bind_text(m_statement, column, value.constData(), value.size(), SQLITE_TRANSIENT);
-        return *this;
-    }
-    void step()
-    {
-        sqlite3_step(m_statement);
-        sqlite3_reset(m_statement);
-    }
-
-private:
-    sqlite3_stmt *m_statement = nullptr;
-};
-
 // The whole bank inserted with prepared statements in one transaction: the floor of a save, and the
 // way the benchmark's bank is made.
 void insertBank(const QString &path)
@@ -57,13 +32,13 @@ void insertBank(const QString &path)
     sqlite3_open(path.toUtf8().constData(), &db);
     sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     {
-        Statement category(db, "INSERT INTO category (category_id) VALUES (?)");
-        Statement categoryText(db, "INSERT INTO category_lang VALUES (?, ?, ?)");
-        Statement question(db, "INSERT INTO question (question_id, category_id) VALUES (?, ?)");
-        Statement questionText(db, "INSERT INTO question_lang VALUES (?, ?, ?)");
-        Statement answer(db, "INSERT INTO answer (answer_id) VALUES (?)");
-        Statement link(db, "INSERT INTO question_answer (question_id, answer_id, is_True) VALUES (?, ?, ?)");
-        Statement answerText(db, "INSERT INTO answer_lang VALUES (?, ?, ?, ?)");
+        SqliteStatement category(db, "INSERT INTO category (category_id) VALUES (?)");
+        SqliteStatement categoryText(db, "INSERT INTO category_lang VALUES (?, ?, ?)");
+        SqliteStatement question(db, "INSERT INTO question (question_id, category_id) VALUES (?, ?)");
+        SqliteStatement questionText(db, "INSERT INTO question_lang VALUES (?, ?, ?)");
+        SqliteStatement answer(db, "INSERT INTO answer (answer_id) VALUES (?)");
+        SqliteStatement link(db, "INSERT INTO question_answer (question_id, answer_id, is_True) VALUES (?, ?, ?)");
+        SqliteStatement answerText(db, "INSERT INTO answer_lang VALUES (?, ?, ?, ?)");
         int questionId = 0;
         int answerId = 0;
         for (int c = 1; c <= categoryCount; ++c) {
@@ -95,22 +70,8 @@ void insertBank(const QString &path)
 // Every row of the seven bank tables read once: the floor of a load and of an export.
 qint64 readBank(const QString &path)
 {
-    sqlite3 *db = nullptr;
-    sqlite3_open(path.toUtf8().constData(), &db);
-    qint64 bytes = 0;
-    for (const char *sql : {"SELECT * FROM lang", "SELECT * FROM category", "SELECT * FROM category_lang",
-                            "SELECT * FROM question", "SELECT * FROM question_lang", "SELECT * FROM question_answer",
-                            "SELECT * FROM answer_lang"}) {
-        sqlite3_stmt *statement = nullptr;
-        sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-            for (int column = 0; column < sqlite3_column_count(statement); ++column)
-                bytes += sqlite3_column_bytes(statement, column);
-        }
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close(db);
-    return bytes;
+    return readEveryRow(path, {"lang", "category", "category_lang", "question", "question_lang", "question_answer",
+                               "answer_lang"});
 }
 
 long peakMemoryKiB()

@@ -7,6 +7,7 @@
 #include "quizcsvreader.h"
 #include "quizcsvwriter.h"
 #include "quizresources.h"
+#include "sqlitefloor.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,9 +15,6 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
-#include <sqlite3.h>
-
-#include <memory>
 
 namespace {
 
@@ -40,93 +38,51 @@ QString csvText()
     return text;
 }
 
-void exec(sqlite3 *db, const char *sql)
-{
-    sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
-}
-
 // The same rows an import writes, inserted with prepared statements in one transaction.
 void insertFloor(const QString &path)
 {
     sqlite3 *db = nullptr;
     sqlite3_open(path.toUtf8().constData(), &db);
-    exec(db, "BEGIN IMMEDIATE");
-    sqlite3_stmt *category, *categoryText, *question, *questionText, *answer, *answerText, *link;
-    sqlite3_prepare_v2(db, "INSERT INTO category(category_id) VALUES(?)", -1, &category, nullptr);
-    sqlite3_prepare_v2(db, "INSERT INTO category_lang VALUES(?,?,?)", -1, &categoryText, nullptr);
-    sqlite3_prepare_v2(db, "INSERT INTO question VALUES(?,?)", -1, &question, nullptr);
-    sqlite3_prepare_v2(db, "INSERT INTO question_lang VALUES(?,?,?)", -1, &questionText, nullptr);
-    sqlite3_prepare_v2(db, "INSERT INTO answer VALUES(?)", -1, &answer, nullptr);
-    sqlite3_prepare_v2(db, "INSERT INTO answer_lang VALUES(?,?,?,?)", -1, &answerText, nullptr);
-    sqlite3_prepare_v2(db, "INSERT INTO question_answer VALUES(?,?,?)", -1, &link, nullptr);
-    auto step = [](sqlite3_stmt *statement) {
-        sqlite3_step(statement);
-        sqlite3_reset(statement);
-    };
-    auto text = [](sqlite3_stmt *statement, int column, const QByteArray &value) {
-        sqlite3_bind_text(statement, column, value.constData(), value.size(), SQLITE_TRANSIENT);
-    };
-    for (int c = 1; c <= categoryCount; ++c) {
-        sqlite3_bind_int(category, 1, c);
-        step(category);
-        for (int lang = 1; lang <= 3; ++lang) {
-            sqlite3_bind_int(categoryText, 1, c);
-            sqlite3_bind_int(categoryText, 2, lang);
-            text(categoryText, 3, QByteArray("Category ") + QByteArray::number(c));
-            step(categoryText);
+    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    {
+        SqliteStatement category(db, "INSERT INTO category(category_id) VALUES(?)");
+        SqliteStatement categoryText(db, "INSERT INTO category_lang VALUES(?,?,?)");
+        SqliteStatement question(db, "INSERT INTO question VALUES(?,?)");
+        SqliteStatement questionText(db, "INSERT INTO question_lang VALUES(?,?,?)");
+        SqliteStatement answer(db, "INSERT INTO answer VALUES(?)");
+        SqliteStatement answerText(db, "INSERT INTO answer_lang VALUES(?,?,?,?)");
+        SqliteStatement link(db, "INSERT INTO question_answer VALUES(?,?,?)");
+        for (int c = 1; c <= categoryCount; ++c) {
+            category.bind(1, c).step();
+            for (int lang = 1; lang <= 3; ++lang)
+                categoryText.bind(1, c).bind(2, lang).bind(3, "Category " + QByteArray::number(c)).step();
         }
-    }
-    int answerId = 0;
-    for (int q = 1; q <= questionCount; ++q) {
-        sqlite3_bind_int(question, 1, q);
-        sqlite3_bind_int(question, 2, (q - 1) % categoryCount + 1);
-        step(question);
-        for (int lang = 1; lang <= 3; ++lang) {
-            sqlite3_bind_int(questionText, 1, q);
-            sqlite3_bind_int(questionText, 2, lang);
-            text(questionText, 3, QByteArray("Question ") + QByteArray::number(q));
-            step(questionText);
-        }
-        for (int a = 0; a < 4; ++a) {
-            sqlite3_bind_int(answer, 1, ++answerId);
-            step(answer);
-            for (int lang = 1; lang <= 3; ++lang) {
-                sqlite3_bind_int(answerText, 1, answerId);
-                sqlite3_bind_int(answerText, 2, lang);
-                text(answerText, 3, QByteArray("Answer ") + QByteArray::number(a));
-                text(answerText, 4, a < 2 ? QByteArray("Because") : QByteArray(""));
-                step(answerText);
+        int answerId = 0;
+        for (int q = 1; q <= questionCount; ++q) {
+            question.bind(1, q).bind(2, (q - 1) % categoryCount + 1).step();
+            for (int lang = 1; lang <= 3; ++lang)
+                questionText.bind(1, q).bind(2, lang).bind(3, "Question " + QByteArray::number(q)).step();
+            for (int a = 0; a < 4; ++a) {
+                answer.bind(1, ++answerId).step();
+                for (int lang = 1; lang <= 3; ++lang) {
+                    answerText.bind(1, answerId)
+                        .bind(2, lang)
+                        .bind(3, "Answer " + QByteArray::number(a))
+                        .bind(4, a < 2 ? "Because" : "")
+                        .step();
+                }
+                link.bind(1, answerId).bind(2, q).bind(3, a < 2 ? "true" : "false").step();
             }
-            sqlite3_bind_int(link, 1, answerId);
-            sqlite3_bind_int(link, 2, q);
-            text(link, 3, a < 2 ? "true" : "false");
-            step(link);
         }
     }
-    for (sqlite3_stmt *statement : {category, categoryText, question, questionText, answer, answerText, link})
-        sqlite3_finalize(statement);
-    exec(db, "COMMIT");
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(db);
 }
 
 // Every row of the bank tables read once, as an export has to.
 qint64 readFloor(const QString &path)
 {
-    sqlite3 *db = nullptr;
-    sqlite3_open(path.toUtf8().constData(), &db);
-    qint64 bytes = 0;
-    for (const char *sql : {"SELECT * FROM category_lang", "SELECT * FROM question", "SELECT * FROM question_lang",
-                            "SELECT * FROM question_answer", "SELECT * FROM answer_lang"}) {
-        sqlite3_stmt *statement = nullptr;
-        sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-            for (int column = 0; column < sqlite3_column_count(statement); ++column)
-                bytes += sqlite3_column_bytes(statement, column);
-        }
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close(db);
-    return bytes;
+    return readEveryRow(path, {"category_lang", "question", "question_lang", "question_answer", "answer_lang"});
 }
 
 } // namespace

@@ -27,20 +27,20 @@ Controller::Controller(QWidget *parent) : QWidget(parent)
 
 // Screen switching
 
-int Controller::beginScreenSwitch(const char *title)
+template<class Screen>
+Screen *Controller::showScreen(const char *title, const std::function<void(Screen *)> &prepare)
 {
     // Translated before the translator is switched: the title lags one screen behind a language change.
     setWindowTitle(tr(title));
     switchLanguage();
-    return ++screenSwitches;
-}
-
-void Controller::installScreen(QWidget *screen, int switchNumber)
-{
+    const int switchNumber = ++screenSwitches;
+    auto *screen = new Screen(this);
+    if (prepare)
+        prepare(screen);
     if (switchNumber != screenSwitches) {
         // The screen switched away while it was being built; what it switched to stays on display.
         screen->deleteLater();
-        return;
+        return screen;
     }
     QWidget *previous = ui.verticalLayout->itemAt(0)->widget();
     delete ui.verticalLayout->replaceWidget(previous, screen, Qt::FindChildrenRecursively);
@@ -50,37 +50,31 @@ void Controller::installScreen(QWidget *screen, int switchNumber)
     // in the event loop.
     previous->hide();
     previous->deleteLater();
+    return screen;
 }
 
 void Controller::showMenu()
 {
-    const int switchNumber = beginScreenSwitch(QT_TR_NOOP("Menu"));
-    menu = new Menu(this);
-    installScreen(menu, switchNumber);
+    menu = showScreen<Menu>(QT_TR_NOOP("Menu"));
 }
 
 void Controller::showQuizSettings()
 {
-    const int switchNumber = beginScreenSwitch(QT_TR_NOOP("Quiz settings"));
-    quizSettings = new QuizSettings(this);
-    installScreen(quizSettings, switchNumber);
+    quizSettings = showScreen<QuizSettings>(QT_TR_NOOP("Quiz settings"));
 }
 
 void Controller::showQuiz()
 {
-    const int switchNumber = beginScreenSwitch(QT_TR_NOOP("Quiz"));
     // A quiz with nothing to ask switches on to its evaluation while it is being built.
-    quiz = new Quiz(this);
-    installScreen(quiz, switchNumber);
+    quiz = showScreen<Quiz>(QT_TR_NOOP("Quiz"));
 }
 
 void Controller::showQuizEvaluation(int numberOfTrueAnsweredQuestions, int numberOfQuestions,
                                     int averageTimePerQuestion)
 {
-    const int switchNumber = beginScreenSwitch(QT_TR_NOOP("Quiz Evaluation"));
-    quizEvaluation = new QuizEvaluation(this);
-    quizEvaluation->setResults(numberOfTrueAnsweredQuestions, numberOfQuestions, averageTimePerQuestion);
-    installScreen(quizEvaluation, switchNumber);
+    quizEvaluation = showScreen<QuizEvaluation>(QT_TR_NOOP("Quiz Evaluation"), [&](QuizEvaluation *evaluation) {
+        evaluation->setResults(numberOfTrueAnsweredQuestions, numberOfQuestions, averageTimePerQuestion);
+    });
 }
 
 void Controller::showQuizCancelWindow()
@@ -93,30 +87,22 @@ void Controller::showQuizCancelWindow()
 
 void Controller::showManageQuestionsMenu()
 {
-    const int switchNumber = beginScreenSwitch(QT_TR_NOOP("Manage questions"));
-    manageQuestionsMenu = new ManageQuestionsMenu(this);
-    installScreen(manageQuestionsMenu, switchNumber);
+    manageQuestionsMenu = showScreen<ManageQuestionsMenu>(QT_TR_NOOP("Manage questions"));
 }
 
 void Controller::showAddQuestion()
 {
-    const int switchNumber = beginScreenSwitch(QT_TR_NOOP("Add questions"));
-    addQuestionScreen = new AddQuestion(this);
-    installScreen(addQuestionScreen, switchNumber);
+    addQuestionScreen = showScreen<AddQuestion>(QT_TR_NOOP("Add questions"));
 }
 
 void Controller::showAddQuestionsPerFile()
 {
-    const int switchNumber = beginScreenSwitch(QT_TR_NOOP("Add questions per CSV-file"));
-    addQuestionsPerFile = new AddQuestionsPerFile(this);
-    installScreen(addQuestionsPerFile, switchNumber);
+    addQuestionsPerFile = showScreen<AddQuestionsPerFile>(QT_TR_NOOP("Add questions per CSV-file"));
 }
 
 void Controller::showDeleteQuestion()
 {
-    const int switchNumber = beginScreenSwitch(QT_TR_NOOP("Delete questions"));
-    deleteQuestion = new DeleteQuestion(this);
-    installScreen(deleteQuestion, switchNumber);
+    deleteQuestion = showScreen<DeleteQuestion>(QT_TR_NOOP("Delete questions"));
 }
 
 void Controller::showPasswordCheck()

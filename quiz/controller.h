@@ -10,6 +10,8 @@
 #include <QTranslator>
 #include <QWidget>
 
+#include <functional>
+
 class AddQuestion;
 class AddQuestionsPerFile;
 class DeleteQuestion;
@@ -102,8 +104,10 @@ public slots:
 private:
     enum LanguageId { German = 1, English = 2, Estonian = 3 };
 
-    int beginScreenSwitch(const char *title);
-    void installScreen(QWidget *screen, int switchNumber);
+    // Builds the screen (and prepares it, if asked) in place of the one on display, titled and in the
+    // stored language.
+    template<class Screen>
+    Screen *showScreen(const char *title, const std::function<void(Screen *)> &prepare = {});
     void changeLanguage(const QString &countryCode, int langId);
 
     Ui::Controller ui;

@@ -1,10 +1,8 @@
-#include "databaselumoraapp.h"
-#include "databaseprovisioning.h"
+#include "quizfixtures.h"
 #include "questionimport.h"
 #include "quizcsvreader.h"
 #include "quizcsvwriter.h"
 #include "quizresources.h"
-#include "scratchdirectory.h"
 
 #include <QFile>
 #include <QSqlQuery>
@@ -49,8 +47,8 @@ class TestQuizCsv : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<ScratchDirectory> scratch;
-    std::unique_ptr<DatabaseLumoraApp> db;
+    std::unique_ptr<QuizDatabaseFixture> fixture;
+    DatabaseLumoraApp *db = nullptr;
 
     QByteArray exported()
     {
@@ -81,16 +79,11 @@ private slots:
 
     void init()
     {
-        scratch = std::make_unique<ScratchDirectory>();
-        provisionDatabaseFile();
-        db = std::make_unique<DatabaseLumoraApp>();
+        fixture = std::make_unique<QuizDatabaseFixture>();
+        db = &fixture->database;
     }
 
-    void cleanup()
-    {
-        db.reset();
-        scratch.reset();
-    }
+    void cleanup() { fixture.reset(); }
 
     void reading_data()
     {

@@ -1,7 +1,5 @@
-#include "databaselumoraapp.h"
-#include "databaseprovisioning.h"
+#include "quizfixtures.h"
 #include "quizresources.h"
-#include "scratchdirectory.h"
 
 #include <QSqlQuery>
 #include <QTest>
@@ -54,8 +52,8 @@ class TestQuizDatabase : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<ScratchDirectory> scratch;
-    std::unique_ptr<DatabaseLumoraApp> db;
+    std::unique_ptr<QuizDatabaseFixture> fixture;
+    DatabaseLumoraApp *db = nullptr;
 
     // A category with the given question count; returns the question ids.
     QList<int> addCategoryWithQuestions(int questions)
@@ -81,16 +79,11 @@ private slots:
 
     void init()
     {
-        scratch = std::make_unique<ScratchDirectory>();
-        provisionDatabaseFile();
-        db = std::make_unique<DatabaseLumoraApp>();
+        fixture = std::make_unique<QuizDatabaseFixture>();
+        db = &fixture->database;
     }
 
-    void cleanup()
-    {
-        db.reset();
-        scratch.reset();
-    }
+    void cleanup() { fixture.reset(); }
 
     void firstFreeId_data()
     {
@@ -167,21 +160,21 @@ private slots:
     // and has no quiz settings row.
     void editorMadeFileKeepsAnswersAndSettings()
     {
-        db.reset();
-        QFile::remove(DatabaseLumoraApp::fileName);
+        fixture.reset();
+        ScratchDirectory scratch;
         writeEditorMadeFile();
-        db = std::make_unique<DatabaseLumoraApp>();
-        QCOMPARE(db->getNumberOfQuestions(), 0);
-        QCOMPARE(db->getTimePerQuestion(), 0);
+        DatabaseLumoraApp editorMade;
+        QCOMPARE(editorMade.getNumberOfQuestions(), 0);
+        QCOMPARE(editorMade.getTimePerQuestion(), 0);
 
-        const int answerId = db->addAnswer();
-        db->setAnswerText(1, answerId, QStringLiteral("Falsch"), QString());
-        QCOMPARE(db->getAnswerTextsAt(answerId), QStringList{"Falsch"});
+        const int answerId = editorMade.addAnswer();
+        editorMade.setAnswerText(1, answerId, QStringLiteral("Falsch"), QString());
+        QCOMPARE(editorMade.getAnswerTextsAt(answerId), QStringList{"Falsch"});
 
-        db->setNumberOfQuestions(7);
-        db->setTimePerQuestion(12);
-        QCOMPARE(db->getNumberOfQuestions(), 7);
-        QCOMPARE(db->getTimePerQuestion(), 12);
+        editorMade.setNumberOfQuestions(7);
+        editorMade.setTimePerQuestion(12);
+        QCOMPARE(editorMade.getNumberOfQuestions(), 7);
+        QCOMPARE(editorMade.getTimePerQuestion(), 12);
         QCOMPARE(scalar(QStringLiteral("SELECT count(*) FROM quiz_settings")).toInt(), 1);
     }
 };

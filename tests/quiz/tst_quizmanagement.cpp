@@ -3,8 +3,7 @@
 #include "addquestionsperfile.h"
 #include "checkbox.h"
 #include "clickablelabel.h"
-#include "controller.h"
-#include "databaseprovisioning.h"
+#include "quizfixtures.h"
 #include "deletequestion.h"
 #include "dialogscript.h"
 #include "managementpassword.h"
@@ -14,7 +13,6 @@
 #include "questionbank.h"
 #include "quizresources.h"
 #include "radiobuttonselection.h"
-#include "scratchdirectory.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -81,8 +79,8 @@ class TestQuizManagement : public QObject
     Q_OBJECT
 
     QTemporaryDir settingsDir;
-    std::unique_ptr<ScratchDirectory> scratch;
-    std::unique_ptr<Controller> controller;
+    std::unique_ptr<QuizWindowFixture> fixture;
+    Controller *controller = nullptr;
 
     AddQuestion *freshAddQuestion()
     {
@@ -114,18 +112,11 @@ private slots:
     void init()
     {
         QFile::remove(ManagementPassword::settingsFileName());
-        scratch = std::make_unique<ScratchDirectory>();
-        provisionDatabaseFile();
-        controller = std::make_unique<Controller>();
-        controller->show();
+        fixture = std::make_unique<QuizWindowFixture>();
+        controller = &fixture->controller;
     }
 
-    void cleanup()
-    {
-        controller.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        scratch.reset();
-    }
+    void cleanup() { fixture.reset(); }
 
     void passwordIsComparedExactly_data()
     {
@@ -309,7 +300,6 @@ private slots:
         QVERIFY(broken.open(QIODevice::WriteOnly));
         broken.write("a;b;c\r\nd;e\r\n");
         broken.close();
-        controller.reset(); // the program works on the same file
 
         auto run = [](const QStringList &arguments, QByteArray *errors = nullptr) {
             QProcess program;

@@ -2,9 +2,8 @@
 #include "cancelwindow.h"
 #include "checkbox.h"
 #include "checkboxselection.h"
-#include "controller.h"
+#include "quizfixtures.h"
 #include "countdown.h"
-#include "databaseprovisioning.h"
 #include "menu.h"
 #include "questionanswerwidget.h"
 #include "questionbank.h"
@@ -13,7 +12,6 @@
 #include "quizrandom.h"
 #include "quizresources.h"
 #include "quizsettings.h"
-#include "scratchdirectory.h"
 #include "settingform.h"
 
 #include <QCheckBox>
@@ -54,8 +52,8 @@ class TestQuizRun : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<ScratchDirectory> scratch;
-    std::unique_ptr<Controller> controller;
+    std::unique_ptr<QuizWindowFixture> fixture;
+    Controller *controller = nullptr;
 
 private slots:
     void initTestCase()
@@ -66,18 +64,11 @@ private slots:
 
     void init()
     {
-        scratch = std::make_unique<ScratchDirectory>();
-        provisionDatabaseFile();
-        controller = std::make_unique<Controller>();
-        controller->show();
+        fixture = std::make_unique<QuizWindowFixture>();
+        controller = &fixture->controller;
     }
 
-    void cleanup()
-    {
-        controller.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        scratch.reset();
-    }
+    void cleanup() { fixture.reset(); }
 
     void drawing_data()
     {
@@ -272,7 +263,7 @@ private slots:
 
         auto *countdown = quiz->findChild<Countdown *>();
         bool stoppedBeforeLeaving = false;
-        connect(controller.get(), &Controller::quizQuitted, [&] {
+        connect(controller, &Controller::quizQuitted, [&] {
             stoppedBeforeLeaving = countdown->getUsedTime() == 30; // stopped: reads the full time
         });
         click(windows.last(), "pbYes");

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <sqlite3.h>
+
+#include <initializer_list>
+
+// The sqlite3 C API doing a benchmark's reading or writing with nothing on top: the floor it is
+// measured against.
+
+// A prepared statement, bound and stepped again and again.
+class SqliteStatement
+{
+public:
+    SqliteStatement(sqlite3 *db, const char *sql) { sqlite3_prepare_v2(db, sql, -1, &m_statement, nullptr); }
+    ~SqliteStatement() { sqlite3_finalize(m_statement); }
+    SqliteStatement(const SqliteStatement &) = delete;
+    SqliteStatement &operator=(const SqliteStatement &) = delete;
+
+    SqliteStatement &bind(int column, int value)
+    {
+        sqlite3_bind_int(m_statement, column, value);
+        return *this;
+    }
+    SqliteStatement &bind(int column, const QByteArray &value)
+    {
+        sqlite3_bind_text(m_statement, column, value.constData(), value.size(), SQLITE_TRANSIENT);
+        return *this;
+    }
+    void step()
+    {
+        sqlite3_step(m_statement);
+        sqlite3_reset(m_statement);
+    }
+
+private:
+    sqlite3_stmt *m_statement = nullptr;
+};
+
+// Every row of the tables read once; returns the bytes seen, so that nothing is optimised away.
+inline qint64 readEveryRow(const QString &path, std::initializer_list<const char *> tables)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open(path.toUtf8().constData(), &db);
+    qint64 bytes = 0;
+    for (const char *table : tables) {
+        sqlite3_stmt *statement = nullptr;
+        sqlite3_prepare_v2(db, (QByteArray("SELECT * FROM ") + table).constData(), -1, &statement, nullptr);
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            for (int column = 0; column < sqlite3_column_count(statement); ++column)
+                bytes += sqlite3_column_bytes(statement, column);
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return bytes;
+}

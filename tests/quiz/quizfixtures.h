@@ -1,0 +1,36 @@
+#pragma once
+
+#include "controller.h"
+#include "databaselumoraapp.h"
+#include "databaseprovisioning.h"
+#include "scratchdirectory.h"
+
+#include <QCoreApplication>
+
+// A new working directory holding a freshly provisioned quiz database.
+class ProvisionedDirectory : public ScratchDirectory
+{
+public:
+    ProvisionedDirectory() { provisionDatabaseFile(); }
+};
+
+// The database of a fresh working directory, open through the quiz's access layer.
+struct QuizDatabaseFixture
+{
+    ProvisionedDirectory directory;
+    DatabaseLumoraApp database;
+};
+
+// The quiz's main window on a fresh working directory.
+struct QuizWindowFixture
+{
+    QuizWindowFixture() { controller.show(); }
+
+    ProvisionedDirectory directory;
+    // Screens replaced last go once the window is gone, before the directory.
+    struct DeleteReplacedScreens
+    {
+        ~DeleteReplacedScreens() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    } deleteReplacedScreens;
+    Controller controller;
+};
