@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QMessageBox>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -13,7 +12,7 @@ class QWidget;
 // them in advance instead of blocking on a modal window.
 namespace Dialogs {
 
-enum class Kind { Information, Warning, Question, OpenFile, OpenFiles, SaveFile };
+enum class Kind { Warning, OpenFiles, SaveFile };
 
 struct Request
 {
@@ -22,16 +21,12 @@ struct Request
     QString text;  // the message, or the file dialog's filter
 };
 
-// Answers a request instead of the user: a StandardButton for a question, a QString or QStringList for
-// a file dialog; ignored for plain messages. An empty answerer restores the real dialogs.
+// Answers a request instead of the user: a QString or QStringList for a file dialog; ignored for
+// messages. An empty answerer restores the real dialogs.
 using Answerer = std::function<QVariant(const Request &)>;
 void setAnswerer(Answerer answerer);
 
-void information(QWidget *parent, const QString &title, const QString &text);
 void warning(QWidget *parent, const QString &title, const QString &text);
-QMessageBox::StandardButton question(QWidget *parent, const QString &title, const QString &text,
-                                     QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No);
-QString openFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter);
 QStringList openFileNames(QWidget *parent, const QString &caption, const QString &dir, const QString &filter);
 QString saveFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter);
 

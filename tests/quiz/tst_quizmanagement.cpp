@@ -290,6 +290,36 @@ private slots:
         QCOMPARE(controller->getAllCategoryIds(), QList<int>{animals});
     }
 
+    void exportButtonWritesTheChosenFile_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("no suffix") << "questions" << "questions.csv";
+        QTest::newRow("csv") << "questions.csv" << "questions.csv";
+        QTest::newRow("capital CSV") << "questions.CSV" << "questions.CSV.csv";
+        QTest::newRow("unwritable") << "no-such-folder/questions.csv" << "";
+    }
+
+    void exportButtonWritesTheChosenFile()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, written);
+        DialogScript dialogs;
+        dialogs.answerNext(chosen);
+        controller->showManageQuestionsMenu();
+        click(onDisplay<ManageQuestionsMenu>(*controller), QStringLiteral("pbExportQuestions"));
+        if (written.isEmpty()) {
+            QCOMPARE(dialogs.requests().size(), 2);
+            QCOMPARE(dialogs.requests().last().kind, Dialogs::Kind::Warning);
+            QVERIFY(dialogs.requests().last().text.contains(QStringLiteral("cannot be written")));
+        } else {
+            QCOMPARE(dialogs.requests().size(), 1);
+            QFile file(written);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), QByteArray("\n")); // an empty bank
+        }
+    }
+
     void commandLineImportsAndExports()
     {
         QFile file(QStringLiteral("bank.csv"));
