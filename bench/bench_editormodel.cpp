@@ -37,7 +37,8 @@ void insertBank(const QString &path)
         SqliteStatement question(db, "INSERT INTO question (question_id, category_id) VALUES (?, ?)");
         SqliteStatement questionText(db, "INSERT INTO question_lang VALUES (?, ?, ?)");
         SqliteStatement answer(db, "INSERT INTO answer (answer_id) VALUES (?)");
-        SqliteStatement link(db, "INSERT INTO question_answer (question_id, answer_id, is_True) VALUES (?, ?, ?)");
+        SqliteStatement link(
+            db, "INSERT INTO question_answer (question_id, answer_id, is_True) VALUES (?, ?, ?)");
         SqliteStatement answerText(db, "INSERT INTO answer_lang VALUES (?, ?, ?, ?)");
         int questionId = 0;
         int answerId = 0;
@@ -48,7 +49,10 @@ void insertBank(const QString &path)
             for (int q = 0; q < questionsPerCategory; ++q) {
                 question.bind(1, ++questionId).bind(2, c).step();
                 for (int lang = 1; lang <= languageCount; ++lang)
-                    questionText.bind(1, questionId).bind(2, lang).bind(3, "Question text of some length").step();
+                    questionText.bind(1, questionId)
+                        .bind(2, lang)
+                        .bind(3, "Question text of some length")
+                        .step();
                 for (int a = 0; a < answersPerQuestion; ++a) {
                     answer.bind(1, ++answerId).step();
                     link.bind(1, questionId).bind(2, answerId).bind(3, a == 0 ? "true" : "false").step();
@@ -70,8 +74,8 @@ void insertBank(const QString &path)
 // Every row of the seven bank tables read once: the floor of a load and of an export.
 qint64 readBank(const QString &path)
 {
-    return readEveryRow(path, {"lang", "category", "category_lang", "question", "question_lang", "question_answer",
-                               "answer_lang"});
+    return readEveryRow(path, {"lang", "category", "category_lang", "question", "question_lang",
+                               "question_answer", "answer_lang"});
 }
 
 long peakMemoryKiB()
@@ -119,8 +123,10 @@ int main(int argc, char *argv[])
 
     const double saveFloor = bestOfMs(3, newEmptyFile, [&] { insertBank(emptyPath); });
     qint64 checksum = 0;
-    const double readFloor = bestOfMs(3, [] {}, [&] { checksum += readBank(bankPath); });
-    const double loadMs = bestOfMs(3, [] {}, [&] { model.openDatabase(bankPath); });
+    const double readFloor = bestOfMs(
+        3, [] {}, [&] { checksum += readBank(bankPath); });
+    const double loadMs = bestOfMs(
+        3, [] {}, [&] { model.openDatabase(bankPath); });
     const UserDataBase loaded = *model.getUserDataBase();
 
     UserDataBase asNew;
@@ -146,7 +152,8 @@ int main(int argc, char *argv[])
 
     model.openDatabase(bankPath);
     const QString csvPath = dir.filePath(QStringLiteral("bank.csv"));
-    const double exportMs = bestOfMs(3, [] {}, [&] { model.exportDataBaseAsCSV(csvPath); });
+    const double exportMs = bestOfMs(
+        3, [] {}, [&] { model.exportDataBaseAsCSV(csvPath); });
 
     out << "editor model, " << categoryCount << " categories x " << questionsPerCategory << " questions x "
         << answersPerQuestion << " answers in " << languageCount

@@ -15,7 +15,6 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
-
 namespace {
 
 constexpr int questionCount = 2000;
@@ -82,7 +81,8 @@ void insertFloor(const QString &path)
 // Every row of the bank tables read once, as an export has to.
 qint64 readFloor(const QString &path)
 {
-    return readEveryRow(path, {"category_lang", "question", "question_lang", "question_answer", "answer_lang"});
+    return readEveryRow(path,
+                        {"category_lang", "question", "question_lang", "question_answer", "answer_lang"});
 }
 
 } // namespace
@@ -112,11 +112,14 @@ int main(int argc, char *argv[])
     });
 
     qint64 checksum = 0;
-    const double exportFloor = bestOfMs(3, [] {}, [&] { checksum += readFloor(DatabaseLumoraApp::fileName); });
-    const double exportMs = bestOfMs(3, [] {}, [] {
-        DatabaseLumoraApp database;
-        QuizCsvWriter::write(QStringLiteral("export.csv"), QuizCsvWriter::text(database));
-    });
+    const double exportFloor = bestOfMs(
+        3, [] {}, [&] { checksum += readFloor(DatabaseLumoraApp::fileName); });
+    const double exportMs = bestOfMs(
+        3, [] {},
+        [] {
+            DatabaseLumoraApp database;
+            QuizCsvWriter::write(QStringLiteral("export.csv"), QuizCsvWriter::text(database));
+        });
 
     out << "quiz CSV, " << questionCount << " questions (best of 3, floor = sqlite3 C API in the same run)\n";
     out << QStringLiteral("  import: %1 ms, floor %2 ms, ratio %3\n")

@@ -12,7 +12,12 @@ class QWidget;
 // them in advance instead of blocking on a modal window.
 namespace Dialogs {
 
-enum class Kind { Warning, OpenFiles, SaveFile };
+enum class Kind
+{
+    Warning,
+    OpenFiles,
+    SaveFile
+};
 
 struct Request
 {

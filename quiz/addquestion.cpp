@@ -28,7 +28,8 @@ AddQuestion::AddQuestion(Controller *controller, QWidget *parent) : QWidget(pare
     }
     ui.rbAnswer1->click();
 
-    connect(ui.pbManageQuestionsMenu, &QPushButton::clicked, controller, &Controller::showManageQuestionsMenu);
+    connect(ui.pbManageQuestionsMenu, &QPushButton::clicked, controller,
+            &Controller::showManageQuestionsMenu);
     connect(ui.pbAdd, &QPushButton::clicked, this, &AddQuestion::addAllValues);
 }
 
@@ -106,7 +107,8 @@ void AddQuestion::addAllValues()
     }
     const QString failure = controller->finishWrites();
     if (!failure.isEmpty()) {
-        ui.tlWriteError->setText(tr("The question could not be stored; nothing was changed. %1").arg(failure));
+        ui.tlWriteError->setText(
+            tr("The question could not be stored; nothing was changed. %1").arg(failure));
         ui.tlWriteError->show();
         return;
     }

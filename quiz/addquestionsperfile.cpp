@@ -9,9 +9,9 @@ AddQuestionsPerFile::AddQuestionsPerFile(Controller *controller, QWidget *parent
     : QWidget(parent), controller(controller)
 {
     ui.setupUi(this);
-    for (QWidget *widget : QList<QWidget *>{ui.tlFileIncorrect, ui.tlFileProblem,
-                            ui.tlFileTexts, ui.tlNumberOfQuestionsText,
-                            ui.tlNumberOfQuestions, ui.pbAddValues}) {
+    for (QWidget *widget :
+         QList<QWidget *>{ui.tlFileIncorrect, ui.tlFileProblem, ui.tlFileTexts, ui.tlNumberOfQuestionsText,
+                          ui.tlNumberOfQuestions, ui.pbAddValues}) {
         widget->hide();
     }
     connect(ui.pbMenu, &QPushButton::clicked, controller, &Controller::showManageQuestionsMenu);
@@ -21,7 +21,8 @@ AddQuestionsPerFile::AddQuestionsPerFile(Controller *controller, QWidget *parent
 
 void AddQuestionsPerFile::openFileDialog()
 {
-    fileNames = Dialogs::openFileNames(this, tr("Open file..."), QString(), QStringLiteral("CSV-file (*.csv)"));
+    fileNames =
+        Dialogs::openFileNames(this, tr("Open file..."), QString(), QStringLiteral("CSV-file (*.csv)"));
     acceptedLines.clear();
     const QuizCsvReader::Result result = readCSVFiles();
     if (result.accepted()) {
@@ -63,9 +64,8 @@ void AddQuestionsPerFile::showFileTexts()
 {
     ui.tlFileTexts->setText(acceptedLines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
     ui.tlFileTexts->show();
-    for (QWidget *widget : QList<QWidget *>{ui.tlExplanation, ui.tlCSVTemplateImage,
-                            ui.tlFileIncorrect, ui.tlFileProblem,
-                            ui.pbOpenFile}) {
+    for (QWidget *widget : QList<QWidget *>{ui.tlExplanation, ui.tlCSVTemplateImage, ui.tlFileIncorrect,
+                                            ui.tlFileProblem, ui.pbOpenFile}) {
         widget->hide();
     }
     ui.pbAddValues->show();
@@ -76,7 +76,8 @@ void AddQuestionsPerFile::addSplitLinesToDatabase()
     ui.pbAddValues->setEnabled(false);
     const QString failure = controller->importQuestions(questions);
     if (!failure.isEmpty()) {
-        ui.tlFileProblem->setText(tr("The questions could not be stored; nothing was changed. %1").arg(failure));
+        ui.tlFileProblem->setText(
+            tr("The questions could not be stored; nothing was changed. %1").arg(failure));
         ui.tlFileProblem->show();
         ui.pbAddValues->setEnabled(true);
         return;

@@ -5,7 +5,8 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 
-CheckBox::CheckBox(QWidget *parent) : QWidget(parent), box(new QCheckBox(this)), label(new ClickableLabel(this))
+CheckBox::CheckBox(QWidget *parent)
+    : QWidget(parent), box(new QCheckBox(this)), label(new ClickableLabel(this))
 {
     label->setWordWrap(true);
     label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);

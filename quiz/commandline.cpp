@@ -41,14 +41,14 @@ CommandLine::CommandLine()
     : importOption(QStringLiteral("import-csv"),
                    QStringLiteral("Import the quiz CSV files given as arguments into the database, all or "
                                   "none.")),
-      exportOption(QStringLiteral("export-csv"), QStringLiteral("Export every question to <file> as quiz CSV."),
-                   QStringLiteral("file")),
+      exportOption(QStringLiteral("export-csv"),
+                   QStringLiteral("Export every question to <file> as quiz CSV."), QStringLiteral("file")),
       passwordOption(QStringLiteral("set-password"),
                      QStringLiteral("Set the question management password, read from standard input."))
 {
-    parser.setApplicationDescription(
-        QStringLiteral("Multiple-choice quiz in German, English and Estonian. Works on the question database "
-                       "\"databaseLumoraApp\" in the working directory and creates it there on first start."));
+    parser.setApplicationDescription(QStringLiteral(
+        "Multiple-choice quiz in German, English and Estonian. Works on the question database "
+        "\"databaseLumoraApp\" in the working directory and creates it there on first start."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(importOption);
@@ -60,12 +60,13 @@ CommandLine::CommandLine()
 
 bool CommandLine::needsWindow(int argc, char *argv[])
 {
-    const char *const windowless[] = {"-h", "-?", "--help", "--help-all", "-v", "--version",
-                                      "--import-csv", "--export-csv", "--set-password"};
+    const char *const windowless[] = {"-h",        "-?",           "--help",       "--help-all",    "-v",
+                                      "--version", "--import-csv", "--export-csv", "--set-password"};
     for (int i = 1; i < argc; ++i) {
         for (const char *option : windowless) {
             const size_t length = std::strlen(option);
-            if (std::strncmp(argv[i], option, length) == 0 && (argv[i][length] == '\0' || argv[i][length] == '='))
+            if (std::strncmp(argv[i], option, length) == 0 &&
+                (argv[i][length] == '\0' || argv[i][length] == '='))
                 return false;
         }
     }
@@ -75,8 +76,8 @@ bool CommandLine::needsWindow(int argc, char *argv[])
 void CommandLine::process(const QCoreApplication &app)
 {
     parser.process(app);
-    const int commands = int(parser.isSet(importOption)) + int(parser.isSet(exportOption))
-                         + int(parser.isSet(passwordOption));
+    const int commands =
+        int(parser.isSet(importOption)) + int(parser.isSet(exportOption)) + int(parser.isSet(passwordOption));
     if (commands > 1) {
         fail(QStringLiteral("give one of --import-csv, --export-csv and --set-password at a time."));
         std::exit(2);

@@ -9,8 +9,8 @@
 #include "menu.h"
 #include "passwordcheck.h"
 #include "questionimport.h"
-#include "quizcsvwriter.h"
 #include "quiz.h"
+#include "quizcsvwriter.h"
 #include "quizevaluation.h"
 #include "quizsettings.h"
 
@@ -27,7 +27,7 @@ Controller::Controller(QWidget *parent) : QWidget(parent)
 
 // Screen switching
 
-template<class Screen>
+template <class Screen>
 Screen *Controller::showScreen(const char *title, const std::function<void(Screen *)> &prepare)
 {
     // Translated before the translator is switched: the title lags one screen behind a language change.
@@ -72,9 +72,10 @@ void Controller::showQuiz()
 void Controller::showQuizEvaluation(int numberOfTrueAnsweredQuestions, int numberOfQuestions,
                                     int averageTimePerQuestion)
 {
-    quizEvaluation = showScreen<QuizEvaluation>(QT_TR_NOOP("Quiz Evaluation"), [&](QuizEvaluation *evaluation) {
-        evaluation->setResults(numberOfTrueAnsweredQuestions, numberOfQuestions, averageTimePerQuestion);
-    });
+    quizEvaluation =
+        showScreen<QuizEvaluation>(QT_TR_NOOP("Quiz Evaluation"), [&](QuizEvaluation *evaluation) {
+            evaluation->setResults(numberOfTrueAnsweredQuestions, numberOfQuestions, averageTimePerQuestion);
+        });
 }
 
 void Controller::showQuizCancelWindow()
@@ -324,8 +325,8 @@ void Controller::deleteQuestionAndAnswers(int questionId)
     // All or nothing, so that no answer or text is left behind without its question.
     database.beginWrites();
     const int categoryId = database.getCategoryIdForQuestionId(questionId);
-    const QList<int> answerIds =
-        database.getTrueAnswerIdsToQuestionId(questionId) + database.getFalseAnswerIdsToQuestionId(questionId);
+    const QList<int> answerIds = database.getTrueAnswerIdsToQuestionId(questionId) +
+                                 database.getFalseAnswerIdsToQuestionId(questionId);
     for (int answerId : answerIds)
         database.deleteAnswer(answerId);
     database.deleteQuestion(questionId);

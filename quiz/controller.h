@@ -37,7 +37,8 @@ public slots:
     void showQuizSettings();
     void showQuiz();
     // The third value is the total answering time in seconds; the evaluation derives the average.
-    void showQuizEvaluation(int numberOfTrueAnsweredQuestions, int numberOfQuestions, int averageTimePerQuestion);
+    void showQuizEvaluation(int numberOfTrueAnsweredQuestions, int numberOfQuestions,
+                            int averageTimePerQuestion);
     void showQuizCancelWindow();
     void showManageQuestionsMenu();
     void showAddQuestion();
@@ -102,11 +103,16 @@ public slots:
     void setEEAnswerText(int answerId, QString EEAnswerText, QString EEExplanationText);
 
 private:
-    enum LanguageId { German = 1, English = 2, Estonian = 3 };
+    enum LanguageId
+    {
+        German = 1,
+        English = 2,
+        Estonian = 3
+    };
 
     // Builds the screen (and prepares it, if asked) in place of the one on display, titled and in the
     // stored language.
-    template<class Screen>
+    template <class Screen>
     Screen *showScreen(const char *title, const std::function<void(Screen *)> &prepare = {});
     void changeLanguage(const QString &countryCode, int langId);
 

@@ -1,8 +1,8 @@
 #include "countdown.h"
 
 #include <QGridLayout>
-#include <QLCDNumber>
 #include <QLabel>
+#include <QLCDNumber>
 #include <QTimer>
 
 Countdown::Countdown(QWidget *parent)

@@ -227,9 +227,10 @@ QList<int> DatabaseLumoraApp::getAllCategoryIds() const
 
 QString DatabaseLumoraApp::getCategoryNameAt(int categoryId) const
 {
-    return readText(QStringLiteral("SELECT category_text FROM category_lang WHERE category_id = ? AND lang_id = ")
-                        + currentLang,
-                    {categoryId});
+    return readText(
+        QStringLiteral("SELECT category_text FROM category_lang WHERE category_id = ? AND lang_id = ") +
+            currentLang,
+        {categoryId});
 }
 
 QStringList DatabaseLumoraApp::getCategoryNamesAt(int categoryId) const
@@ -289,9 +290,10 @@ QList<int> DatabaseLumoraApp::getQuestionIdsToCategoryIds(const QList<int> &cate
 
 QString DatabaseLumoraApp::getQuestionTextAt(int questionId) const
 {
-    return readText(QStringLiteral("SELECT question_text FROM question_lang WHERE question_id = ? AND lang_id = ")
-                        + currentLang,
-                    {questionId});
+    return readText(
+        QStringLiteral("SELECT question_text FROM question_lang WHERE question_id = ? AND lang_id = ") +
+            currentLang,
+        {questionId});
 }
 
 QStringList DatabaseLumoraApp::getQuestionTextsAt(int questionId) const
@@ -304,7 +306,8 @@ QStringList DatabaseLumoraApp::getQuestionTextsAt(int questionId) const
 int DatabaseLumoraApp::addQuestion(int categoryId)
 {
     const int questionId = newId(IdTable::Question);
-    run(QStringLiteral("INSERT INTO question( question_id, category_id ) VALUES( ?, ? )"), {questionId, categoryId});
+    run(QStringLiteral("INSERT INTO question( question_id, category_id ) VALUES( ?, ? )"),
+        {questionId, categoryId});
     return questionId;
 }
 
@@ -363,11 +366,12 @@ QStringList DatabaseLumoraApp::answerTexts(int questionId, bool isTrue) const
 {
     // One text per answer link, empty where the current language has none, so that the texts stay
     // aligned with answerIds() position by position.
-    return readTexts(QStringLiteral("SELECT al.answer_text FROM question_answer qa "
-                                    "LEFT JOIN answer_lang al ON al.answer_id = qa.answer_id AND al.lang_id = ")
-                         + currentLang
-                         + QStringLiteral(" WHERE qa.question_id = ? AND qa.is_True = ? ORDER BY qa.answer_id ASC"),
-                     {questionId, truthText(isTrue)});
+    return readTexts(
+        QStringLiteral("SELECT al.answer_text FROM question_answer qa "
+                       "LEFT JOIN answer_lang al ON al.answer_id = qa.answer_id AND al.lang_id = ") +
+            currentLang +
+            QStringLiteral(" WHERE qa.question_id = ? AND qa.is_True = ? ORDER BY qa.answer_id ASC"),
+        {questionId, truthText(isTrue)});
 }
 
 QList<int> DatabaseLumoraApp::getTrueAnswerIdsToQuestionId(int questionId) const
@@ -393,14 +397,16 @@ QStringList DatabaseLumoraApp::getFalseAnswerTextsToQuestionId(int questionId) c
 QStringList DatabaseLumoraApp::getAnswerTextsAt(int answerId) const
 {
     return readTexts(
-        QStringLiteral("SELECT answer_text FROM answer_lang WHERE answer_id = ? ORDER BY lang_id ASC"), {answerId});
+        QStringLiteral("SELECT answer_text FROM answer_lang WHERE answer_id = ? ORDER BY lang_id ASC"),
+        {answerId});
 }
 
 QString DatabaseLumoraApp::getExplanationTextToAnswerId(int answerId) const
 {
-    return readText(QStringLiteral("SELECT explanation_text FROM answer_lang WHERE answer_id = ? AND lang_id = ")
-                        + currentLang,
-                    {answerId});
+    return readText(
+        QStringLiteral("SELECT explanation_text FROM answer_lang WHERE answer_id = ? AND lang_id = ") +
+            currentLang,
+        {answerId});
 }
 
 QStringList DatabaseLumoraApp::getExplanationTextsToAnswerId(int answerId) const

@@ -86,7 +86,12 @@ private:
     QStringList readTexts(const QString &statement, const QVariantList &values = {}) const;
     void ensureQuizSettingsRow();
     QList<int> answerIds(int questionId, bool isTrue) const;
-    enum class IdTable { Category, Question, Answer };
+    enum class IdTable
+    {
+        Category,
+        Question,
+        Answer
+    };
     // firstFreeId of the table's ids. Inside a write transaction the ids are read once and then kept
     // up to date, so that adding many rows does not read every id for each row.
     int newId(IdTable table);

@@ -6,7 +6,8 @@
 #include <QGroupBox>
 #include <QVBoxLayout>
 
-DeleteQuestion::DeleteQuestion(Controller *controller, QWidget *parent) : QWidget(parent), controller(controller)
+DeleteQuestion::DeleteQuestion(Controller *controller, QWidget *parent)
+    : QWidget(parent), controller(controller)
 {
     ui.setupUi(this);
     for (int categoryId : controller->getAllCategoryIds()) {
@@ -27,7 +28,8 @@ DeleteQuestion::DeleteQuestion(Controller *controller, QWidget *parent) : QWidge
                 &DeleteQuestion::selectedQuestionsChanged);
     }
     ui.categoryLayout->addStretch();
-    connect(ui.pbManageQuestionsMenu, &QPushButton::clicked, controller, &Controller::showManageQuestionsMenu);
+    connect(ui.pbManageQuestionsMenu, &QPushButton::clicked, controller,
+            &Controller::showManageQuestionsMenu);
     connect(ui.pbDelete, &QPushButton::clicked, this, &DeleteQuestion::deleteSlot);
 }
 

@@ -10,8 +10,9 @@
 int main(int argc, char *argv[])
 {
     // Commands and help run without a window system, so they work on a machine without a display.
-    std::unique_ptr<QCoreApplication> app(CommandLine::needsWindow(argc, argv) ? new QApplication(argc, argv)
-                                                                               : new QCoreApplication(argc, argv));
+    std::unique_ptr<QCoreApplication> app(CommandLine::needsWindow(argc, argv)
+                                              ? new QApplication(argc, argv)
+                                              : new QCoreApplication(argc, argv));
     QCoreApplication::setApplicationName(QStringLiteral("lumoraquiz"));
     QCoreApplication::setApplicationVersion(QStringLiteral(LUMORA_VERSION));
     initQuizResources();

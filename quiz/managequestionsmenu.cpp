@@ -8,7 +8,8 @@ ManageQuestionsMenu::ManageQuestionsMenu(Controller *controller, QWidget *parent
 {
     ui.setupUi(this);
     connect(ui.pbAddQuestion, &QPushButton::clicked, controller, &Controller::showAddQuestion);
-    connect(ui.pbAddQuestionsPerFile, &QPushButton::clicked, controller, &Controller::showAddQuestionsPerFile);
+    connect(ui.pbAddQuestionsPerFile, &QPushButton::clicked, controller,
+            &Controller::showAddQuestionsPerFile);
     connect(ui.pbExportQuestions, &QPushButton::clicked, this, &ManageQuestionsMenu::openExportFileDialog);
     connect(ui.pbDeleteQuestion, &QPushButton::clicked, controller, &Controller::showDeleteQuestion);
     connect(ui.pbDatabaseEditor, &QPushButton::clicked, controller, &Controller::showDatabaseEditor);
@@ -17,8 +18,8 @@ ManageQuestionsMenu::ManageQuestionsMenu(Controller *controller, QWidget *parent
 
 void ManageQuestionsMenu::openExportFileDialog()
 {
-    exportFileName = Dialogs::saveFileName(this, tr("Export questions..."), QString(),
-                                           QStringLiteral("CSV-file (*.csv)"));
+    exportFileName =
+        Dialogs::saveFileName(this, tr("Export questions..."), QString(), QStringLiteral("CSV-file (*.csv)"));
     if (exportFileName.isEmpty())
         return;
     if (exportFileName.split(QLatin1Char('.')).last() != QLatin1String("csv"))

@@ -22,7 +22,8 @@ void QuestionAnswerWidget::setQuestion(const QString &questionText, QStringList 
     placeAnswers(falseAnswerTexts, falseAnswerIds, false, usedPositions);
 }
 
-void QuestionAnswerWidget::placeAnswers(QStringList texts, QList<int> ids, bool isTrue, QList<int> &usedPositions)
+void QuestionAnswerWidget::placeAnswers(QStringList texts, QList<int> ids, bool isTrue,
+                                        QList<int> &usedPositions)
 {
     const int placed = texts.size();
     for (int i = 0; i < placed; ++i) {

@@ -29,7 +29,8 @@ Quiz::Quiz(Controller *controller, QWidget *parent) : QWidget(parent), controlle
     connect(ui.pbCancel, &QPushButton::clicked, controller, &Controller::showQuizCancelWindow);
     connect(ui.pbForward, &QPushButton::clicked, this, &Quiz::nextStep);
 
-    const QList<int> candidates = controller->getQuestionIdsToCategoryIds(controller->getCurrentCategoryIds());
+    const QList<int> candidates =
+        controller->getQuestionIdsToCategoryIds(controller->getCurrentCategoryIds());
     if (candidates.isEmpty())
         qDebug() << "Es gibt keine Fragen zur Auswahl!";
     questionIds = drawQuestions(candidates, numberOfQuestions);
@@ -74,8 +75,8 @@ void Quiz::nextStep()
 void Quiz::nextQuestion()
 {
     ++currentQuestionNumber;
-    ui.tlCurrentQuestionNumber->setText(QString::number(currentQuestionNumber) + QStringLiteral(" / ")
-                                        + QString::number(questionIds.size()));
+    ui.tlCurrentQuestionNumber->setText(QString::number(currentQuestionNumber) + QStringLiteral(" / ") +
+                                        QString::number(questionIds.size()));
     const int questionId = questionIds.at(currentQuestionNumber - 1);
     ui.tlCurrentQuestionCategory->setText(controller->getCategoryNameForQuestionId(questionId));
     ui.questionAnswerWidget->setQuestion(controller->getQuestionTextAt(questionId),
@@ -98,8 +99,8 @@ void Quiz::checkQuestion()
     const QList<int> answerIds = answers->getAnswerIds();
     for (int i = 0; i < trueFlags.size(); ++i) {
         if (trueFlags.at(i)) {
-            lines.append(tr("Explanation ") + QString::number(i + 1) + QStringLiteral(": ")
-                         + controller->getExplanationTextToAnswerId(answerIds.at(i)));
+            lines.append(tr("Explanation ") + QString::number(i + 1) + QStringLiteral(": ") +
+                         controller->getExplanationTextToAnswerId(answerIds.at(i)));
         }
     }
     ui.answerExplanationWidget->setExplanations(lines);

@@ -93,8 +93,9 @@ QString QuizCsvReader::Result::describe() const
             .arg(lineNumber)
             .arg(detail);
     case Outcome::IncompleteQuestion:
-        return QCoreApplication::translate("AddQuestionsPerFile",
-                                           "%1, line %2: the file ends after %3 of the 6 lines of this question.")
+        return QCoreApplication::translate(
+                   "AddQuestionsPerFile",
+                   "%1, line %2: the file ends after %3 of the 6 lines of this question.")
             .arg(file)
             .arg(lineNumber)
             .arg(detail);

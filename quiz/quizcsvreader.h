@@ -22,7 +22,14 @@ struct QuizCsvQuestion
 class QuizCsvReader
 {
 public:
-    enum class Outcome { Accepted, NoFileChosen, CannotOpen, WrongFieldCount, IncompleteQuestion };
+    enum class Outcome
+    {
+        Accepted,
+        NoFileChosen,
+        CannotOpen,
+        WrongFieldCount,
+        IncompleteQuestion
+    };
 
     struct Result
     {
@@ -31,7 +38,7 @@ public:
         int questionCount = 0; // after the last file that held whole questions
         QString fileName;      // where reading stopped, unless accepted
         int lineNumber = 0;
-        QString detail;        // field count or the system's reason
+        QString detail; // field count or the system's reason
 
         bool accepted() const { return outcome == Outcome::Accepted; }
         // Why the files were rejected, naming file and line; empty when accepted.

@@ -21,8 +21,8 @@ QString text(const DatabaseLumoraApp &database)
         const int categoryId = database.getCategoryIdForQuestionId(questionId);
         text += database.getCategoryNamesAt(categoryId).join(separator) + lineEnd;
         text += database.getQuestionTextsAt(questionId).join(separator) + lineEnd;
-        const QList<int> answerIds =
-            database.getTrueAnswerIdsToQuestionId(questionId) + database.getFalseAnswerIdsToQuestionId(questionId);
+        const QList<int> answerIds = database.getTrueAnswerIdsToQuestionId(questionId) +
+                                     database.getFalseAnswerIdsToQuestionId(questionId);
         for (int answerId : answerIds) {
             text += database.getAnswerTextsAt(answerId).join(separator);
             const QStringList explanations = database.getExplanationTextsToAnswerId(answerId);

@@ -11,7 +11,8 @@ QString seconds(int value)
 
 } // namespace
 
-QuizEvaluation::QuizEvaluation(Controller *controller, QWidget *parent) : QWidget(parent), controller(controller)
+QuizEvaluation::QuizEvaluation(Controller *controller, QWidget *parent)
+    : QWidget(parent), controller(controller)
 {
     ui.setupUi(this);
     ui.tlNumberOfQuestion->setText(QString::number(controller->getNumberOfQuestions()));
@@ -29,13 +30,14 @@ QuizEvaluation::QuizEvaluation(Controller *controller, QWidget *parent) : QWidge
 
 void QuizEvaluation::setResults(int numberOfTrueAnsweredQuestions, int numberOfQuestions, int usedSeconds)
 {
-    ui.tlCorrect->setText(QString::number(numberOfTrueAnsweredQuestions) + QStringLiteral(" / ")
-                          + QString::number(numberOfQuestions));
+    ui.tlCorrect->setText(QString::number(numberOfTrueAnsweredQuestions) + QStringLiteral(" / ") +
+                          QString::number(numberOfQuestions));
     // A run without questions has no share and no average: it shows 0 for both.
     const double percent = numberOfQuestions == 0
                                ? 0.0
                                : double(numberOfTrueAnsweredQuestions) / double(numberOfQuestions) * 100;
     ui.tlCorrectPercent->setText(QString::number(percent, 'g', 6) + QStringLiteral(" %"));
     ui.tlTotalTime->setText(seconds(usedSeconds));
-    ui.tlAverageTimePerQuestion->setText(seconds(numberOfQuestions == 0 ? 0 : usedSeconds / numberOfQuestions));
+    ui.tlAverageTimePerQuestion->setText(
+        seconds(numberOfQuestions == 0 ? 0 : usedSeconds / numberOfQuestions));
 }

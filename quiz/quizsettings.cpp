@@ -6,7 +6,8 @@
 QuizSettings::QuizSettings(Controller *controller, QWidget *parent) : QWidget(parent), controller(controller)
 {
     ui.setupUi(this);
-    ui.sfQuestionNumber->setRangeAndValue(minimumQuestions, maximumQuestions, controller->getNumberOfQuestions());
+    ui.sfQuestionNumber->setRangeAndValue(minimumQuestions, maximumQuestions,
+                                          controller->getNumberOfQuestions());
 
     const int seconds = controller->getTimePerQuestion();
     if (seconds != 0) {

@@ -47,7 +47,10 @@ public:
     EchoOff(const EchoOff &) = delete;
     EchoOff &operator=(const EchoOff &) = delete;
 
-    bool isTerminal() const { return terminal; }
+    bool isTerminal() const
+    {
+        return terminal;
+    }
 
 private:
     bool terminal = false;

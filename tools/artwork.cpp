@@ -30,7 +30,8 @@ QImage canvas(int width, int height)
     return image;
 }
 
-QImage horizontalTricolour(int width, int height, const QColor &top, const QColor &middle, const QColor &bottom)
+QImage horizontalTricolour(int width, int height, const QColor &top, const QColor &middle,
+                           const QColor &bottom)
 {
     QImage image = canvas(width, height);
     QPainter painter(&image);

@@ -20,7 +20,8 @@ QStringList questionBlock(const Category &category, const Question &question, co
         for (const Answer &answer : question.answers) {
             if (answer.isTrue() != right)
                 continue;
-            block << textForLanguage(answer.texts, language.id) << textForLanguage(answer.explanations, language.id);
+            block << textForLanguage(answer.texts, language.id)
+                  << textForLanguage(answer.explanations, language.id);
         }
     }
     block << QStringLiteral("||||||||||||");

@@ -4,10 +4,10 @@
 
 #include <QCoreApplication>
 #include <QHash>
-#include <QVector>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
+#include <QVector>
 
 namespace BankReader {
 
@@ -60,8 +60,9 @@ TextRows textRows(const QSqlDatabase &db, BankTable table, bool withExplanation)
                         descriptor.name));
     TextRows rows;
     while (query.next()) {
-        rows[query.value(0).toInt()].append({LanguageText(query.value(1).toInt(), utf8Text(query.value(2)), Unchanged),
-                                             withExplanation ? utf8Text(query.value(3)) : QString()});
+        rows[query.value(0).toInt()].append(
+            {LanguageText(query.value(1).toInt(), utf8Text(query.value(2)), Unchanged),
+             withExplanation ? utf8Text(query.value(3)) : QString()});
     }
     return rows;
 }
@@ -107,8 +108,9 @@ QString checkSchema(const QSqlDatabase &db)
     while (tables.next())
         present.append(tables.value(0).toString());
     QStringList missing;
-    for (BankTable table : {BankTable::Lang, BankTable::CategoryText, BankTable::QuestionText, BankTable::AnswerText,
-                            BankTable::Category, BankTable::Question, BankTable::Answer, BankTable::QuestionAnswer}) {
+    for (BankTable table :
+         {BankTable::Lang, BankTable::CategoryText, BankTable::QuestionText, BankTable::AnswerText,
+          BankTable::Category, BankTable::Question, BankTable::Answer, BankTable::QuestionAnswer}) {
         if (!present.contains(tableDescriptor(table).name))
             missing.append(tableDescriptor(table).name);
     }
@@ -133,14 +135,14 @@ UserDataBase read(const QSqlDatabase &db)
         bank.categories.append(Category(query.value(0).toInt()));
 
     QHash<int, QList<int>> questionsByCategory;
-    query.exec(QStringLiteral("SELECT question_id, category_id FROM question")
-               + perElementOrder(db, QStringLiteral("question"), QStringLiteral("category_id")));
+    query.exec(QStringLiteral("SELECT question_id, category_id FROM question") +
+               perElementOrder(db, QStringLiteral("question"), QStringLiteral("category_id")));
     while (query.next())
         questionsByCategory[query.value(1).toInt()].append(query.value(0).toInt());
 
     QHash<int, QList<QPair<int, bool>>> answersByQuestion;
-    query.exec(QStringLiteral("SELECT question_id, answer_id, is_True FROM question_answer")
-               + perElementOrder(db, QStringLiteral("question_answer"), QStringLiteral("question_id")));
+    query.exec(QStringLiteral("SELECT question_id, answer_id, is_True FROM question_answer") +
+               perElementOrder(db, QStringLiteral("question_answer"), QStringLiteral("question_id")));
     while (query.next())
         answersByQuestion[query.value(0).toInt()].append({query.value(1).toInt(), query.value(2).toBool()});
     query.finish();

@@ -78,7 +78,8 @@ bool BankSaver::saveLanguage(const languageType &language)
 {
     switch (language.state) {
     case Deleted:
-        for (BankTable textTable : {BankTable::CategoryText, BankTable::QuestionText, BankTable::AnswerText}) {
+        for (BankTable textTable :
+             {BankTable::CategoryText, BankTable::QuestionText, BankTable::AnswerText}) {
             if (!run(QStringLiteral("DELETE FROM %1 WHERE lang_id = ?").arg(tableDescriptor(textTable).name),
                      {language.id}))
                 return false;
@@ -111,24 +112,24 @@ bool BankSaver::deleteMarked(const Category &category)
 
 bool BankSaver::deleteAnswer(const Answer &answer)
 {
-    return deleteElement(BankTable::Answer, BankTable::AnswerText, answer.id)
-           && run(QStringLiteral("DELETE FROM question_answer WHERE answer_id = ?"), {answer.id});
+    return deleteElement(BankTable::Answer, BankTable::AnswerText, answer.id) &&
+           run(QStringLiteral("DELETE FROM question_answer WHERE answer_id = ?"), {answer.id});
 }
 
 bool BankSaver::deleteElement(BankTable table, BankTable textTable, int id)
 {
     const TableDescriptor &texts = tableDescriptor(textTable);
     const TableDescriptor &rows = tableDescriptor(table);
-    return run(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(texts.name, texts.columns.at(0)), {id})
-           && run(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(rows.name, rows.columns.at(0)), {id});
+    return run(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(texts.name, texts.columns.at(0)), {id}) &&
+           run(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(rows.name, rows.columns.at(0)), {id});
 }
 
 bool BankSaver::writeChanges(Category &category, int languageCount)
 {
     if (category.state == Deleted)
         return true;
-    if (category.state == Changed && languageCount >= category.texts.size()
-        && !updateTexts(BankTable::CategoryText, category.id, category.texts))
+    if (category.state == Changed && languageCount >= category.texts.size() &&
+        !updateTexts(BankTable::CategoryText, category.id, category.texts))
         return false;
     if (category.state == New && !insertCategory(category))
         return false;
@@ -206,19 +207,21 @@ bool BankSaver::updateAnswer(const Answer &answer)
             return false;
     }
     for (const LanguageText &explanation : answer.explanations) {
-        if (!run(QStringLiteral("UPDATE answer_lang SET explanation_text = ? WHERE answer_id = ? AND lang_id = ?"),
+        if (!run(QStringLiteral(
+                     "UPDATE answer_lang SET explanation_text = ? WHERE answer_id = ? AND lang_id = ?"),
                  {explanation.text, answer.id, explanation.langId}))
             return false;
     }
-    return run(QStringLiteral("UPDATE question_answer SET is_True = ? WHERE answer_id = ? AND question_id = ?"),
-               {truthText(answer.isTrue()), answer.id, answer.questionId});
+    return run(
+        QStringLiteral("UPDATE question_answer SET is_True = ? WHERE answer_id = ? AND question_id = ?"),
+        {truthText(answer.isTrue()), answer.id, answer.questionId});
 }
 
 bool BankSaver::insertCategory(Category &category)
 {
     int newId = 0;
-    if (!insertRow(QStringLiteral("INSERT INTO category (category_id) VALUES (NULL)"), {}, newId)
-        || !insertTexts(BankTable::CategoryText, newId, category.texts))
+    if (!insertRow(QStringLiteral("INSERT INTO category (category_id) VALUES (NULL)"), {}, newId) ||
+        !insertTexts(BankTable::CategoryText, newId, category.texts))
         return false;
     category.setId(newId);
     return true;
@@ -228,8 +231,8 @@ bool BankSaver::insertQuestion(Question &question)
 {
     int newId = 0;
     if (!insertRow(QStringLiteral("INSERT INTO question (question_id, category_id) VALUES (NULL, ?)"),
-                   {question.categoryId}, newId)
-        || !insertTexts(BankTable::QuestionText, newId, question.texts))
+                   {question.categoryId}, newId) ||
+        !insertTexts(BankTable::QuestionText, newId, question.texts))
         return false;
     question.setId(newId);
     question.syncAnswerIds();
@@ -239,9 +242,9 @@ bool BankSaver::insertQuestion(Question &question)
 bool BankSaver::insertAnswer(Answer &answer)
 {
     int newId = 0;
-    if (!insertRow(QStringLiteral("INSERT INTO answer (answer_id) VALUES (NULL)"), {}, newId)
-        || !run(QStringLiteral("INSERT INTO question_answer (question_id, answer_id, is_True) VALUES (?, ?, ?)"),
-                {answer.questionId, newId, truthText(answer.isTrue())}))
+    if (!insertRow(QStringLiteral("INSERT INTO answer (answer_id) VALUES (NULL)"), {}, newId) ||
+        !run(QStringLiteral("INSERT INTO question_answer (question_id, answer_id, is_True) VALUES (?, ?, ?)"),
+             {answer.questionId, newId, truthText(answer.isTrue())}))
         return false;
     for (const LanguageText &text : answer.texts) {
         if (!insertAnswerText(newId, text, explanationText(explanationFor(answer, text.langId))))

@@ -9,8 +9,7 @@ struct LanguageText
 {
     LanguageText(int langId = 0, const QString &text = QString(), int state = Unchanged)
         : state(state), langId(langId), text(text)
-    {
-    }
+    {}
 
     int state;
     int langId;

@@ -15,8 +15,7 @@
 
 Modell::Modell(QObject *parent)
     : QObject(parent), m_db(SqliteConnection::add(QLatin1String(QSqlDatabase::defaultConnection)))
-{
-}
+{}
 
 Modell::~Modell()
 {
@@ -32,7 +31,8 @@ void Modell::openDatabase(QString path)
     const bool existed = QFile::exists(path);
     m_db.setDatabaseName(path);
     if (!m_db.open()) {
-        failOpening(tr("%1 cannot be opened: %2").arg(QDir::toNativeSeparators(path), m_db.lastError().text()));
+        failOpening(
+            tr("%1 cannot be opened: %2").arg(QDir::toNativeSeparators(path), m_db.lastError().text()));
         return;
     }
     if (!existed) {
@@ -81,31 +81,39 @@ QString Modell::createDataBase()
 {
     const QString create = QStringLiteral("CREATE TABLE ");
     return runAll({
-        create + tableDescriptor(BankTable::Lang).name
-            + QStringLiteral(" (lang_id integer  PRIMARY KEY AUTOINCREMENT,country_code varchar(50)  NOT NULL)"),
-        create + tableDescriptor(BankTable::Category).name
-            + QStringLiteral(" (category_id integer  PRIMARY KEY AUTOINCREMENT)"),
-        create + tableDescriptor(BankTable::Question).name
-            + QStringLiteral("(question_id integer  PRIMARY KEY AUTOINCREMENT,category_id integer  NOT NULL)"),
-        create + tableDescriptor(BankTable::Answer).name
-            + QStringLiteral(" (answer_id integer  PRIMARY KEY AUTOINCREMENT NOT NULL )"),
-        create + tableDescriptor(BankTable::QuestionAnswer).name
-            + QStringLiteral(" (question_id integer NOT NULL,answer_id integer NOT NULL,is_True BOOLEAN NOT NULL)"),
-        create + tableDescriptor(BankTable::AnswerText).name
-            + QStringLiteral(" (answer_id integer NOT NULL,lang_id integer NOT NULL,answer_text varchar(250) NOT "
-                             "NULL,explanation_text varchar(250) NOT NULL)"),
-        create + tableDescriptor(BankTable::QuestionText).name
-            + QStringLiteral(" (question_id integer NOT NULL,lang_id integer NOT NULL,question_text varchar(250) "
-                             "NOT NULL)"),
-        create + tableDescriptor(BankTable::CategoryText).name
-            + QStringLiteral(" (category_id integer NOT NULL,lang_id integer NOT NULL,category_text varchar(250) "
-                             "NOT NULL)"),
-        QStringLiteral("create table settings(current_country_code varchar(3) not null,current_lang_id integer "
-                       "not null)"),
+        create + tableDescriptor(BankTable::Lang).name +
+            QStringLiteral(
+                " (lang_id integer  PRIMARY KEY AUTOINCREMENT,country_code varchar(50)  NOT NULL)"),
+        create + tableDescriptor(BankTable::Category).name +
+            QStringLiteral(" (category_id integer  PRIMARY KEY AUTOINCREMENT)"),
+        create + tableDescriptor(BankTable::Question).name +
+            QStringLiteral("(question_id integer  PRIMARY KEY AUTOINCREMENT,category_id integer  NOT NULL)"),
+        create + tableDescriptor(BankTable::Answer).name +
+            QStringLiteral(" (answer_id integer  PRIMARY KEY AUTOINCREMENT NOT NULL )"),
+        create + tableDescriptor(BankTable::QuestionAnswer).name +
+            QStringLiteral(
+                " (question_id integer NOT NULL,answer_id integer NOT NULL,is_True BOOLEAN NOT NULL)"),
+        create + tableDescriptor(BankTable::AnswerText).name +
+            QStringLiteral(
+                " (answer_id integer NOT NULL,lang_id integer NOT NULL,answer_text varchar(250) NOT "
+                "NULL,explanation_text varchar(250) NOT NULL)"),
+        create + tableDescriptor(BankTable::QuestionText).name +
+            QStringLiteral(
+                " (question_id integer NOT NULL,lang_id integer NOT NULL,question_text varchar(250) "
+                "NOT NULL)"),
+        create + tableDescriptor(BankTable::CategoryText).name +
+            QStringLiteral(
+                " (category_id integer NOT NULL,lang_id integer NOT NULL,category_text varchar(250) "
+                "NOT NULL)"),
+        QStringLiteral(
+            "create table settings(current_country_code varchar(3) not null,current_lang_id integer "
+            "not null)"),
         QStringLiteral("insert into settings values('DE',1);"),
-        QStringLiteral("create table quiz_settings_current_category_id(current_category_id integer not null)"),
-        QStringLiteral("create table quiz_settings(question_number integer not null,time_per_question integer not "
-                       "null);"),
+        QStringLiteral(
+            "create table quiz_settings_current_category_id(current_category_id integer not null)"),
+        QStringLiteral(
+            "create table quiz_settings(question_number integer not null,time_per_question integer not "
+            "null);"),
     });
 }
 

@@ -10,6 +10,16 @@ struct TableDescriptor
     QStringList columns;
 };
 
-enum class BankTable { Lang, CategoryText, QuestionText, AnswerText, Category, Question, Answer, QuestionAnswer };
+enum class BankTable
+{
+    Lang,
+    CategoryText,
+    QuestionText,
+    AnswerText,
+    Category,
+    Question,
+    Answer,
+    QuestionAnswer
+};
 
 const TableDescriptor &tableDescriptor(BankTable table);

@@ -57,7 +57,8 @@ QList<LanguageText> alignTexts(const QList<LanguageText> &texts, const QList<lan
 void alignBank(QList<Category> &categories, const QList<languageType> &languages)
 {
     forEachTextList(
-        categories, [&languages](QList<LanguageText> &texts) { texts = alignTexts(texts, languages); }, false);
+        categories, [&languages](QList<LanguageText> &texts) { texts = alignTexts(texts, languages); },
+        false);
 }
 
 void markImported(QList<Category> &categories, int langId)

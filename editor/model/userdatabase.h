@@ -21,7 +21,7 @@ QList<LanguageText> alignTexts(const QList<LanguageText> &texts, const QList<lan
 
 // The same over any source of entries: firstText(langId) gives a pointer to the first entry in that
 // language, or null.
-template<class FirstText>
+template <class FirstText>
 QList<LanguageText> alignTexts(const QList<languageType> &languages, FirstText firstText)
 {
     QList<LanguageText> aligned;

@@ -36,7 +36,10 @@ private slots:
         QVERIFY(QSqlQuery(db).exec(QStringLiteral("CREATE TABLE t (x integer)")));
     }
 
-    void init() { QSqlQuery(QSqlDatabase::database(QStringLiteral("setup"))).exec(QStringLiteral("DELETE FROM t")); }
+    void init()
+    {
+        QSqlQuery(QSqlDatabase::database(QStringLiteral("setup"))).exec(QStringLiteral("DELETE FROM t"));
+    }
 
     // The other program holds the write lock for a moment: the write waits instead of failing.
     void writeWaitsForOtherProgramsLock()

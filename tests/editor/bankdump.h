@@ -17,7 +17,8 @@ inline QStringList dumpBank(const UserDataBase &bank)
 {
     QStringList lines;
     for (const languageType &language : bank.languages)
-        lines << QStringLiteral("lang %1 %2 %3").arg(language.id).arg(language.state).arg(language.countryCode);
+        lines
+            << QStringLiteral("lang %1 %2 %3").arg(language.id).arg(language.state).arg(language.countryCode);
     for (const Category &category : bank.categories) {
         lines << QStringLiteral("category %1 %2 [%3]")
                      .arg(category.id)

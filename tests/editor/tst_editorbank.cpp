@@ -75,17 +75,20 @@ private slots:
         doubled.append(languageType(2, QStringLiteral("EN")));
 
         QTest::newRow("no texts") << QList<LanguageText>{} << three
-                                  << QStringList{"1/0/ SAMPLE TEXT ", "2/0/ SAMPLE TEXT ", "3/0/ SAMPLE TEXT "};
+                                  << QStringList{"1/0/ SAMPLE TEXT ", "2/0/ SAMPLE TEXT ",
+                                                 "3/0/ SAMPLE TEXT "};
         QTest::newRow("reordered, duplicate and foreign entries")
-            << QList<LanguageText>{{3, "Kass", Unchanged}, {1, "Katze", Unchanged}, {1, "Mieze", Unchanged},
+            << QList<LanguageText>{{3, "Kass", Unchanged},
+                                   {1, "Katze", Unchanged},
+                                   {1, "Mieze", Unchanged},
                                    {9, "Kissa", Unchanged}}
             << three << QStringList{"1/3/Katze", "2/0/ SAMPLE TEXT ", "3/3/Kass"};
         QTest::newRow("language added since the last save")
             << QList<LanguageText>{{-1, "Kissa", New}, {2, "Cat", Unchanged}} << withNew
             << QStringList{"1/0/ SAMPLE TEXT ", "2/3/Cat", "3/0/ SAMPLE TEXT "};
-        QTest::newRow("language listed twice") << QList<LanguageText>{{2, "Cat", Unchanged}} << doubled
-                                               << QStringList{"1/0/ SAMPLE TEXT ", "2/3/Cat", "3/0/ SAMPLE TEXT ",
-                                                              "2/3/Cat"};
+        QTest::newRow("language listed twice")
+            << QList<LanguageText>{{2, "Cat", Unchanged}} << doubled
+            << QStringList{"1/0/ SAMPLE TEXT ", "2/3/Cat", "3/0/ SAMPLE TEXT ", "2/3/Cat"};
     }
 
     void alignTexts()
@@ -101,7 +104,8 @@ private slots:
 
     void textForLanguageFallsBack()
     {
-        const QList<LanguageText> texts = {{1, "Katze", Unchanged}, {2, "Cat", Unchanged}, {2, "Kitty", Unchanged}};
+        const QList<LanguageText> texts = {
+            {1, "Katze", Unchanged}, {2, "Cat", Unchanged}, {2, "Kitty", Unchanged}};
         QCOMPARE(textForLanguage(texts, 2), QStringLiteral("Cat"));
         QCOMPARE(textForLanguage(texts, 3), QStringLiteral("Sample Text"));
         QCOMPARE(textForLanguage({}, 1), QStringLiteral("Sample Text"));

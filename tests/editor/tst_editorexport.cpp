@@ -15,7 +15,8 @@ Answer answer(Question &question, const QString &text, bool right)
     for (int langId : {1, 2}) {
         result.texts.append(LanguageText(langId, text + QString::number(langId), New));
         if (right)
-            result.explanations.append(LanguageText(langId, QStringLiteral("why") + QString::number(langId), New));
+            result.explanations.append(
+                LanguageText(langId, QStringLiteral("why") + QString::number(langId), New));
     }
     return result;
 }
@@ -59,11 +60,16 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("written");
-        QTest::newRow("no suffix") << "out" << "out.csv";
-        QTest::newRow("csv") << "out.csv" << "out.csv";
-        QTest::newRow("CSV") << "OUT.CSV" << "OUT.CSV";
-        QTest::newRow("csv in a folder name") << "list.csv/out" << "list.csv/out";
-        QTest::newRow("mixed case is no suffix") << "out.Csv" << "out.Csv.csv";
+        QTest::newRow("no suffix") << "out"
+                                   << "out.csv";
+        QTest::newRow("csv") << "out.csv"
+                             << "out.csv";
+        QTest::newRow("CSV") << "OUT.CSV"
+                             << "OUT.CSV";
+        QTest::newRow("csv in a folder name") << "list.csv/out"
+                                              << "list.csv/out";
+        QTest::newRow("mixed case is no suffix") << "out.Csv"
+                                                 << "out.Csv.csv";
     }
 
     void fileName()
@@ -79,11 +85,12 @@ private slots:
         QCOMPARE(table.size(), 2);
         QCOMPARE(table.at(0).size(), 24);
         QCOMPARE(table.at(0).at(12), QStringLiteral("COUNTRYCODE"));
-        QCOMPARE(table.at(1),
-                 (QStringList{"DE", "Tiere", "Was?", "a0_1", "why1", "a1_1", "Sample Text", "a2_1", "Sample Text",
-                              "a3_1", "Sample Text", "||||||||||||", "EN", "Animals", "Sample Text", "a0_2", "why2",
-                              "a1_2", "Sample Text", "a2_2", "Sample Text", "a3_2", "Sample Text",
-                              "||||||||||||"}));
+        QCOMPARE(
+            table.at(1),
+            (QStringList{"DE",          "Tiere",   "Was?",        "a0_1", "why1",        "a1_1",
+                         "Sample Text", "a2_1",    "Sample Text", "a3_1", "Sample Text", "||||||||||||",
+                         "EN",          "Animals", "Sample Text", "a0_2", "why2",        "a1_2",
+                         "Sample Text", "a2_2",    "Sample Text", "a3_2", "Sample Text", "||||||||||||"}));
     }
 
     void blocksFollowTheAnswerCountAndPutRightAnswersFirst()
@@ -118,7 +125,8 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
         QVERIFY(bytes.startsWith("COUNTRYCODE;CATEGORY;"));
-        QVERIFY(bytes.contains("\r\nDE;Gr\xF6\xDF" "e ? ??;Was?;"));
+        QVERIFY(bytes.contains("\r\nDE;Gr\xF6\xDF"
+                               "e ? ??;Was?;"));
         QVERIFY(bytes.endsWith("||||||||||||\r\n"));
         QVERIFY(!bytes.contains('#'));
     }

@@ -62,14 +62,17 @@ UserDataBase readElementByElement(const QSqlDatabase &db)
     };
     for (const languageType &language : bank.languages) {
         for (Category &category : bank.categories) {
-            texts(QStringLiteral("SELECT category_text FROM category_lang WHERE category_id = ? AND lang_id = ?"),
+            texts(QStringLiteral(
+                      "SELECT category_text FROM category_lang WHERE category_id = ? AND lang_id = ?"),
                   category.id, language.id, category.texts);
             for (Question &question : category.questions) {
-                texts(QStringLiteral("SELECT question_text FROM question_lang WHERE question_id = ? AND lang_id = ?"),
+                texts(QStringLiteral(
+                          "SELECT question_text FROM question_lang WHERE question_id = ? AND lang_id = ?"),
                       question.id, language.id, question.texts);
                 for (Answer &answer : question.answers) {
-                    texts(QStringLiteral("SELECT answer_text, explanation_text FROM answer_lang WHERE answer_id = ? "
-                                         "AND lang_id = ?"),
+                    texts(QStringLiteral(
+                              "SELECT answer_text, explanation_text FROM answer_lang WHERE answer_id = ? "
+                              "AND lang_id = ?"),
                           answer.id, language.id, answer.texts, &answer.explanations);
                 }
             }
@@ -89,8 +92,8 @@ UserDataBase readElementByElement(const QSqlDatabase &db)
 bool runScript(const QString &path, const QByteArray &script)
 {
     sqlite3 *db = nullptr;
-    bool ok = sqlite3_open(path.toUtf8().constData(), &db) == SQLITE_OK
-              && sqlite3_exec(db, script.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    bool ok = sqlite3_open(path.toUtf8().constData(), &db) == SQLITE_OK &&
+              sqlite3_exec(db, script.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_close(db);
     return ok;
 }
@@ -152,7 +155,8 @@ QStringList fileContent()
 
 QList<LanguageText> newTexts(const QString &text)
 {
-    return {LanguageText(1, text + QStringLiteral(" DE"), New), LanguageText(2, text + QStringLiteral(" EN"), New),
+    return {LanguageText(1, text + QStringLiteral(" DE"), New),
+            LanguageText(2, text + QStringLiteral(" EN"), New),
             LanguageText(3, text + QStringLiteral(" EE"), New)};
 }
 
@@ -229,7 +233,8 @@ private slots:
                  11);
         QCOMPARE(column(QStringLiteral("SELECT current_country_code || current_lang_id FROM settings")),
                  QStringList{"DE1"});
-        QCOMPARE(dumpBank(*model.getUserDataBase()), (QStringList{"lang 1 3 DE", "lang 2 3 EN", "lang 3 3 EE"}));
+        QCOMPARE(dumpBank(*model.getUserDataBase()),
+                 (QStringList{"lang 1 3 DE", "lang 2 3 EN", "lang 3 3 EE"}));
     }
 
     void templateFileHasLanguagesOnly()
@@ -260,8 +265,8 @@ private slots:
             model.openDatabase(path);
             model.closeDatabase();
             // An editor-made file has no NULL explanations but allows a second text row per language.
-            QVERIFY(runScript(path, QByteArray(bankRows).replace("NULL", "''")
-                                        + "INSERT INTO answer_lang VALUES (21, 1, 'Mieze', 'zweite');"));
+            QVERIFY(runScript(path, QByteArray(bankRows).replace("NULL", "''") +
+                                        "INSERT INTO answer_lang VALUES (21, 1, 'Mieze', 'zweite');"));
         }
         verifyReaderMatchesElementByElement(path);
 
@@ -314,7 +319,8 @@ private slots:
         QSignalSpy opened(&model, &Modell::dataBaseOpened);
         model.openDatabase(path);
         QCOMPARE(failed.count(), 1);
-        QVERIFY2(failed.first().first().toString().contains(problem), qPrintable(failed.first().first().toString()));
+        QVERIFY2(failed.first().first().toString().contains(problem),
+                 qPrintable(failed.first().first().toString()));
         QCOMPARE(opened.count(), 0);
         QVERIFY(!model.isOpen());
         QCOMPARE(model.getUserDataBase()->categories.size(), 0);
@@ -332,12 +338,14 @@ private slots:
         QCOMPARE(column(QStringLiteral("SELECT category_id FROM question")), (QStringList{"1", "1"}));
         QCOMPARE(count(QStringLiteral("SELECT count(*) FROM question_lang")), 6);
         QCOMPARE(count(QStringLiteral("SELECT count(*) FROM answer")), 8);
-        QCOMPARE(column(QStringLiteral("SELECT DISTINCT question_id FROM question_answer")), (QStringList{"1", "2"}));
+        QCOMPARE(column(QStringLiteral("SELECT DISTINCT question_id FROM question_answer")),
+                 (QStringList{"1", "2"}));
         QCOMPARE(column(QStringLiteral("SELECT is_True FROM question_answer WHERE answer_id IN (1, 2)")),
                  (QStringList{"true", "false"}));
         QCOMPARE(count(QStringLiteral("SELECT count(*) FROM answer_lang")), 24);
         // Wrong answers had no explanations: they get the placeholder.
-        QCOMPARE(column(QStringLiteral("SELECT explanation_text FROM answer_lang WHERE answer_id = 2 AND lang_id = 2")),
+        QCOMPARE(column(QStringLiteral(
+                     "SELECT explanation_text FROM answer_lang WHERE answer_id = 2 AND lang_id = 2")),
                  QStringList{"SAMPLE TEXT"});
 
         const UserDataBase &bank = *model.getUserDataBase();
@@ -354,13 +362,16 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("deleted category takes everything along")
             << "delete category"
-            << "SELECT (SELECT count(*) FROM category) + (SELECT count(*) FROM category_lang) + (SELECT count(*) "
-               "FROM question) + (SELECT count(*) FROM question_lang) + (SELECT count(*) FROM answer) + (SELECT "
+            << "SELECT (SELECT count(*) FROM category) + (SELECT count(*) FROM category_lang) + (SELECT "
+               "count(*) "
+               "FROM question) + (SELECT count(*) FROM question_lang) + (SELECT count(*) FROM answer) + "
+               "(SELECT "
                "count(*) FROM answer_lang) + (SELECT count(*) FROM question_answer)"
             << QStringList{"0"};
         QTest::newRow("deleted language loses all its texts")
             << "delete EN"
-            << "SELECT group_concat(lang_id) FROM (SELECT lang_id FROM lang UNION ALL SELECT DISTINCT lang_id FROM "
+            << "SELECT group_concat(lang_id) FROM (SELECT lang_id FROM lang UNION ALL SELECT DISTINCT "
+               "lang_id FROM "
                "category_lang UNION ALL SELECT DISTINCT lang_id FROM question_lang UNION ALL SELECT DISTINCT "
                "lang_id FROM answer_lang)"
             << QStringList{"1,3,1,3,1,3,1,3"};
@@ -370,7 +381,8 @@ private slots:
             << QStringList{"1:Kategorie", "2:Category EN", "3:Kategooria"};
         QTest::newRow("changed answer with fewer explanations adds no rows")
             << "edit answer without EE explanation"
-            << "SELECT lang_id || ':' || answer_text || ':' || explanation_text FROM answer_lang WHERE answer_id = "
+            << "SELECT lang_id || ':' || answer_text || ':' || explanation_text FROM answer_lang WHERE "
+               "answer_id = "
                "1 ORDER BY lang_id"
             << QStringList{"1:Antwort:Grund", "2:Answer 0 EN:Why EN"};
         QTest::newRow("unmarked deletion is an update")
@@ -383,13 +395,15 @@ private slots:
             << QStringList{"What's the time?"};
         QTest::newRow("nothing new under a deleted category")
             << "new question under deleted category"
-            << "SELECT (SELECT count(*) FROM question) + (SELECT count(*) FROM question_lang)" << QStringList{"0"};
-        QTest::newRow("nothing new under a deleted question")
-            << "new answer under deleted question" << "SELECT count(*) FROM question_answer WHERE question_id = 1"
+            << "SELECT (SELECT count(*) FROM question) + (SELECT count(*) FROM question_lang)"
             << QStringList{"0"};
+        QTest::newRow("nothing new under a deleted question")
+            << "new answer under deleted question"
+            << "SELECT count(*) FROM question_answer WHERE question_id = 1" << QStringList{"0"};
         QTest::newRow("new answer pairs explanations by language")
             << "new answer with explanations out of order"
-            << "SELECT lang_id || ':' || explanation_text FROM answer_lang WHERE answer_id = 9 ORDER BY lang_id"
+            << "SELECT lang_id || ':' || explanation_text FROM answer_lang WHERE answer_id = 9 ORDER BY "
+               "lang_id"
             << QStringList{"1:Weil", "2:Because", "3:SAMPLE TEXT"};
     }
 

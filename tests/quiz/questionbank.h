@@ -22,7 +22,8 @@ inline int addCategory(Controller &controller, const QString &name)
     return categoryId;
 }
 
-inline int addQuestion(Controller &controller, int categoryId, const QString &text, const QList<Answer> &answers)
+inline int addQuestion(Controller &controller, int categoryId, const QString &text,
+                       const QList<Answer> &answers)
 {
     const int questionId = controller.addQuestion(categoryId);
     controller.setDEQuestionText(questionId, text + QStringLiteral(" (DE)"));
@@ -43,11 +44,12 @@ inline QList<int> addSimpleQuestions(Controller &controller, int categoryId, int
 {
     QList<int> questionIds;
     for (int i = 1; i <= n; ++i) {
-        questionIds.append(addQuestion(controller, categoryId, QStringLiteral("Question %1").arg(i),
-                                       {{QStringLiteral("Right %1").arg(i), QStringLiteral("Because %1").arg(i)},
-                                        {QStringLiteral("Wrong A"), {}},
-                                        {QStringLiteral("Wrong B"), {}},
-                                        {QStringLiteral("Wrong C"), {}}}));
+        questionIds.append(
+            addQuestion(controller, categoryId, QStringLiteral("Question %1").arg(i),
+                        {{QStringLiteral("Right %1").arg(i), QStringLiteral("Because %1").arg(i)},
+                         {QStringLiteral("Wrong A"), {}},
+                         {QStringLiteral("Wrong B"), {}},
+                         {QStringLiteral("Wrong C"), {}}}));
     }
     return questionIds;
 }

@@ -110,9 +110,15 @@ private slots:
         QTest::addColumn<int>("langId");
         QTest::addColumn<QString>("startText");
         QTest::addColumn<QString>("menuTitle");
-        QTest::newRow("German") << "pbDE" << "DE" << 1 << "Quiz &starten" << "Menü";
-        QTest::newRow("Estonian") << "pbEE" << "EE" << 3 << "&Alusta küsimustikku" << "Menüü";
-        QTest::newRow("English again") << "pbEN" << "EN" << 2 << "&Start quiz" << "Menu";
+        QTest::newRow("German") << "pbDE"
+                                << "DE" << 1 << "Quiz &starten"
+                                << "Menü";
+        QTest::newRow("Estonian") << "pbEE"
+                                  << "EE" << 3 << "&Alusta küsimustikku"
+                                  << "Menüü";
+        QTest::newRow("English again") << "pbEN"
+                                       << "EN" << 2 << "&Start quiz"
+                                       << "Menu";
     }
 
     void languageButtonStoresLanguage()

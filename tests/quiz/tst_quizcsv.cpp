@@ -1,7 +1,7 @@
-#include "quizfixtures.h"
 #include "questionimport.h"
 #include "quizcsvreader.h"
 #include "quizcsvwriter.h"
+#include "quizfixtures.h"
 #include "quizresources.h"
 
 #include <QFile>
@@ -98,7 +98,8 @@ private slots:
             << QList<QByteArray>{QByteArray(four).replace("\r\n", "\n").chopped(1)} << int(O::Accepted) << 1
             << QString();
         QTest::newRow("empty lines between and after")
-            << QList<QByteArray>{four + "\r\n;;;\r\n" + four + "\r\n\r\n"} << int(O::Accepted) << 2 << QString();
+            << QList<QByteArray>{four + "\r\n;;;\r\n" + four + "\r\n\r\n"} << int(O::Accepted) << 2
+            << QString();
         QTest::newRow("two files of 6 and 12 lines")
             << QList<QByteArray>{four, repeated(four, 2)} << int(O::Accepted) << 3 << QString();
         QTest::newRow("4 fields") << QList<QByteArray>{QByteArray(four).replace("Kass", "Kass;Extra")}
@@ -107,15 +108,15 @@ private slots:
             << QList<QByteArray>{QByteArray(four).replace("It barks", "")} << int(O::WrongFieldCount) << 0
             << "file0.csv, line 4: 5 fields";
         QTest::newRow("semicolon inside a text")
-            << QList<QByteArray>{QByteArray(four).replace("Mis haugub?", "Mis; haugub?")} << int(O::WrongFieldCount)
-            << 0 << "file0.csv, line 2: 4 fields";
+            << QList<QByteArray>{QByteArray(four).replace("Mis haugub?", "Mis; haugub?")}
+            << int(O::WrongFieldCount) << 0 << "file0.csv, line 2: 4 fields";
         QTest::newRow("5 lines") << QList<QByteArray>{firstLines(four, 5)} << int(O::IncompleteQuestion) << 0
                                  << "file0.csv, line 1: the file ends after 5 of the 6 lines";
         QTest::newRow("5-line file among good ones")
             << QList<QByteArray>{four, firstLines(four, 5), four + firstLines(four, 1)}
             << int(O::IncompleteQuestion) << 1 << "file1.csv, line 1: the file ends after 5";
-        QTest::newRow("nothing chosen") << QList<QByteArray>{} << int(O::NoFileChosen) << 0
-                                        << "No file was chosen.";
+        QTest::newRow("nothing chosen")
+            << QList<QByteArray>{} << int(O::NoFileChosen) << 0 << "No file was chosen.";
     }
 
     void reading()
@@ -137,8 +138,8 @@ private slots:
 
     void unreadableFileRejectsTheChoice()
     {
-        const QuizCsvReader::Result result =
-            QuizCsvReader::read({writeFile(QStringLiteral("good.csv"), oneQuestion), QStringLiteral("missing.csv")});
+        const QuizCsvReader::Result result = QuizCsvReader::read(
+            {writeFile(QStringLiteral("good.csv"), oneQuestion), QStringLiteral("missing.csv")});
         QCOMPARE(result.outcome, QuizCsvReader::Outcome::CannotOpen);
         QVERIFY(result.describe().startsWith(QStringLiteral("missing.csv: the file cannot be opened")));
     }
@@ -173,7 +174,8 @@ private slots:
         db->setCurrentLangId(3); // names are compared in Estonian
         const QByteArray animals = oneQuestion;
         const QByteArray otherCase = QByteArray(oneQuestion).replace("Loomad", "LOOMAD");
-        const QByteArray sameEstonianName = QByteArray(oneQuestion).replace("Tiere;Animals", "Viecher;Beasts");
+        const QByteArray sameEstonianName =
+            QByteArray(oneQuestion).replace("Tiere;Animals", "Viecher;Beasts");
         QCOMPARE(importFile(animals + animals), QString());
         QCOMPARE(db->getAllCategoryIds(), QList<int>{1}); // created once, reused by the second question
         QCOMPARE(importFile(otherCase), QString());
@@ -191,8 +193,8 @@ private slots:
                                                 "'disk on fire'); END")));
         const QString failure = importFile(QByteArray(oneQuestion).replace("Tiere", "Tiere0") + oneQuestion);
         QVERIFY2(failure.contains(QStringLiteral("disk on fire")), qPrintable(failure));
-        for (const char *table : {"category", "category_lang", "question", "question_lang", "answer", "answer_lang",
-                                  "question_answer"})
+        for (const char *table : {"category", "category_lang", "question", "question_lang", "answer",
+                                  "answer_lang", "question_answer"})
             QCOMPARE(count(table), 0);
     }
 
@@ -209,7 +211,8 @@ private slots:
 
     void unwritableExportIsReported()
     {
-        const QString failure = QuizCsvWriter::write(QStringLiteral("no-such-folder/export.csv"), QStringLiteral("x"));
+        const QString failure =
+            QuizCsvWriter::write(QStringLiteral("no-such-folder/export.csv"), QStringLiteral("x"));
         QVERIFY(failure.startsWith(QStringLiteral("no-such-folder/export.csv cannot be written")));
     }
 };

@@ -14,11 +14,14 @@ const char *const editorSchema[] = {
     "CREATE TABLE category (category_id integer  PRIMARY KEY AUTOINCREMENT)",
     "CREATE TABLE question(question_id integer  PRIMARY KEY AUTOINCREMENT,category_id integer  NOT NULL)",
     "CREATE TABLE answer (answer_id integer  PRIMARY KEY AUTOINCREMENT NOT NULL )",
-    "CREATE TABLE question_answer (question_id integer NOT NULL,answer_id integer NOT NULL,is_True BOOLEAN NOT "
+    "CREATE TABLE question_answer (question_id integer NOT NULL,answer_id integer NOT NULL,is_True BOOLEAN "
+    "NOT "
     "NULL)",
-    "CREATE TABLE answer_lang (answer_id integer NOT NULL,lang_id integer NOT NULL,answer_text varchar(250) NOT "
+    "CREATE TABLE answer_lang (answer_id integer NOT NULL,lang_id integer NOT NULL,answer_text varchar(250) "
+    "NOT "
     "NULL,explanation_text varchar(250) NOT NULL)",
-    "CREATE TABLE question_lang (question_id integer NOT NULL,lang_id integer NOT NULL,question_text varchar(250) "
+    "CREATE TABLE question_lang (question_id integer NOT NULL,lang_id integer NOT NULL,question_text "
+    "varchar(250) "
     "NOT NULL)",
     "CREATE TABLE category_lang (category_id integer NOT NULL,lang_id integer NOT NULL,category_text "
     "varchar(250) NOT NULL)",
@@ -66,7 +69,8 @@ class TestQuizDatabase : public QObject
             db->setQuestionText(2, questionId, QStringLiteral("Question %1").arg(questionId));
             for (bool isTrue : {true, false}) {
                 const int answerId = db->addAnswer();
-                db->setAnswerText(2, answerId, QStringLiteral("Answer"), isTrue ? QStringLiteral("Because") : QString());
+                db->setAnswerText(2, answerId, QStringLiteral("Answer"),
+                                  isTrue ? QStringLiteral("Because") : QString());
                 db->setQuestionAnswer(answerId, questionId, isTrue);
             }
             questionIds.append(questionId);
@@ -143,7 +147,8 @@ private slots:
     {
         const int answerId = db->addAnswer();
         for (int lang : {1, 2, 3})
-            QSqlQuery(QStringLiteral("INSERT INTO answer_lang VALUES (%1, %2, 'a', NULL)").arg(answerId).arg(lang));
+            QSqlQuery(
+                QStringLiteral("INSERT INTO answer_lang VALUES (%1, %2, 'a', NULL)").arg(answerId).arg(lang));
         QCOMPARE(db->getExplanationTextsToAnswerId(answerId), (QStringList{"", "", ""}));
         QCOMPARE(db->getExplanationTextToAnswerId(answerId), QString());
     }

@@ -3,7 +3,6 @@
 #include "addquestionsperfile.h"
 #include "checkbox.h"
 #include "clickablelabel.h"
-#include "quizfixtures.h"
 #include "deletequestion.h"
 #include "dialogscript.h"
 #include "managementpassword.h"
@@ -11,6 +10,7 @@
 #include "menu.h"
 #include "passwordcheck.h"
 #include "questionbank.h"
+#include "quizfixtures.h"
 #include "quizresources.h"
 #include "radiobuttonselection.h"
 
@@ -30,16 +30,14 @@
 
 namespace {
 
-template<class Screen>
-Screen *onDisplay(const Controller &controller)
+template <class Screen> Screen *onDisplay(const Controller &controller)
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const QList<Screen *> screens = controller.findChildren<Screen *>(QString(), Qt::FindDirectChildrenOnly);
     return screens.size() == 1 ? screens.first() : nullptr;
 }
 
-template<class Child>
-Child *child(QWidget *parent, const QString &name)
+template <class Child> Child *child(QWidget *parent, const QString &name)
 {
     return parent->findChild<Child *>(name);
 }
@@ -99,7 +97,8 @@ class TestQuizManagement : public QObject
         for (int i = 0; i < widgets.size(); ++i)
             type(child<QWidget>(widgets.at(i), QStringLiteral("mleAnswer")), answers.at(i));
         child<QCheckBox>(widgets.at(1), QStringLiteral("cbAnswerTrue"))->click();
-        type(child<QWidget>(widgets.at(1), QStringLiteral("mleExplanation")), QStringLiteral("8 light minutes"));
+        type(child<QWidget>(widgets.at(1), QStringLiteral("mleExplanation")),
+             QStringLiteral("8 light minutes"));
     }
 
 private slots:
@@ -163,18 +162,24 @@ private slots:
         const QByteArray content = file.readAll();
         QVERIFY(!content.contains("walnut"));
         QVERIFY(content.contains("argon2id"));
-        QCOMPARE(file.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+        QCOMPARE(file.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+                 QFileDevice::Permissions());
     }
 
     void incompleteQuestionMarksWhatIsMissing_data()
     {
         QTest::addColumn<QString>("spoil");
         QTest::addColumn<QString>("marked");
-        QTest::newRow("no category chosen") << "category list" << "rbCategories";
-        QTest::newRow("new category without Estonian name") << "category name" << "rbAddNewCategory";
-        QTest::newRow("question without English text") << "question" << "tlQuestion";
-        QTest::newRow("right answer 3 without explanation") << "explanation" << "rbAnswer3";
-        QTest::newRow("answer 4 without German text") << "answer" << "rbAnswer4";
+        QTest::newRow("no category chosen") << "category list"
+                                            << "rbCategories";
+        QTest::newRow("new category without Estonian name") << "category name"
+                                                            << "rbAddNewCategory";
+        QTest::newRow("question without English text") << "question"
+                                                       << "tlQuestion";
+        QTest::newRow("right answer 3 without explanation") << "explanation"
+                                                            << "rbAnswer3";
+        QTest::newRow("answer 4 without German text") << "answer"
+                                                      << "rbAnswer4";
     }
 
     void incompleteQuestionMarksWhatIsMissing()
@@ -193,7 +198,9 @@ private slots:
         else if (spoil == QLatin1String("explanation"))
             child<QCheckBox>(answers.at(2), QStringLiteral("cbAnswerTrue"))->setChecked(true);
         else
-            child<QWidget>(answers.at(3), QStringLiteral("mleAnswer"))->findChild<QLineEdit *>("leDE")->clear();
+            child<QWidget>(answers.at(3), QStringLiteral("mleAnswer"))
+                ->findChild<QLineEdit *>("leDE")
+                ->clear();
 
         click(form, QStringLiteral("pbAdd"));
         QCOMPARE(onDisplay<AddQuestion>(*controller), form); // stays, with its entries
@@ -215,7 +222,8 @@ private slots:
         QVERIFY(fresh && fresh != form);
         QCOMPARE(child<QRadioButton>(fresh->findChild<RadioButtonSelection *>(), QString())->text(),
                  QStringLiteral("Space"));
-        QCOMPARE(controller->getQuestionTextsAt(1), (QStringList{"Nearest star?", "Nearest star?", "Nearest star?"}));
+        QCOMPARE(controller->getQuestionTextsAt(1),
+                 (QStringList{"Nearest star?", "Nearest star?", "Nearest star?"}));
         QCOMPARE(controller->getTrueAnswerTextsToQuestionId(1), QStringList{"Sun"});
         QCOMPARE(controller->getFalseAnswerTextsToQuestionId(1), (QStringList{"Sirius", "Vega", "Polaris"}));
         QCOMPARE(controller->getExplanationTextToAnswerId(2), QStringLiteral("8 light minutes"));
@@ -253,7 +261,8 @@ private slots:
         dialogs.answerNext(QStringList()); // cancelled
         click(screen, QStringLiteral("pbOpenFile"));
         QVERIFY(child<QLabel>(screen, QStringLiteral("tlFileIncorrect"))->isVisible());
-        QCOMPARE(child<QLabel>(screen, QStringLiteral("tlFileProblem"))->text(), QStringLiteral("No file was chosen."));
+        QCOMPARE(child<QLabel>(screen, QStringLiteral("tlFileProblem"))->text(),
+                 QStringLiteral("No file was chosen."));
 
         dialogs.answerNext(QStringList{QStringLiteral("animals.csv")});
         click(screen, QStringLiteral("pbOpenFile"));
@@ -294,10 +303,14 @@ private slots:
     {
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("written");
-        QTest::newRow("no suffix") << "questions" << "questions.csv";
-        QTest::newRow("csv") << "questions.csv" << "questions.csv";
-        QTest::newRow("capital CSV") << "questions.CSV" << "questions.CSV.csv";
-        QTest::newRow("unwritable") << "no-such-folder/questions.csv" << "";
+        QTest::newRow("no suffix") << "questions"
+                                   << "questions.csv";
+        QTest::newRow("csv") << "questions.csv"
+                             << "questions.csv";
+        QTest::newRow("capital CSV") << "questions.CSV"
+                                     << "questions.CSV.csv";
+        QTest::newRow("unwritable") << "no-such-folder/questions.csv"
+                                    << "";
     }
 
     void exportButtonWritesTheChosenFile()
@@ -346,7 +359,8 @@ private slots:
         QCOMPARE(run({"--export-csv", "out.csv"}), 0);
         QFile exported(QStringLiteral("out.csv"));
         QVERIFY(exported.open(QIODevice::ReadOnly));
-        QVERIFY(exported.readAll().startsWith("Tiere;Animals;Loomad\r\nWas bellt?;What barks?;Mis haugub?\r\nHund"));
+        QVERIFY(exported.readAll().startsWith(
+            "Tiere;Animals;Loomad\r\nWas bellt?;What barks?;Mis haugub?\r\nHund"));
     }
 };
 

@@ -2,13 +2,13 @@
 #include "cancelwindow.h"
 #include "checkbox.h"
 #include "checkboxselection.h"
-#include "quizfixtures.h"
 #include "countdown.h"
 #include "menu.h"
 #include "questionanswerwidget.h"
 #include "questionbank.h"
 #include "quiz.h"
 #include "quizevaluation.h"
+#include "quizfixtures.h"
 #include "quizrandom.h"
 #include "quizresources.h"
 #include "quizsettings.h"
@@ -23,11 +23,11 @@
 
 namespace {
 
-template<class Screen>
-Screen *onDisplay(const Controller &controller)
+template <class Screen> Screen *onDisplay(const Controller &controller)
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const QList<QWidget *> screens = controller.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    const QList<QWidget *> screens =
+        controller.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
     Screen *found = nullptr;
     for (QWidget *screen : screens) {
         if (auto *candidate = qobject_cast<Screen *>(screen); candidate && candidate->isVisible())

@@ -40,8 +40,8 @@ bool leftUntranslated(const Message &message, const QString &catalogue)
     auto is = [&message](const char *context, const char *source) {
         return message.context == QLatin1String(context) && message.source == QLatin1String(source);
     };
-    return message.source == QLatin1String("TextLabel") || is("Controller", "Controller")
-           || (catalogue.endsWith(QLatin1String("_ee.qm")) && is("AddQuestion", "Categories:"));
+    return message.source == QLatin1String("TextLabel") || is("Controller", "Controller") ||
+           (catalogue.endsWith(QLatin1String("_ee.qm")) && is("AddQuestion", "Categories:"));
 }
 
 } // namespace
@@ -70,8 +70,8 @@ private slots:
         QVERIFY(!messages.isEmpty());
         QStringList missing;
         for (const Message &message : messages) {
-            const QString translation =
-                translator.translate(message.context.toUtf8().constData(), message.source.toUtf8().constData());
+            const QString translation = translator.translate(message.context.toUtf8().constData(),
+                                                             message.source.toUtf8().constData());
             if (translation.isEmpty() && !leftUntranslated(message, catalogue))
                 missing.append(message.context + QStringLiteral(": ") + message.source);
         }

@@ -173,7 +173,8 @@ private slots:
             // Each position shows the text of the answer whose id it records.
             const QString text = boxes.at(i)->findChild<ClickableLabel *>()->text();
             const int id = ids.at(i);
-            QCOMPARE(text, id < 20 ? QStringLiteral("right %1").arg(id - 10) : QStringLiteral("wrong %1").arg(id - 20));
+            QCOMPARE(text, id < 20 ? QStringLiteral("right %1").arg(id - 10)
+                                   : QStringLiteral("wrong %1").arg(id - 20));
             QCOMPARE(trueFlags.at(i), id < 20);
             int &left = trueFlags.at(i) ? rightLeft : wrongLeft;
             if (left > 0) {
