@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -78,6 +80,24 @@ qint64 readBank(const QString &path)
                                "question_answer", "answer_lang"});
 }
 
+// The same rows read through Qt's SQLite driver, every value as text: what any QtSql reader pays.
+qint64 readBankThroughQt(const QSqlDatabase &db)
+{
+    qint64 characters = 0;
+    for (const char *table : {"lang", "category", "category_lang", "question", "question_lang",
+                              "question_answer", "answer_lang"}) {
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        query.exec(QStringLiteral("SELECT * FROM ") + QLatin1String(table));
+        const int columns = query.record().count();
+        while (query.next()) {
+            for (int column = 0; column < columns; ++column)
+                characters += query.value(column).toString().size();
+        }
+    }
+    return characters;
+}
+
 long peakMemoryKiB()
 {
 #ifdef Q_OS_UNIX
@@ -128,6 +148,8 @@ int main(int argc, char *argv[])
     const double loadMs = bestOfMs(
         3, [] {}, [&] { model.openDatabase(bankPath); });
     const UserDataBase loaded = *model.getUserDataBase();
+    const double qtReadFloor = bestOfMs(
+        3, [] {}, [&] { checksum += readBankThroughQt(QSqlDatabase::database()); });
 
     UserDataBase asNew;
     const double saveMs = bestOfMs(
@@ -159,6 +181,8 @@ int main(int argc, char *argv[])
         << answersPerQuestion << " answers in " << languageCount
         << " languages (best of 3, floors = sqlite3 C API in the same run)\n";
     out << ratioLine(QStringLiteral("open + load"), loadMs, readFloor);
+    out << ratioLine(QStringLiteral("open + load against reading every row through QtSql"), loadMs,
+                     qtReadFloor);
     out << ratioLine(QStringLiteral("save as new (writes)"), saveMs, saveFloor);
     out << ratioLine(QStringLiteral("save as new + reload"), saveAndReloadMs, saveFloor + readFloor);
     out << ratioLine(QStringLiteral("CSV export"), exportMs, readFloor);

@@ -249,27 +249,32 @@ private slots:
         controller->saveQuizSettings(3, 30, {categoryId});
         controller->showQuiz();
         auto *quiz = onDisplay<Quiz>(*controller);
-        click(quiz, "pbCancel");
-        click(quiz, "pbCancel");
+        for (int i = 0; i < 3; ++i)
+            click(quiz, "pbCancel");
         QList<CancelWindow *> windows;
         for (QWidget *window : QApplication::topLevelWidgets()) {
             if (auto *cancel = qobject_cast<CancelWindow *>(window); cancel && cancel->isVisible())
                 windows << cancel;
         }
-        QCOMPARE(windows.size(), 2);
+        QCOMPARE(windows.size(), 3);
 
-        click(windows.first(), "pbNo");
+        click(windows.at(0), "pbNo");
         QCOMPARE(onDisplay<Quiz>(*controller), quiz);
 
         auto *countdown = quiz->findChild<Countdown *>();
         bool stoppedBeforeLeaving = false;
-        connect(controller, &Controller::quizQuitted, [&] {
+        const QMetaObject::Connection watch = connect(controller, &Controller::quizQuitted, [&] {
             stoppedBeforeLeaving = countdown->getUsedTime() == 30; // stopped: reads the full time
         });
-        click(windows.last(), "pbYes");
+        click(windows.at(1), "pbYes");
+        disconnect(watch);
         QVERIFY(stoppedBeforeLeaving);
         QVERIFY(onDisplay<Menu>(*controller));
         QCOMPARE(controller->getNumberOfQuestions(), 3);
+
+        // The quiz is gone; a window still open says "Yes" to nothing and the menu stays.
+        click(windows.at(2), "pbYes");
+        QVERIFY(onDisplay<Menu>(*controller));
     }
 
     void evaluationTexts_data()
