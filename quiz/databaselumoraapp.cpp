@@ -108,6 +108,8 @@ int DatabaseLumoraApp::newId(IdTable table)
 
 QString DatabaseLumoraApp::finishWrites()
 {
+    if (!m_transaction)
+        return QString();
     m_freeIds.clear();
     m_statements.finishAll();
     if (m_writeError.isEmpty() && !m_transaction->commit())
