@@ -424,3 +424,47 @@ void DatabaseLumoraApp::deleteAnswer(int answerId)
     run(QStringLiteral("DELETE FROM answer WHERE answer_id = ?"), {answerId});
     run(QStringLiteral("DELETE FROM answer_lang WHERE answer_id = ?"), {answerId});
 }
+
+DatabaseLumoraApp::AllQuestions DatabaseLumoraApp::getAllQuestions() const
+{
+    AllQuestions all;
+    QSqlQuery &questions =
+        run(QStringLiteral("SELECT question_id, category_id FROM question ORDER BY question_id ASC"));
+    while (questions.next()) {
+        all.questionIds.append(questions.value(0).toInt());
+        all.categoryIds.insert(questions.value(0).toInt(), questions.value(1).toInt());
+    }
+    questions.finish();
+
+    auto readTexts = [this](const QString &statement, QHash<int, QStringList> &texts,
+                            QHash<int, QStringList> *explanations = nullptr) {
+        QSqlQuery &query = run(statement);
+        while (query.next()) {
+            texts[query.value(0).toInt()].append(textOrEmpty(query.value(1)));
+            if (explanations)
+                (*explanations)[query.value(0).toInt()].append(textOrEmpty(query.value(2)));
+        }
+        query.finish();
+    };
+    readTexts(
+        QStringLiteral("SELECT category_id, category_text FROM category_lang ORDER BY category_id, lang_id"),
+        all.categoryNames);
+    readTexts(
+        QStringLiteral("SELECT question_id, question_text FROM question_lang ORDER BY question_id, lang_id"),
+        all.questionTexts);
+    readTexts(QStringLiteral("SELECT answer_id, answer_text, explanation_text FROM answer_lang "
+                             "ORDER BY answer_id, lang_id"),
+              all.answerTexts, &all.explanationTexts);
+
+    QSqlQuery &links =
+        run(QStringLiteral("SELECT question_id, answer_id, is_True = 'true', is_True = 'false' "
+                           "FROM question_answer ORDER BY question_id, answer_id"));
+    while (links.next()) {
+        if (links.value(2).toBool())
+            all.trueAnswerIds[links.value(0).toInt()].append(links.value(1).toInt());
+        else if (links.value(3).toBool())
+            all.falseAnswerIds[links.value(0).toInt()].append(links.value(1).toInt());
+    }
+    links.finish();
+    return all;
+}

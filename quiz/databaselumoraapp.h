@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -76,6 +77,21 @@ public:
     QString getExplanationTextToAnswerId(int answerId) const;
     QStringList getExplanationTextsToAnswerId(int answerId) const;
     void deleteAnswer(int answerId);
+
+    // Every question with its texts, read with one query per table for an export of the whole bank.
+    // Each list holds what the single reads above return, in their order.
+    struct AllQuestions
+    {
+        QList<int> questionIds;
+        QHash<int, int> categoryIds;
+        QHash<int, QStringList> categoryNames;
+        QHash<int, QStringList> questionTexts;
+        QHash<int, QList<int>> trueAnswerIds;
+        QHash<int, QList<int>> falseAnswerIds;
+        QHash<int, QStringList> answerTexts;
+        QHash<int, QStringList> explanationTexts;
+    };
+    AllQuestions getAllQuestions() const;
 
 private:
     // Runs a statement prepared once per connection; the caller reads it, then it is finished.

@@ -16,16 +16,16 @@ const QString lineEnd = QStringLiteral("\r\n");
 
 QString text(const DatabaseLumoraApp &database)
 {
+    const DatabaseLumoraApp::AllQuestions all = database.getAllQuestions();
     QString text;
-    for (int questionId : database.getAllQuestionIds()) {
-        const int categoryId = database.getCategoryIdForQuestionId(questionId);
-        text += database.getCategoryNamesAt(categoryId).join(separator) + lineEnd;
-        text += database.getQuestionTextsAt(questionId).join(separator) + lineEnd;
-        const QList<int> answerIds = database.getTrueAnswerIdsToQuestionId(questionId) +
-                                     database.getFalseAnswerIdsToQuestionId(questionId);
+    for (int questionId : all.questionIds) {
+        text += all.categoryNames.value(all.categoryIds.value(questionId)).join(separator) + lineEnd;
+        text += all.questionTexts.value(questionId).join(separator) + lineEnd;
+        const QList<int> answerIds =
+            all.trueAnswerIds.value(questionId) + all.falseAnswerIds.value(questionId);
         for (int answerId : answerIds) {
-            text += database.getAnswerTextsAt(answerId).join(separator);
-            const QStringList explanations = database.getExplanationTextsToAnswerId(answerId);
+            text += all.answerTexts.value(answerId).join(separator);
+            const QStringList explanations = all.explanationTexts.value(answerId);
             if (!explanations.isEmpty())
                 text += separator + explanations.join(separator);
             text += lineEnd;

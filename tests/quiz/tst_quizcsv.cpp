@@ -41,6 +41,26 @@ QByteArray firstLines(const QByteArray &text, int lines)
     return text.split('\n').mid(0, lines).join('\n') + '\n';
 }
 
+// The export built from the single-element reads, question by question: what the whole-table export
+// must equal.
+QString exportElementByElement(const DatabaseLumoraApp &db)
+{
+    QString text;
+    for (int questionId : db.getAllQuestionIds()) {
+        text += db.getCategoryNamesAt(db.getCategoryIdForQuestionId(questionId)).join(';') + "\r\n";
+        text += db.getQuestionTextsAt(questionId).join(';') + "\r\n";
+        for (int answerId :
+             db.getTrueAnswerIdsToQuestionId(questionId) + db.getFalseAnswerIdsToQuestionId(questionId)) {
+            text += db.getAnswerTextsAt(answerId).join(';');
+            const QStringList explanations = db.getExplanationTextsToAnswerId(answerId);
+            if (!explanations.isEmpty())
+                text += ';' + explanations.join(';');
+            text += "\r\n";
+        }
+    }
+    return text;
+}
+
 } // namespace
 
 class TestQuizCsv : public QObject
@@ -142,6 +162,30 @@ private slots:
             {writeFile(QStringLiteral("good.csv"), oneQuestion), QStringLiteral("missing.csv")});
         QCOMPARE(result.outcome, QuizCsvReader::Outcome::CannotOpen);
         QVERIFY(result.describe().startsWith(QStringLiteral("missing.csv: the file cannot be opened")));
+    }
+
+    // Rows written out of order, texts missing in a language, NULL explanations, truth values that are
+    // neither 'true' nor 'false', a question without answers.
+    void exportEqualsQuestionByQuestionReading()
+    {
+        for (const char *statement : {
+                 "INSERT INTO category VALUES (2), (1)",
+                 "INSERT INTO category_lang VALUES (2, 3, 'Loodus'), (2, 1, 'Natur'), (1, 2, 'Animals')",
+                 "INSERT INTO question VALUES (5, 2), (3, 1), (4, 1)",
+                 "INSERT INTO question_lang VALUES (3, 2, 'Which?'), (3, 1, 'Welche?'), (5, 3, 'Mis?')",
+                 "INSERT INTO answer VALUES (9), (7), (8), (6)",
+                 "INSERT INTO question_answer VALUES (9, 3, 'false'), (7, 3, 'true'), (8, 3, 'true'), "
+                 "(6, 3, 'TRUE'), (2, 5, 1)",
+                 "INSERT INTO answer_lang VALUES (9, 2, 'Nine', NULL), (9, 1, 'Neun', ''), (7, 2, 'Seven', "
+                 "'Why'), "
+                 "(8, 3, 'Kaheksa', 'Sest'), (6, 1, 'Sechs', 'x')",
+             }) {
+            QSqlQuery query;
+            QVERIFY2(query.exec(QLatin1String(statement)), statement);
+        }
+        const QString expected = exportElementByElement(*db);
+        QCOMPARE(QuizCsvWriter::text(*db), expected);
+        QVERIFY(expected.contains(QStringLiteral("Seven;Why\r\nKaheksa;Sest\r\nNeun;Nine;;\r\n")));
     }
 
     void emptyBankExportsOneLineFeed() { QCOMPARE(exported(), QByteArray("\n")); }
