@@ -1,11 +1,11 @@
 // The editor's model on a bank of 1,000 categories x 10 questions x 4 answers in 3 languages: open and
 // load, save of the whole bank as new into an empty file, and the CSV export, each against the sqlite3 C
 // API doing the same reading or writing in the same run; then the peak memory.
-#include "bankcsvexport.h"
-#include "banksaver.h"
-#include "benchclock.h"
-#include "modell.h"
-#include "sqlitefloor.h"
+#include "bench/benchclock.h"
+#include "bench/sqlitefloor.h"
+#include "editor/model/bankcsvexport.h"
+#include "editor/model/banksaver.h"
+#include "editor/model/modell.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,13 +1,13 @@
 // Import and export of 2,000 quiz CSV questions, against inserting and reading the same rows with the
 // sqlite3 C API in the same run.
-#include "benchclock.h"
-#include "databaselumoraapp.h"
-#include "databaseprovisioning.h"
-#include "questionimport.h"
-#include "quizcsvreader.h"
-#include "quizcsvwriter.h"
-#include "quizresources.h"
-#include "sqlitefloor.h"
+#include "bench/benchclock.h"
+#include "bench/sqlitefloor.h"
+#include "quiz/core/databaselumoraapp.h"
+#include "quiz/core/databaseprovisioning.h"
+#include "quiz/core/questionimport.h"
+#include "quiz/core/quizcsvreader.h"
+#include "quiz/core/quizcsvwriter.h"
+#include "quiz/core/quizresources.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "commandline.h"
-#include "controller.h"
-#include "databaseprovisioning.h"
-#include "quizresources.h"
+#include "quiz/cli/commandline.h"
+#include "quiz/core/databaseprovisioning.h"
+#include "quiz/core/quizresources.h"
+#include "quiz/screens/controller.h"
 
 #include <QApplication>
 
@@ -9,15 +9,15 @@
 
 int main(int argc, char *argv[])
 {
+    CommandLine commandLine;
     // Commands and help run without a window system, so they work on a machine without a display.
-    std::unique_ptr<QCoreApplication> app(CommandLine::needsWindow(argc, argv)
+    std::unique_ptr<QCoreApplication> app(commandLine.needsWindow(argc, argv)
                                               ? new QApplication(argc, argv)
                                               : new QCoreApplication(argc, argv));
     QCoreApplication::setApplicationName(QStringLiteral("lumoraquiz"));
     QCoreApplication::setApplicationVersion(QStringLiteral(LUMORA_VERSION));
     initQuizResources();
 
-    CommandLine commandLine;
     commandLine.process(*app);
     if (commandLine.hasCommand())
         return commandLine.runCommand();

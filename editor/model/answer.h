@@ -1,7 +1,7 @@
 #pragma once
 
-#include "changestate.h"
-#include "languagetext.h"
+#include "editor/model/changestate.h"
+#include "editor/model/languagetext.h"
 
 #include <QList>
 

@@ -1,4 +1,4 @@
-#include "bankcsvexport.h"
+#include "editor/model/bankcsvexport.h"
 
 #include <QStringList>
 

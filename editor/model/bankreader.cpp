@@ -1,6 +1,9 @@
-#include "bankreader.h"
+#include "editor/model/bankreader.h"
 
-#include "tabledescriptor.h"
+#include "editor/model/tabledescriptor.h"
+
+#include "common/core/sqlfailure.h"
+#include "editor/model/editorlog.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -27,16 +30,27 @@ QString utf8Text(const QVariant &value)
     return value.isNull() ? QStringLiteral("") : QString::fromUtf8(value.toByteArray());
 }
 
+// Runs one read of the bank; a failure is logged and the first one kept in failure.
+bool runRead(QSqlQuery &query, const QString &statement, QString &failure)
+{
+    if (query.exec(statement))
+        return true;
+    logSqlFailure(editorSqlLog(), statement, query.lastError());
+    if (failure.isEmpty())
+        failure = query.lastError().text();
+    return false;
+}
+
 // The rows of one element come from "SELECT ... WHERE key = ?" along an index that starts with the key,
 // else in table order. A whole-table read that scans the same index, or the table, and groups by the
 // key gets every element's rows in that order. Returns the ORDER BY clause for the read, if any.
-QString perElementOrder(const QSqlDatabase &db, const QString &table, const QString &key)
+QString perElementOrder(const QSqlDatabase &db, const QString &table, const QString &key, QString &failure)
 {
     QSqlQuery indexes(db);
-    indexes.exec(QStringLiteral("PRAGMA index_list(\"%1\")").arg(table));
+    runRead(indexes, QStringLiteral("PRAGMA index_list(\"%1\")").arg(table), failure);
     while (indexes.next()) {
         QSqlQuery info(db);
-        info.exec(QStringLiteral("PRAGMA index_info(\"%1\")").arg(indexes.value(1).toString()));
+        runRead(info, QStringLiteral("PRAGMA index_info(\"%1\")").arg(indexes.value(1).toString()), failure);
         QStringList columns;
         while (info.next())
             columns.append(info.value(2).toString());
@@ -49,15 +63,17 @@ QString perElementOrder(const QSqlDatabase &db, const QString &table, const QStr
 // Rows of one text table. Per element and language at most one row is read through a key, or the rows
 // in table order: a scan in table order gives each element's rows of each language in that order
 // either way.
-TextRows textRows(const QSqlDatabase &db, BankTable table, bool withExplanation)
+TextRows textRows(const QSqlDatabase &db, BankTable table, bool withExplanation, QString &failure)
 {
     const TableDescriptor &descriptor = tableDescriptor(table);
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    query.exec(QStringLiteral("SELECT %1, lang_id, CAST(%2 AS BLOB)%3 FROM %4")
-                   .arg(descriptor.columns.at(0), descriptor.columns.at(2),
-                        withExplanation ? QStringLiteral(", CAST(explanation_text AS BLOB)") : QString(),
-                        descriptor.name));
+    runRead(query,
+            QStringLiteral("SELECT %1, lang_id, CAST(%2 AS BLOB)%3 FROM %4")
+                .arg(descriptor.columns.at(0), descriptor.columns.at(2),
+                     withExplanation ? QStringLiteral(", CAST(explanation_text AS BLOB)") : QString(),
+                     descriptor.name),
+            failure);
     TextRows rows;
     while (query.next()) {
         rows[query.value(0).toInt()].append(
@@ -100,9 +116,10 @@ QList<LanguageText> explanations(const TextRows &rows, int elementId, const QLis
 QString checkSchema(const QSqlDatabase &db)
 {
     QSqlQuery tables(db);
-    if (!tables.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
-        return QCoreApplication::translate("Modell", "%1 is not a question database: %2")
-            .arg(db.databaseName(), tables.lastError().text());
+    QString failure;
+    if (!runRead(tables, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"), failure)) {
+        return QCoreApplication::translate("BankReader", "%1 is not a question database: %2")
+            .arg(db.databaseName(), failure);
     }
     QStringList present;
     while (tables.next())
@@ -116,40 +133,46 @@ QString checkSchema(const QSqlDatabase &db)
     }
     if (missing.isEmpty())
         return QString();
-    return QCoreApplication::translate("Modell", "%1 is not a question database: the tables %2 are missing.")
+    return QCoreApplication::translate("BankReader",
+                                       "%1 is not a question database: the tables %2 are missing.")
         .arg(db.databaseName(), missing.join(QStringLiteral(", ")));
 }
 
-UserDataBase read(const QSqlDatabase &db)
+QString read(const QSqlDatabase &db, UserDataBase &bank)
 {
-    UserDataBase bank;
+    QString failure;
     QSqlQuery query(db);
     query.setForwardOnly(true);
 
-    query.exec(QStringLiteral("SELECT lang_id, country_code FROM lang"));
+    runRead(query, QStringLiteral("SELECT lang_id, country_code FROM lang"), failure);
     while (query.next())
         bank.languages.append(languageType(query.value(0).toInt(), query.value(1).toString()));
 
-    query.exec(QStringLiteral("SELECT category_id FROM category"));
+    runRead(query, QStringLiteral("SELECT category_id FROM category"), failure);
     while (query.next())
         bank.categories.append(Category(query.value(0).toInt()));
 
     QHash<int, QList<int>> questionsByCategory;
-    query.exec(QStringLiteral("SELECT question_id, category_id FROM question") +
-               perElementOrder(db, QStringLiteral("question"), QStringLiteral("category_id")));
+    runRead(query,
+            QStringLiteral("SELECT question_id, category_id FROM question") +
+                perElementOrder(db, QStringLiteral("question"), QStringLiteral("category_id"), failure),
+            failure);
     while (query.next())
         questionsByCategory[query.value(1).toInt()].append(query.value(0).toInt());
 
     QHash<int, QList<QPair<int, bool>>> answersByQuestion;
-    query.exec(QStringLiteral("SELECT question_id, answer_id, is_True FROM question_answer") +
-               perElementOrder(db, QStringLiteral("question_answer"), QStringLiteral("question_id")));
+    runRead(
+        query,
+        QStringLiteral("SELECT question_id, answer_id, is_True FROM question_answer") +
+            perElementOrder(db, QStringLiteral("question_answer"), QStringLiteral("question_id"), failure),
+        failure);
     while (query.next())
         answersByQuestion[query.value(0).toInt()].append({query.value(1).toInt(), query.value(2).toBool()});
     query.finish();
 
-    const TextRows categoryTexts = textRows(db, BankTable::CategoryText, false);
-    const TextRows questionTexts = textRows(db, BankTable::QuestionText, false);
-    const TextRows answerTexts = textRows(db, BankTable::AnswerText, true);
+    const TextRows categoryTexts = textRows(db, BankTable::CategoryText, false, failure);
+    const TextRows questionTexts = textRows(db, BankTable::QuestionText, false, failure);
+    const TextRows answerTexts = textRows(db, BankTable::AnswerText, true, failure);
 
     // Every category is in place before questions point at it, every question before its answers.
     for (Category &category : bank.categories) {
@@ -175,7 +198,7 @@ UserDataBase read(const QSqlDatabase &db)
             }
         }
     }
-    return bank;
+    return failure;
 }
 
 } // namespace BankReader

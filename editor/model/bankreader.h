@@ -1,6 +1,6 @@
 #pragma once
 
-#include "userdatabase.h"
+#include "editor/model/userdatabase.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -12,6 +12,8 @@ namespace BankReader {
 
 // Empty when the file is a question database; otherwise why it is not.
 QString checkSchema(const QSqlDatabase &db);
-UserDataBase read(const QSqlDatabase &db);
+// Fills bank, which must be empty. Returns SQLite's message when a read failed; the bank is then
+// incomplete.
+QString read(const QSqlDatabase &db, UserDataBase &bank);
 
 } // namespace BankReader

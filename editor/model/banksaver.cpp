@@ -1,6 +1,6 @@
-#include "banksaver.h"
+#include "editor/model/banksaver.h"
 
-#include "transactionguard.h"
+#include "common/core/transactionguard.h"
 
 #include <QSqlError>
 
@@ -34,7 +34,7 @@ QString explanationText(const LanguageText *explanation)
 
 QString BankSaver::save(UserDataBase &bank)
 {
-    TransactionGuard transaction(m_db);
+    TransactionGuard transaction(m_db, editorSqlLog());
     if (!transaction.isActive())
         return transaction.errorText();
 

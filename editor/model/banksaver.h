@@ -1,8 +1,9 @@
 #pragma once
 
-#include "preparedstatements.h"
-#include "tabledescriptor.h"
-#include "userdatabase.h"
+#include "common/core/preparedstatements.h"
+#include "editor/model/editorlog.h"
+#include "editor/model/tabledescriptor.h"
+#include "editor/model/userdatabase.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -14,7 +15,7 @@
 class BankSaver
 {
 public:
-    explicit BankSaver(const QSqlDatabase &db) : m_db(db), m_statements(db) {}
+    explicit BankSaver(const QSqlDatabase &db) : m_db(db), m_statements(db, editorSqlLog()) {}
 
     // Stamps new ids into the bank as it goes. Returns SQLite's message of the first failure, after
     // which the file is rolled back to where it was; an empty text when everything was committed.

@@ -1,4 +1,4 @@
-#include "category.h"
+#include "editor/model/category.h"
 
 void Category::setId(int newId)
 {

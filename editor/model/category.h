@@ -1,6 +1,6 @@
 #pragma once
 
-#include "question.h"
+#include "editor/model/question.h"
 
 // One category with its name per language and its questions.
 struct Category

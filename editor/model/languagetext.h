@@ -1,6 +1,6 @@
 #pragma once
 
-#include "changestate.h"
+#include "editor/model/changestate.h"
 
 #include <QString>
 

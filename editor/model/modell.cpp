@@ -1,11 +1,13 @@
-#include "modell.h"
+#include "editor/model/modell.h"
 
-#include "bankcsvexport.h"
-#include "bankreader.h"
-#include "banksaver.h"
-#include "sqliteconnection.h"
-#include "tabledescriptor.h"
-#include "transactionguard.h"
+#include "common/core/sqlfailure.h"
+#include "common/core/sqliteconnection.h"
+#include "common/core/transactionguard.h"
+#include "editor/model/bankcsvexport.h"
+#include "editor/model/bankreader.h"
+#include "editor/model/banksaver.h"
+#include "editor/model/editorlog.h"
+#include "editor/model/tabledescriptor.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,7 +38,7 @@ void Modell::openDatabase(QString path)
         return;
     }
     if (!existed) {
-        TransactionGuard transaction(m_db);
+        TransactionGuard transaction(m_db, editorSqlLog());
         QString failure = createDataBase();
         if (failure.isEmpty())
             failure = fillDataBaseWithStdLangs();
@@ -50,8 +52,8 @@ void Modell::openDatabase(QString path)
         failOpening(wrongFile);
         return;
     }
-    extractDataFromDatabase();
-    emit dataBaseOpened();
+    if (extractDataFromDatabase())
+        emit dataBaseOpened();
 }
 
 void Modell::failOpening(const QString &message)
@@ -71,8 +73,10 @@ QString Modell::runAll(const QStringList &statements)
 {
     QSqlQuery query(m_db);
     for (const QString &statement : statements) {
-        if (!query.exec(statement))
+        if (!query.exec(statement)) {
+            logSqlFailure(editorSqlLog(), statement, query.lastError());
             return query.lastError().text();
+        }
     }
     return QString();
 }
@@ -124,9 +128,15 @@ QString Modell::fillDataBaseWithStdLangs()
                    QStringLiteral("INSERT INTO lang (country_code) values ('EE')")});
 }
 
-void Modell::extractDataFromDatabase()
+bool Modell::extractDataFromDatabase()
 {
-    m_bank = BankReader::read(m_db);
+    m_bank = UserDataBase();
+    const QString failure = BankReader::read(m_db, m_bank);
+    if (failure.isEmpty())
+        return true;
+    m_bank = UserDataBase();
+    failOpening(tr("%1 cannot be read: %2").arg(QDir::toNativeSeparators(m_db.databaseName()), failure));
+    return false;
 }
 
 void Modell::saveChangesToDataBase()

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "preparedstatements.h"
-#include "userdatabase.h"
+#include "common/core/preparedstatements.h"
+#include "editor/model/userdatabase.h"
 
 #include <QObject>
 #include <QSqlDatabase>
@@ -35,7 +35,8 @@ public slots:
     void closeDatabase();
     // The tables of a new file and its settings row; returns SQLite's message of a failure.
     QString createDataBase();
-    void extractDataFromDatabase();
+    // Reads the whole bank anew; a failed read empties it, closes the file and emits openFailed.
+    bool extractDataFromDatabase();
     void saveChangesToDataBase();
     void exportDataBaseAsCSV(QString path);
 

@@ -1,4 +1,4 @@
-#include "question.h"
+#include "editor/model/question.h"
 
 void Question::setId(int newId)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "answer.h"
+#include "editor/model/answer.h"
 
 struct Category;
 

@@ -1,4 +1,4 @@
-#include "tabledescriptor.h"
+#include "editor/model/tabledescriptor.h"
 
 #include <array>
 

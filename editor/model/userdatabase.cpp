@@ -1,4 +1,4 @@
-#include "userdatabase.h"
+#include "editor/model/userdatabase.h"
 
 #include <algorithm>
 #include <functional>

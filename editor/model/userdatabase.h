@@ -1,7 +1,7 @@
 #pragma once
 
-#include "category.h"
-#include "languagetype.h"
+#include "editor/model/category.h"
+#include "editor/model/languagetype.h"
 
 #include <QMetaType>
 

@@ -272,10 +272,6 @@
         <source>Export questions...</source>
         <translation>Fragen exportieren...</translation>
     </message>
-    <message>
-        <source>%1 cannot be written: %2</source>
-        <translation>%1 kann nicht geschrieben werden: %2</translation>
-    </message>
 </context>
 <context>
     <name>MultiLanguageEdit</name>
@@ -391,22 +387,6 @@ Wenn die Erklärung angegeben ist, ist die Frage richtig.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No file was chosen.</source>
-        <translation>Es wurde keine Datei ausgewählt.</translation>
-    </message>
-    <message>
-        <source>%1: the file cannot be opened (%2).</source>
-        <translation>%1: Die Datei kann nicht geöffnet werden (%2).</translation>
-    </message>
-    <message>
-        <source>%1, line %2: %3 fields. A line needs 3 fields, or 6 for a right answer; empty fields do not count.</source>
-        <translation>%1, Zeile %2: %3 Felder. Eine Zeile braucht 3 Felder, bei einer richtigen Antwort 6; leere Felder zählen nicht.</translation>
-    </message>
-    <message>
-        <source>%1, line %2: the file ends after %3 of the 6 lines of this question.</source>
-        <translation>%1, Zeile %2: Die Datei endet nach %3 der 6 Zeilen dieser Frage.</translation>
-    </message>
-    <message>
         <source>The questions could not be stored; nothing was changed. %1</source>
         <translation>Die Fragen konnten nicht gespeichert werden; nichts wurde geändert. %1</translation>
     </message>
@@ -424,6 +404,14 @@ Wenn die Erklärung angegeben ist, ist die Frage richtig.</translation>
     <message>
         <source>Delete</source>
         <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Delete questions</source>
+        <translation>Fragen löschen</translation>
+    </message>
+    <message>
+        <source>A question could not be deleted; it and the ones after it are kept. %1</source>
+        <translation>Eine Frage konnte nicht gelöscht werden; sie und die folgenden bleiben erhalten. %1</translation>
     </message>
 </context>
 <context>
@@ -443,6 +431,32 @@ Wenn die Erklärung angegeben ist, ist die Frage richtig.</translation>
     <message>
         <source>%1 cannot be written.</source>
         <translation>%1 kann nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>QuizCsvReader</name>
+    <message>
+        <source>No file was chosen.</source>
+        <translation>Es wurde keine Datei ausgewählt.</translation>
+    </message>
+    <message>
+        <source>%1: the file cannot be opened (%2).</source>
+        <translation>%1: Die Datei kann nicht geöffnet werden (%2).</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3 fields. A line needs 3 fields, or 6 for a right answer; empty fields do not count.</source>
+        <translation>%1, Zeile %2: %3 Felder. Eine Zeile braucht 3 Felder, bei einer richtigen Antwort 6; leere Felder zählen nicht.</translation>
+    </message>
+    <message>
+        <source>%1, line %2: the file ends after %3 of the 6 lines of this question.</source>
+        <translation>%1, Zeile %2: Die Datei endet nach %3 der 6 Zeilen dieser Frage.</translation>
+    </message>
+</context>
+<context>
+    <name>QuizCsvWriter</name>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 </TS>

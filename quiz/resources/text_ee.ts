@@ -272,10 +272,6 @@
         <source>Export questions...</source>
         <translation>Ekspordi küsimusi...</translation>
     </message>
-    <message>
-        <source>%1 cannot be written: %2</source>
-        <translation>Faili %1 ei saa kirjutada: %2</translation>
-    </message>
 </context>
 <context>
     <name>MultiLanguageEdit</name>
@@ -391,22 +387,6 @@ Kui seletus on seatud, on vastus õige.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No file was chosen.</source>
-        <translation>Ühtegi faili ei valitud.</translation>
-    </message>
-    <message>
-        <source>%1: the file cannot be opened (%2).</source>
-        <translation>%1: faili ei saa avada (%2).</translation>
-    </message>
-    <message>
-        <source>%1, line %2: %3 fields. A line needs 3 fields, or 6 for a right answer; empty fields do not count.</source>
-        <translation>%1, rida %2: %3 välja. Real peab olema 3 välja, õige vastuse puhul 6; tühje välju ei arvestata.</translation>
-    </message>
-    <message>
-        <source>%1, line %2: the file ends after %3 of the 6 lines of this question.</source>
-        <translation>%1, rida %2: fail lõpeb pärast selle küsimuse %3. rida kuuest.</translation>
-    </message>
-    <message>
         <source>The questions could not be stored; nothing was changed. %1</source>
         <translation>Küsimusi ei õnnestunud salvestada; midagi ei muudetud. %1</translation>
     </message>
@@ -424,6 +404,14 @@ Kui seletus on seatud, on vastus õige.</translation>
     <message>
         <source>Delete</source>
         <translation>Kustuta</translation>
+    </message>
+    <message>
+        <source>Delete questions</source>
+        <translation>Kustuta küsimused</translation>
+    </message>
+    <message>
+        <source>A question could not be deleted; it and the ones after it are kept. %1</source>
+        <translation>Küsimust ei õnnestunud kustutada; see ja järgmised jäävad alles. %1</translation>
     </message>
 </context>
 <context>
@@ -443,6 +431,32 @@ Kui seletus on seatud, on vastus õige.</translation>
     <message>
         <source>%1 cannot be written.</source>
         <translation>Faili %1 ei saa kirjutada.</translation>
+    </message>
+</context>
+<context>
+    <name>QuizCsvReader</name>
+    <message>
+        <source>No file was chosen.</source>
+        <translation>Ühtegi faili ei valitud.</translation>
+    </message>
+    <message>
+        <source>%1: the file cannot be opened (%2).</source>
+        <translation>%1: faili ei saa avada (%2).</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3 fields. A line needs 3 fields, or 6 for a right answer; empty fields do not count.</source>
+        <translation>%1, rida %2: %3 välja. Real peab olema 3 välja, õige vastuse puhul 6; tühje välju ei arvestata.</translation>
+    </message>
+    <message>
+        <source>%1, line %2: the file ends after %3 of the 6 lines of this question.</source>
+        <translation>%1, rida %2: fail lõpeb pärast selle küsimuse %3. rida kuuest.</translation>
+    </message>
+</context>
+<context>
+    <name>QuizCsvWriter</name>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>Faili %1 ei saa kirjutada: %2</translation>
     </message>
 </context>
 </TS>

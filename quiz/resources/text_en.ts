@@ -272,10 +272,6 @@
         <source>Export questions...</source>
         <translation>Export questions...</translation>
     </message>
-    <message>
-        <source>%1 cannot be written: %2</source>
-        <translation>%1 cannot be written: %2</translation>
-    </message>
 </context>
 <context>
     <name>MultiLanguageEdit</name>
@@ -391,22 +387,6 @@ If explanation is set, the answer is correct.</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No file was chosen.</source>
-        <translation>No file was chosen.</translation>
-    </message>
-    <message>
-        <source>%1: the file cannot be opened (%2).</source>
-        <translation>%1: the file cannot be opened (%2).</translation>
-    </message>
-    <message>
-        <source>%1, line %2: %3 fields. A line needs 3 fields, or 6 for a right answer; empty fields do not count.</source>
-        <translation>%1, line %2: %3 fields. A line needs 3 fields, or 6 for a right answer; empty fields do not count.</translation>
-    </message>
-    <message>
-        <source>%1, line %2: the file ends after %3 of the 6 lines of this question.</source>
-        <translation>%1, line %2: the file ends after %3 of the 6 lines of this question.</translation>
-    </message>
-    <message>
         <source>The questions could not be stored; nothing was changed. %1</source>
         <translation>The questions could not be stored; nothing was changed. %1</translation>
     </message>
@@ -424,6 +404,14 @@ If explanation is set, the answer is correct.</translation>
     <message>
         <source>Delete</source>
         <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Delete questions</source>
+        <translation>Delete questions</translation>
+    </message>
+    <message>
+        <source>A question could not be deleted; it and the ones after it are kept. %1</source>
+        <translation>A question could not be deleted; it and the ones after it are kept. %1</translation>
     </message>
 </context>
 <context>
@@ -443,6 +431,32 @@ If explanation is set, the answer is correct.</translation>
     <message>
         <source>%1 cannot be written.</source>
         <translation>%1 cannot be written.</translation>
+    </message>
+</context>
+<context>
+    <name>QuizCsvReader</name>
+    <message>
+        <source>No file was chosen.</source>
+        <translation>No file was chosen.</translation>
+    </message>
+    <message>
+        <source>%1: the file cannot be opened (%2).</source>
+        <translation>%1: the file cannot be opened (%2).</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3 fields. A line needs 3 fields, or 6 for a right answer; empty fields do not count.</source>
+        <translation>%1, line %2: %3 fields. A line needs 3 fields, or 6 for a right answer; empty fields do not count.</translation>
+    </message>
+    <message>
+        <source>%1, line %2: the file ends after %3 of the 6 lines of this question.</source>
+        <translation>%1, line %2: the file ends after %3 of the 6 lines of this question.</translation>
+    </message>
+</context>
+<context>
+    <name>QuizCsvWriter</name>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 cannot be written: %2</translation>
     </message>
 </context>
 </TS>

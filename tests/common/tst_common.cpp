@@ -1,7 +1,10 @@
-#include "sqliteconnection.h"
-#include "textdecoding.h"
-#include "transactionguard.h"
+#include "common/core/preparedstatements.h"
+#include "common/core/sqliteconnection.h"
+#include "common/core/textdecoding.h"
+#include "common/core/transactionguard.h"
 
+#include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -11,7 +14,10 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <limits>
 #include <thread>
+
+Q_LOGGING_CATEGORY(sqlLog, "test.sql")
 
 class TestCommon : public QObject
 {
@@ -66,17 +72,42 @@ private slots:
     {
         QSqlDatabase db = QSqlDatabase::database(QStringLiteral("setup"));
         {
-            TransactionGuard transaction(db);
+            TransactionGuard transaction(db, sqlLog());
             QVERIFY(transaction.isActive());
             QSqlQuery(db).exec(QStringLiteral("INSERT INTO t VALUES (1)"));
         }
         QCOMPARE(count(db), 0); // left without commit: rolled back
 
-        TransactionGuard transaction(db);
+        TransactionGuard transaction(db, sqlLog());
         QSqlQuery(db).exec(QStringLiteral("INSERT INTO t VALUES (1)"));
         QVERIFY(transaction.commit());
         QVERIFY(!transaction.isActive());
         QCOMPARE(count(db), 1);
+    }
+
+    // A maintainer finds every failed statement, with its SQL and SQLite's message, in the log.
+    void failedStatementsAreLogged()
+    {
+        QSqlDatabase db = QSqlDatabase::database(QStringLiteral("setup"));
+        PreparedStatements statements(db, sqlLog());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                               "^failed: SELECT x FROM missing -- no such table: missing")));
+        QSqlQuery &unprepared = statements.exec(QStringLiteral("SELECT x FROM missing"));
+        QVERIFY(!unprepared.isActive());
+        QVERIFY(unprepared.lastError().text().contains(QStringLiteral("no such table")));
+
+        // Prepared fine, failing only when it runs.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                               "^failed: SELECT abs\\(\\?\\) -- integer overflow")));
+        QVERIFY(!statements.exec(QStringLiteral("SELECT abs(?)"), {std::numeric_limits<qint64>::min()})
+                     .isActive());
+
+        // Prepared again once the table exists: a failed preparation is not kept.
+        QVERIFY(QSqlQuery(db).exec(QStringLiteral("CREATE TABLE missing (x integer)")));
+        QVERIFY(statements.exec(QStringLiteral("SELECT x FROM missing")).isActive());
+        statements.finishAll();
+        QVERIFY(QSqlQuery(db).exec(QStringLiteral("DROP TABLE missing")));
+        statements.release();
     }
 
     void decodeLocalText_data()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "userdatabase.h"
+#include "editor/model/userdatabase.h"
 
 #include <QStringList>
 

@@ -1,5 +1,5 @@
-#include "category.h"
-#include "userdatabase.h"
+#include "editor/model/category.h"
+#include "editor/model/userdatabase.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "bankcsvexport.h"
-#include "modell.h"
+#include "editor/model/bankcsvexport.h"
+#include "editor/model/modell.h"
 
 #include <QFile>
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
-#include "bankdump.h"
-#include "bankreader.h"
-#include "modell.h"
+#include "editor/model/bankreader.h"
+#include "editor/model/modell.h"
+#include "tests/editor/bankdump.h"
 
 #include <QFile>
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller.h"
+#include "quiz/screens/controller.h"
 
 #include <QStringList>
 

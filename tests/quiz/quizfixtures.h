@@ -1,9 +1,9 @@
 #pragma once
 
-#include "controller.h"
-#include "databaselumoraapp.h"
-#include "databaseprovisioning.h"
-#include "scratchdirectory.h"
+#include "quiz/core/databaselumoraapp.h"
+#include "quiz/core/databaseprovisioning.h"
+#include "quiz/screens/controller.h"
+#include "tests/support/scratchdirectory.h"
 
 #include <QCoreApplication>
 

@@ -1,9 +1,9 @@
-#include "controller.h"
-#include "databaseprovisioning.h"
-#include "dialogscript.h"
-#include "menu.h"
-#include "quizresources.h"
-#include "scratchdirectory.h"
+#include "quiz/core/databaseprovisioning.h"
+#include "quiz/core/quizresources.h"
+#include "quiz/screens/controller.h"
+#include "quiz/screens/menu.h"
+#include "tests/support/dialogscript.h"
+#include "tests/support/scratchdirectory.h"
 
 #include <QApplication>
 #include <QPushButton>

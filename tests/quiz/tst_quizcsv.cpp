@@ -1,8 +1,8 @@
-#include "questionimport.h"
-#include "quizcsvreader.h"
-#include "quizcsvwriter.h"
-#include "quizfixtures.h"
-#include "quizresources.h"
+#include "quiz/core/questionimport.h"
+#include "quiz/core/quizcsvreader.h"
+#include "quiz/core/quizcsvwriter.h"
+#include "quiz/core/quizresources.h"
+#include "tests/quiz/quizfixtures.h"
 
 #include <QFile>
 #include <QSqlQuery>

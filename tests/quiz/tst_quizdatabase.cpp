@@ -1,5 +1,5 @@
-#include "quizfixtures.h"
-#include "quizresources.h"
+#include "quiz/core/quizresources.h"
+#include "tests/quiz/quizfixtures.h"
 
 #include <QSqlQuery>
 #include <QTest>

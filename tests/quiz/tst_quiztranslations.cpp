@@ -1,4 +1,4 @@
-#include "quizresources.h"
+#include "quiz/core/quizresources.h"
 
 #include <QFile>
 #include <QTest>

@@ -1,11 +1,11 @@
-#include "cancelwindow.h"
-#include "checkbox.h"
-#include "checkboxselection.h"
-#include "clickablelabel.h"
-#include "countdown.h"
-#include "questionanswerwidget.h"
-#include "quizrandom.h"
-#include "radiobuttonselection.h"
+#include "quiz/core/quizrandom.h"
+#include "quiz/screens/cancelwindow.h"
+#include "quiz/widgets/checkbox.h"
+#include "quiz/widgets/checkboxselection.h"
+#include "quiz/widgets/clickablelabel.h"
+#include "quiz/widgets/countdown.h"
+#include "quiz/widgets/questionanswerwidget.h"
+#include "quiz/widgets/radiobuttonselection.h"
 
 #include <QCheckBox>
 #include <QLabel>

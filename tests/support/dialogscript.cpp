@@ -1,4 +1,4 @@
-#include "dialogscript.h"
+#include "tests/support/dialogscript.h"
 
 DialogScript::DialogScript()
 {

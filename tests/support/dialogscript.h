@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs.h"
+#include "common/widgets/dialogs.h"
 
 #include <QList>
 #include <QVariant>

@@ -1,4 +1,4 @@
-#include "scratchdirectory.h"
+#include "tests/support/scratchdirectory.h"
 
 #include <QDir>
 

@@ -1,0 +1,41 @@
+#include "common/core/preparedstatements.h"
+
+#include "common/core/sqlfailure.h"
+
+#include <QSqlError>
+
+QSqlQuery &PreparedStatements::exec(const QString &statement, const QVariantList &values)
+{
+    auto found = m_statements.find(statement);
+    if (found == m_statements.end()) {
+        QSqlQuery query(m_db);
+        query.setForwardOnly(true);
+        if (!query.prepare(statement)) {
+            // Not kept: a statement that failed while the file was locked is prepared again next time.
+            logSqlFailure(m_log, statement, query.lastError());
+            m_unprepared = query;
+            return m_unprepared;
+        }
+        found = m_statements.insert(statement, query);
+    }
+    QSqlQuery &query = found.value();
+    query.finish();
+    for (int i = 0; i < values.size(); ++i)
+        query.bindValue(i, values.at(i));
+    if (!query.exec())
+        logSqlFailure(m_log, statement, query.lastError());
+    return query;
+}
+
+void PreparedStatements::finishAll()
+{
+    for (QSqlQuery &query : m_statements)
+        query.finish();
+}
+
+void PreparedStatements::release()
+{
+    m_statements.clear();
+    m_unprepared = QSqlQuery();
+    m_db = QSqlDatabase();
+}

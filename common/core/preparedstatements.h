@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QHash>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariantList>
+
+class QLoggingCategory;
+
+// Statements prepared once on a connection and run again with new values, so that many similar
+// reads or writes do not parse the same SQL each time.
+class PreparedStatements
+{
+public:
+    // Failures are logged to log, which must outlive this object.
+    PreparedStatements(const QSqlDatabase &db, const QLoggingCategory &log) : m_db(db), m_log(log) {}
+
+    // Binds the values in order and runs the statement. Read the result from the returned query (it
+    // stays valid until the same statement runs again); isActive() tells whether it succeeded.
+    QSqlQuery &exec(const QString &statement, const QVariantList &values = {});
+    // Ends every open read, so that nothing holds a lock on the file.
+    void finishAll();
+    // Forgets every statement and the connection itself; needed before the connection is removed.
+    void release();
+
+private:
+    QSqlDatabase m_db;
+    const QLoggingCategory &m_log;
+    QHash<QString, QSqlQuery> m_statements;
+    QSqlQuery m_unprepared; // the last statement that could not be prepared, with its error
+};

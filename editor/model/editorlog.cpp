@@ -1,0 +1,3 @@
+#include "editor/model/editorlog.h"
+
+Q_LOGGING_CATEGORY(editorSqlLog, "quillstone.sql", QtCriticalMsg)

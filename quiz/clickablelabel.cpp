@@ -1,8 +1,0 @@
-#include "clickablelabel.h"
-
-ClickableLabel::ClickableLabel(QWidget *parent) : QLabel(parent) {}
-
-void ClickableLabel::mousePressEvent(QMouseEvent *)
-{
-    emit clicked();
-}

@@ -1,0 +1,471 @@
+#include "quiz/core/databaselumoraapp.h"
+
+#include "common/core/sqliteconnection.h"
+#include "common/core/transactionguard.h"
+#include "quiz/core/quizlog.h"
+
+#include <QDebug>
+#include <QSqlError>
+
+#include <utility>
+
+const QString DatabaseLumoraApp::fileName = QStringLiteral("./databaseLumoraApp");
+
+namespace {
+
+// The text of the current language, for reads that show one text.
+const QString currentLang = QStringLiteral("(SELECT current_lang_id FROM settings)");
+
+QString textOrEmpty(const QVariant &value)
+{
+    // A NULL column reads as a null QString; callers expect an empty text.
+    return value.isNull() ? QStringLiteral("") : value.toString();
+}
+
+// is_True holds these two texts, never numbers: the selects compare against them.
+QString truthText(bool isTrue)
+{
+    return isTrue ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+} // namespace
+
+DatabaseLumoraApp::DatabaseLumoraApp(QObject *parent)
+    : QObject(parent), m_db(SqliteConnection::open(QLatin1String(QSqlDatabase::defaultConnection), fileName)),
+      m_statements(m_db, quizSqlLog())
+{
+    if (!m_db.isOpen())
+        qDebug() << "DB Verbingung könnte nicht geöffnet werden!";
+}
+
+DatabaseLumoraApp::~DatabaseLumoraApp()
+{
+    m_transaction.reset();
+    m_statements.release();
+    m_db.close();
+    m_db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
+}
+
+int DatabaseLumoraApp::firstFreeId(const QList<int> &ascendingIds)
+{
+    for (int i = 0; i < ascendingIds.size(); ++i) {
+        if (ascendingIds.at(i) != i + 1)
+            return i + 1;
+    }
+    return ascendingIds.size() + 1;
+}
+
+QSqlQuery &DatabaseLumoraApp::run(const QString &statement, const QVariantList &values) const
+{
+    if (m_transaction && !m_writeError.isEmpty()) {
+        // The transaction is lost already: what follows would be rolled back anyway.
+        QSqlQuery &skipped = m_statements.exec(QStringLiteral("SELECT 1 WHERE 0"));
+        return skipped;
+    }
+    QSqlQuery &query = m_statements.exec(statement, values);
+    if (!query.isActive() && m_transaction)
+        m_writeError = query.lastError().text();
+    return query;
+}
+
+void DatabaseLumoraApp::beginWrites()
+{
+    m_writeError.clear();
+    m_transaction = std::make_unique<TransactionGuard>(m_db, quizSqlLog());
+    if (!m_transaction->isActive())
+        m_writeError = m_transaction->errorText();
+}
+
+int DatabaseLumoraApp::newId(IdTable table)
+{
+    auto allIds = [this, table] {
+        switch (table) {
+        case IdTable::Category:
+            return getAllCategoryIds();
+        case IdTable::Question:
+            return getAllQuestionIds();
+        case IdTable::Answer:
+            break;
+        }
+        return getAllAnswerIds();
+    };
+    if (!m_transaction)
+        return firstFreeId(allIds());
+
+    auto found = m_freeIds.find(table);
+    if (found == m_freeIds.end()) {
+        const QList<int> ids = allIds();
+        found = m_freeIds.insert(table, FreeIds{QSet<int>(ids.begin(), ids.end()), 1});
+    }
+    // Ids are only added until the transaction ends or something is deleted, so the first gap never
+    // moves back: the search goes on from the last id handed out.
+    FreeIds &free = found.value();
+    while (free.taken.contains(free.candidate))
+        ++free.candidate;
+    free.taken.insert(free.candidate);
+    return free.candidate;
+}
+
+QString DatabaseLumoraApp::finishWrites()
+{
+    if (!m_transaction)
+        return QString();
+    m_freeIds.clear();
+    m_statements.finishAll();
+    if (m_writeError.isEmpty() && !m_transaction->commit())
+        m_writeError = m_transaction->errorText();
+    m_transaction.reset(); // rolls back unless committed
+    return std::exchange(m_writeError, QString());
+}
+
+int DatabaseLumoraApp::readInt(const QString &statement, const QVariantList &values) const
+{
+    QSqlQuery &query = run(statement, values);
+    const int value = query.next() ? query.value(0).toInt() : 0;
+    query.finish();
+    return value;
+}
+
+QString DatabaseLumoraApp::readText(const QString &statement, const QVariantList &values) const
+{
+    QSqlQuery &query = run(statement, values);
+    const QString text = query.next() ? textOrEmpty(query.value(0)) : QString();
+    query.finish();
+    return text;
+}
+
+QList<int> DatabaseLumoraApp::readInts(const QString &statement, const QVariantList &values) const
+{
+    QSqlQuery &query = run(statement, values);
+    QList<int> result;
+    while (query.next())
+        result.append(query.value(0).toInt());
+    query.finish();
+    return result;
+}
+
+QStringList DatabaseLumoraApp::readTexts(const QString &statement, const QVariantList &values) const
+{
+    QSqlQuery &query = run(statement, values);
+    QStringList result;
+    while (query.next())
+        result.append(textOrEmpty(query.value(0)));
+    query.finish();
+    return result;
+}
+
+// Settings
+
+QString DatabaseLumoraApp::getCurrentCountryCode() const
+{
+    return readText(QStringLiteral("SELECT current_country_code FROM settings"));
+}
+
+void DatabaseLumoraApp::setCurrentCountryCode(const QString &countryCode)
+{
+    run(QStringLiteral("UPDATE settings SET current_country_code = ?"), {countryCode});
+}
+
+int DatabaseLumoraApp::getCurrentLangId() const
+{
+    return readInt(QStringLiteral("SELECT current_lang_id FROM settings"));
+}
+
+void DatabaseLumoraApp::setCurrentLangId(int langId)
+{
+    run(QStringLiteral("UPDATE settings SET current_lang_id = ?"), {langId});
+}
+
+// A file made by the editor has no quiz_settings row; without one the user's settings would be dropped.
+// The new row holds 0 and 0, which is what reading the missing row gave.
+void DatabaseLumoraApp::ensureQuizSettingsRow()
+{
+    run(QStringLiteral("INSERT INTO quiz_settings( question_number, time_per_question ) "
+                       "SELECT 0, 0 WHERE NOT EXISTS (SELECT 1 FROM quiz_settings)"));
+}
+
+int DatabaseLumoraApp::getNumberOfQuestions() const
+{
+    return readInt(QStringLiteral("SELECT question_number FROM quiz_settings"));
+}
+
+void DatabaseLumoraApp::setNumberOfQuestions(int number)
+{
+    ensureQuizSettingsRow();
+    run(QStringLiteral("UPDATE quiz_settings SET question_number = ?"), {number});
+}
+
+int DatabaseLumoraApp::getTimePerQuestion() const
+{
+    return readInt(QStringLiteral("SELECT time_per_question FROM quiz_settings"));
+}
+
+void DatabaseLumoraApp::setTimePerQuestion(int seconds)
+{
+    ensureQuizSettingsRow();
+    run(QStringLiteral("UPDATE quiz_settings SET time_per_question = ?"), {seconds});
+}
+
+QList<int> DatabaseLumoraApp::getCurrentCategoryIds() const
+{
+    return readInts(
+        QStringLiteral("SELECT current_category_id FROM quiz_settings_current_category_id ORDER BY rowid"));
+}
+
+void DatabaseLumoraApp::setCurrentCategoryIds(const QList<int> &categoryIds)
+{
+    run(QStringLiteral("DELETE FROM quiz_settings_current_category_id"));
+    for (int categoryId : categoryIds) {
+        run(QStringLiteral("INSERT INTO quiz_settings_current_category_id VALUES( ? )"), {categoryId});
+    }
+}
+
+// Categories
+
+QList<int> DatabaseLumoraApp::getAllCategoryIds() const
+{
+    return readInts(QStringLiteral("SELECT category_id    FROM category    ORDER BY category_id ASC"));
+}
+
+QString DatabaseLumoraApp::getCategoryNameAt(int categoryId) const
+{
+    return readText(
+        QStringLiteral("SELECT category_text FROM category_lang WHERE category_id = ? AND lang_id = ") +
+            currentLang,
+        {categoryId});
+}
+
+QStringList DatabaseLumoraApp::getCategoryNamesAt(int categoryId) const
+{
+    return readTexts(
+        QStringLiteral("SELECT category_text FROM category_lang WHERE category_id = ? ORDER BY lang_id ASC"),
+        {categoryId});
+}
+
+int DatabaseLumoraApp::getCategoryIdForQuestionId(int questionId) const
+{
+    return readInt(QStringLiteral("SELECT category_id FROM question WHERE question_id = ?"), {questionId});
+}
+
+QString DatabaseLumoraApp::getCategoryNameForQuestionId(int questionId) const
+{
+    return getCategoryNameAt(getCategoryIdForQuestionId(questionId));
+}
+
+int DatabaseLumoraApp::addCategory()
+{
+    const int categoryId = newId(IdTable::Category);
+    run(QStringLiteral("INSERT INTO category( category_id ) VALUES( ? )"), {categoryId});
+    return categoryId;
+}
+
+void DatabaseLumoraApp::setCategoryText(int langId, int categoryId, const QString &text)
+{
+    run(QStringLiteral("INSERT INTO category_lang( category_id, lang_id, category_text ) VALUES( ?, ?, ? )"),
+        {categoryId, langId, text});
+}
+
+void DatabaseLumoraApp::deleteCategory(int categoryId)
+{
+    m_freeIds.clear();
+    run(QStringLiteral("DELETE FROM category WHERE category_id = ?"), {categoryId});
+    run(QStringLiteral("DELETE FROM category_lang WHERE category_id = ?"), {categoryId});
+}
+
+// Questions
+
+QList<int> DatabaseLumoraApp::getAllQuestionIds() const
+{
+    return readInts(QStringLiteral("SELECT question_id    FROM question    ORDER BY question_id ASC"));
+}
+
+QList<int> DatabaseLumoraApp::getQuestionIdsToCategoryIds(const QList<int> &categoryIds) const
+{
+    QList<int> questionIds;
+    for (int categoryId : categoryIds) {
+        questionIds += readInts(
+            QStringLiteral("SELECT question_id FROM question WHERE category_id = ? ORDER BY question_id ASC"),
+            {categoryId});
+    }
+    return questionIds;
+}
+
+QString DatabaseLumoraApp::getQuestionTextAt(int questionId) const
+{
+    return readText(
+        QStringLiteral("SELECT question_text FROM question_lang WHERE question_id = ? AND lang_id = ") +
+            currentLang,
+        {questionId});
+}
+
+QStringList DatabaseLumoraApp::getQuestionTextsAt(int questionId) const
+{
+    return readTexts(
+        QStringLiteral("SELECT question_text FROM question_lang WHERE question_id = ? ORDER BY lang_id ASC"),
+        {questionId});
+}
+
+int DatabaseLumoraApp::addQuestion(int categoryId)
+{
+    const int questionId = newId(IdTable::Question);
+    run(QStringLiteral("INSERT INTO question( question_id, category_id ) VALUES( ?, ? )"),
+        {questionId, categoryId});
+    return questionId;
+}
+
+void DatabaseLumoraApp::setQuestionText(int langId, int questionId, const QString &text)
+{
+    run(QStringLiteral("INSERT INTO question_lang( question_id, lang_id, question_text ) VALUES( ?, ?, ? )"),
+        {questionId, langId, text});
+}
+
+void DatabaseLumoraApp::deleteQuestion(int questionId)
+{
+    m_freeIds.clear();
+    run(QStringLiteral("DELETE FROM question WHERE question_id = ?"), {questionId});
+    run(QStringLiteral("DELETE FROM question_lang WHERE question_id = ?"), {questionId});
+    run(QStringLiteral("DELETE FROM question_answer WHERE question_id = ?"), {questionId});
+}
+
+// Answers
+
+QList<int> DatabaseLumoraApp::getAllAnswerIds() const
+{
+    return readInts(QStringLiteral("SELECT answer_id    FROM answer    ORDER BY answer_id ASC"));
+}
+
+int DatabaseLumoraApp::addAnswer()
+{
+    const int answerId = newId(IdTable::Answer);
+    run(QStringLiteral("INSERT INTO answer( answer_id ) VALUES( ? )"), {answerId});
+    return answerId;
+}
+
+void DatabaseLumoraApp::setAnswerText(int langId, int answerId, const QString &answerText,
+                                      const QString &explanationText)
+{
+    // Never NULL: a file made by the editor declares the column NOT NULL and would refuse the whole row.
+    const QString explanation = explanationText.isNull() ? QStringLiteral("") : explanationText;
+    run(QStringLiteral("INSERT INTO answer_lang( answer_id, lang_id, answer_text, explanation_text ) "
+                       "VALUES( ?, ?, ?, ? )"),
+        {answerId, langId, answerText, explanation});
+}
+
+void DatabaseLumoraApp::setQuestionAnswer(int answerId, int questionId, bool isTrue)
+{
+    run(QStringLiteral("INSERT INTO question_answer( answer_id, question_id, is_True ) VALUES( ?, ?, ? )"),
+        {answerId, questionId, truthText(isTrue)});
+}
+
+QList<int> DatabaseLumoraApp::answerIds(int questionId, bool isTrue) const
+{
+    return readInts(QStringLiteral("SELECT answer_id FROM question_answer "
+                                   "WHERE question_id = ? AND is_True = ? ORDER BY answer_id ASC"),
+                    {questionId, truthText(isTrue)});
+}
+
+QStringList DatabaseLumoraApp::answerTexts(int questionId, bool isTrue) const
+{
+    // One text per answer link, empty where the current language has none, so that the texts stay
+    // aligned with answerIds() position by position.
+    return readTexts(
+        QStringLiteral("SELECT al.answer_text FROM question_answer qa "
+                       "LEFT JOIN answer_lang al ON al.answer_id = qa.answer_id AND al.lang_id = ") +
+            currentLang +
+            QStringLiteral(" WHERE qa.question_id = ? AND qa.is_True = ? ORDER BY qa.answer_id ASC"),
+        {questionId, truthText(isTrue)});
+}
+
+QList<int> DatabaseLumoraApp::getTrueAnswerIdsToQuestionId(int questionId) const
+{
+    return answerIds(questionId, true);
+}
+
+QList<int> DatabaseLumoraApp::getFalseAnswerIdsToQuestionId(int questionId) const
+{
+    return answerIds(questionId, false);
+}
+
+QStringList DatabaseLumoraApp::getTrueAnswerTextsToQuestionId(int questionId) const
+{
+    return answerTexts(questionId, true);
+}
+
+QStringList DatabaseLumoraApp::getFalseAnswerTextsToQuestionId(int questionId) const
+{
+    return answerTexts(questionId, false);
+}
+
+QStringList DatabaseLumoraApp::getAnswerTextsAt(int answerId) const
+{
+    return readTexts(
+        QStringLiteral("SELECT answer_text FROM answer_lang WHERE answer_id = ? ORDER BY lang_id ASC"),
+        {answerId});
+}
+
+QString DatabaseLumoraApp::getExplanationTextToAnswerId(int answerId) const
+{
+    return readText(
+        QStringLiteral("SELECT explanation_text FROM answer_lang WHERE answer_id = ? AND lang_id = ") +
+            currentLang,
+        {answerId});
+}
+
+QStringList DatabaseLumoraApp::getExplanationTextsToAnswerId(int answerId) const
+{
+    return readTexts(
+        QStringLiteral("SELECT explanation_text FROM answer_lang WHERE answer_id = ? ORDER BY lang_id ASC"),
+        {answerId});
+}
+
+void DatabaseLumoraApp::deleteAnswer(int answerId)
+{
+    m_freeIds.clear();
+    run(QStringLiteral("DELETE FROM answer WHERE answer_id = ?"), {answerId});
+    run(QStringLiteral("DELETE FROM answer_lang WHERE answer_id = ?"), {answerId});
+}
+
+DatabaseLumoraApp::AllQuestions DatabaseLumoraApp::getAllQuestions() const
+{
+    AllQuestions all;
+    QSqlQuery &questions =
+        run(QStringLiteral("SELECT question_id, category_id FROM question ORDER BY question_id ASC"));
+    while (questions.next()) {
+        all.questionIds.append(questions.value(0).toInt());
+        all.categoryIds.insert(questions.value(0).toInt(), questions.value(1).toInt());
+    }
+    questions.finish();
+
+    auto readTexts = [this](const QString &statement, QHash<int, QStringList> &texts,
+                            QHash<int, QStringList> *explanations = nullptr) {
+        QSqlQuery &query = run(statement);
+        while (query.next()) {
+            texts[query.value(0).toInt()].append(textOrEmpty(query.value(1)));
+            if (explanations)
+                (*explanations)[query.value(0).toInt()].append(textOrEmpty(query.value(2)));
+        }
+        query.finish();
+    };
+    readTexts(
+        QStringLiteral("SELECT category_id, category_text FROM category_lang ORDER BY category_id, lang_id"),
+        all.categoryNames);
+    readTexts(
+        QStringLiteral("SELECT question_id, question_text FROM question_lang ORDER BY question_id, lang_id"),
+        all.questionTexts);
+    readTexts(QStringLiteral("SELECT answer_id, answer_text, explanation_text FROM answer_lang "
+                             "ORDER BY answer_id, lang_id"),
+              all.answerTexts, &all.explanationTexts);
+
+    QSqlQuery &links =
+        run(QStringLiteral("SELECT question_id, answer_id, is_True = 'true', is_True = 'false' "
+                           "FROM question_answer ORDER BY question_id, answer_id"));
+    while (links.next()) {
+        if (links.value(2).toBool())
+            all.trueAnswerIds[links.value(0).toInt()].append(links.value(1).toInt());
+        else if (links.value(3).toBool())
+            all.falseAnswerIds[links.value(0).toInt()].append(links.value(1).toInt());
+    }
+    links.finish();
+    return all;
+}

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include "common/core/preparedstatements.h"
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include <memory>
+
+class TransactionGuard;
+
+// The quiz application's only way into "./databaseLumoraApp": one statement per operation on the
+// default connection. Reads that find nothing give 0, an empty text or an empty list.
+class DatabaseLumoraApp : public QObject
+{
+    Q_OBJECT
+public:
+    static const QString fileName;
+
+    explicit DatabaseLumoraApp(QObject *parent = nullptr);
+    ~DatabaseLumoraApp() override;
+
+    // The first gap in ascending ids: {} -> 1, {1,2,3} -> 4, {1,3} -> 2, {2,3} -> 1.
+    static int firstFreeId(const QList<int> &ascendingIds);
+
+    // The writes between these two calls are one transaction. Once a statement fails the rest are
+    // skipped and finishWrites() rolls everything back; it returns SQLite's message of the failure,
+    // or an empty text when all was committed.
+    void beginWrites();
+    QString finishWrites();
+
+    QString getCurrentCountryCode() const;
+    void setCurrentCountryCode(const QString &countryCode);
+    int getCurrentLangId() const;
+    void setCurrentLangId(int langId);
+    int getNumberOfQuestions() const;
+    void setNumberOfQuestions(int number);
+    int getTimePerQuestion() const;
+    void setTimePerQuestion(int seconds);
+    QList<int> getCurrentCategoryIds() const;
+    void setCurrentCategoryIds(const QList<int> &categoryIds);
+
+    QList<int> getAllCategoryIds() const;
+    QString getCategoryNameAt(int categoryId) const;
+    QStringList getCategoryNamesAt(int categoryId) const;
+    int getCategoryIdForQuestionId(int questionId) const;
+    QString getCategoryNameForQuestionId(int questionId) const;
+    int addCategory();
+    void setCategoryText(int langId, int categoryId, const QString &text);
+    void deleteCategory(int categoryId);
+
+    QList<int> getAllQuestionIds() const;
+    QList<int> getQuestionIdsToCategoryIds(const QList<int> &categoryIds) const;
+    QString getQuestionTextAt(int questionId) const;
+    QStringList getQuestionTextsAt(int questionId) const;
+    int addQuestion(int categoryId);
+    void setQuestionText(int langId, int questionId, const QString &text);
+    void deleteQuestion(int questionId);
+
+    QList<int> getAllAnswerIds() const;
+    int addAnswer();
+    void setAnswerText(int langId, int answerId, const QString &answerText, const QString &explanationText);
+    void setQuestionAnswer(int answerId, int questionId, bool isTrue);
+    QList<int> getTrueAnswerIdsToQuestionId(int questionId) const;
+    QList<int> getFalseAnswerIdsToQuestionId(int questionId) const;
+    QStringList getTrueAnswerTextsToQuestionId(int questionId) const;
+    QStringList getFalseAnswerTextsToQuestionId(int questionId) const;
+    QStringList getAnswerTextsAt(int answerId) const;
+    QString getExplanationTextToAnswerId(int answerId) const;
+    QStringList getExplanationTextsToAnswerId(int answerId) const;
+    void deleteAnswer(int answerId);
+
+    // Every question with its texts, read with one query per table for an export of the whole bank.
+    // Each list holds what the single reads above return, in their order.
+    struct AllQuestions
+    {
+        QList<int> questionIds;
+        QHash<int, int> categoryIds;
+        QHash<int, QStringList> categoryNames;
+        QHash<int, QStringList> questionTexts;
+        QHash<int, QList<int>> trueAnswerIds;
+        QHash<int, QList<int>> falseAnswerIds;
+        QHash<int, QStringList> answerTexts;
+        QHash<int, QStringList> explanationTexts;
+    };
+    AllQuestions getAllQuestions() const;
+
+private:
+    // Runs a statement prepared once per connection; the caller reads it, then it is finished.
+    QSqlQuery &run(const QString &statement, const QVariantList &values = {}) const;
+    int readInt(const QString &statement, const QVariantList &values = {}) const;
+    QString readText(const QString &statement, const QVariantList &values = {}) const;
+    QList<int> readInts(const QString &statement, const QVariantList &values = {}) const;
+    QStringList readTexts(const QString &statement, const QVariantList &values = {}) const;
+    void ensureQuizSettingsRow();
+    QList<int> answerIds(int questionId, bool isTrue) const;
+    enum class IdTable
+    {
+        Category,
+        Question,
+        Answer
+    };
+    // firstFreeId of the table's ids. Inside a write transaction the ids are read once and then kept
+    // up to date, so that adding many rows does not read every id for each row.
+    int newId(IdTable table);
+    QStringList answerTexts(int questionId, bool isTrue) const;
+
+    QSqlDatabase m_db;
+    mutable PreparedStatements m_statements;
+    std::unique_ptr<TransactionGuard> m_transaction;
+    mutable QString m_writeError;
+    struct FreeIds
+    {
+        QSet<int> taken;
+        int candidate = 1;
+    };
+    QMap<IdTable, FreeIds> m_freeIds; // only while a write transaction is open
+};

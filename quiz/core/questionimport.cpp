@@ -1,0 +1,51 @@
+#include "quiz/core/questionimport.h"
+
+#include "quiz/core/databaselumoraapp.h"
+
+#include <QHash>
+
+namespace {
+
+// Category ids by their name in the current language; the lowest id wins, as a scan in id order would.
+QHash<QString, int> categoriesByName(const DatabaseLumoraApp &database)
+{
+    QHash<QString, int> categories;
+    for (int categoryId : database.getAllCategoryIds()) {
+        const QString name = database.getCategoryNameAt(categoryId);
+        if (!categories.contains(name))
+            categories.insert(name, categoryId);
+    }
+    return categories;
+}
+
+} // namespace
+
+QString importQuestions(DatabaseLumoraApp &database, const QList<QuizCsvQuestion> &questions)
+{
+    database.beginWrites();
+    const int languageIndex = database.getCurrentLangId() - 1;
+    QHash<QString, int> categories = categoriesByName(database);
+    for (const QuizCsvQuestion &question : questions) {
+        const QString wantedName = question.categoryNames.value(languageIndex);
+        int categoryId = categories.value(wantedName, 0);
+        if (categoryId == 0) {
+            categoryId = database.addCategory();
+            for (int language = 0; language < question.categoryNames.size(); ++language)
+                database.setCategoryText(language + 1, categoryId, question.categoryNames.at(language));
+            categories.insert(wantedName, categoryId);
+        }
+
+        const int questionId = database.addQuestion(categoryId);
+        for (int language = 0; language < question.questionTexts.size(); ++language)
+            database.setQuestionText(language + 1, questionId, question.questionTexts.at(language));
+        for (int answer = 0; answer < question.answerTexts.size(); ++answer) {
+            const int answerId = database.addAnswer();
+            for (int language = 0; language < question.answerTexts.at(answer).size(); ++language) {
+                database.setAnswerText(language + 1, answerId, question.answerTexts.at(answer).at(language),
+                                       question.explanations.at(answer).at(language));
+            }
+            database.setQuestionAnswer(answerId, questionId, question.isAnswerTrue(answer));
+        }
+    }
+    return database.finishWrites();
+}

@@ -1,0 +1,51 @@
+#include "quiz/core/quizcsvwriter.h"
+
+#include "quiz/core/databaselumoraapp.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSaveFile>
+#include <QTextStream>
+
+namespace QuizCsvWriter {
+
+namespace {
+const QString separator = QStringLiteral(";");
+const QString lineEnd = QStringLiteral("\r\n");
+} // namespace
+
+QString text(const DatabaseLumoraApp &database)
+{
+    const DatabaseLumoraApp::AllQuestions all = database.getAllQuestions();
+    QString text;
+    for (int questionId : all.questionIds) {
+        text += all.categoryNames.value(all.categoryIds.value(questionId)).join(separator) + lineEnd;
+        text += all.questionTexts.value(questionId).join(separator) + lineEnd;
+        const QList<int> answerIds =
+            all.trueAnswerIds.value(questionId) + all.falseAnswerIds.value(questionId);
+        for (int answerId : answerIds) {
+            text += all.answerTexts.value(answerId).join(separator);
+            const QStringList explanations = all.explanationTexts.value(answerId);
+            if (!explanations.isEmpty())
+                text += separator + explanations.join(separator);
+            text += lineEnd;
+        }
+    }
+    return text;
+}
+
+QString write(const QString &fileName, const QString &text)
+{
+    QSaveFile file(fileName);
+    if (file.open(QIODevice::WriteOnly)) {
+        QTextStream stream(&file);
+        stream << text << '\n';
+        stream.flush();
+        if (stream.status() == QTextStream::Ok && file.commit())
+            return QString();
+    }
+    return QCoreApplication::translate("QuizCsvWriter", "%1 cannot be written: %2")
+        .arg(QDir::toNativeSeparators(fileName), file.errorString());
+}
+
+} // namespace QuizCsvWriter

@@ -1,0 +1,3 @@
+#include "quiz/core/quizlog.h"
+
+Q_LOGGING_CATEGORY(quizSqlLog, "lumoraquiz.sql", QtCriticalMsg)

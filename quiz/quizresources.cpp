@@ -1,8 +1,0 @@
-#include "quizresources.h"
-
-#include <QtGlobal>
-
-void initQuizResources()
-{
-    Q_INIT_RESOURCE(quizresources);
-}

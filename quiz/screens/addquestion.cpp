@@ -1,0 +1,121 @@
+#include "quiz/screens/addquestion.h"
+
+#include "quiz/screens/controller.h"
+#include "quiz/widgets/addanswerwidget.h"
+#include "quiz/widgets/redmark.h"
+
+AddQuestion::AddQuestion(Controller *controller, QWidget *parent) : QWidget(parent), controller(controller)
+{
+    ui.setupUi(this);
+    ui.tlWriteError->hide();
+
+    const QList<int> categoryIds = controller->getAllCategoryIds();
+    QStringList names;
+    for (int categoryId : categoryIds)
+        names.append(controller->getCategoryNameAt(categoryId));
+    ui.categorySelection->setItems(categoryIds, names);
+
+    connect(ui.rbCategories, &QRadioButton::clicked, this, &AddQuestion::displayRightCategoryWidget);
+    connect(ui.rbAddNewCategory, &QRadioButton::clicked, this, &AddQuestion::displayRightCategoryWidget);
+    ui.rbCategories->click();
+
+    answerButtons = {ui.rbAnswer1, ui.rbAnswer2, ui.rbAnswer3, ui.rbAnswer4};
+    for (QRadioButton *button : qAsConst(answerButtons)) {
+        auto *answer = new AddAnswerWidget;
+        answerWidgets.append(answer);
+        connect(button, &QRadioButton::clicked, this, &AddQuestion::displayRightMleAnswer);
+        ui.gridLayout_2->addWidget(answer);
+    }
+    ui.rbAnswer1->click();
+
+    connect(ui.pbManageQuestionsMenu, &QPushButton::clicked, controller,
+            &Controller::showManageQuestionsMenu);
+    connect(ui.pbAdd, &QPushButton::clicked, this, &AddQuestion::addAllValues);
+}
+
+void AddQuestion::displayRightCategoryWidget()
+{
+    ui.rbCategories->setChecked(false);
+    ui.rbAddNewCategory->setChecked(false);
+    ui.saCategories->hide();
+    ui.mleCategory->hide();
+    if (sender() == ui.rbCategories) {
+        ui.rbCategories->setChecked(true);
+        ui.saCategories->show();
+    } else if (sender() == ui.rbAddNewCategory) {
+        ui.rbAddNewCategory->setChecked(true);
+        ui.mleCategory->show();
+    }
+}
+
+void AddQuestion::displayRightMleAnswer()
+{
+    for (int i = 0; i < answerButtons.size(); ++i) {
+        answerWidgets.at(i)->hide();
+        answerButtons.at(i)->setChecked(false);
+    }
+    const int chosen = answerButtons.indexOf(qobject_cast<QRadioButton *>(sender()));
+    if (chosen < 0)
+        return;
+    answerButtons.at(chosen)->setChecked(true);
+    answerWidgets.at(chosen)->show();
+}
+
+bool AddQuestion::checkInputs()
+{
+    bool valid = true;
+    auto check = [&valid](QWidget *caption, bool missing) {
+        setRedMark(caption, missing);
+        valid = valid && !missing;
+    };
+    check(ui.rbCategories, ui.rbCategories->isChecked() && ui.categorySelection->selectedId() == -1);
+    check(ui.rbAddNewCategory, ui.rbAddNewCategory->isChecked() && ui.mleCategory->isIncomplete());
+    check(ui.tlQuestion, ui.mleQuestion->isIncomplete());
+    for (int i = 0; i < answerWidgets.size(); ++i)
+        check(answerButtons.at(i), answerWidgets.at(i)->isIncomplete());
+    return valid;
+}
+
+int AddQuestion::storeCategory()
+{
+    if (ui.rbCategories->isChecked())
+        return ui.categorySelection->selectedId();
+    const int categoryId = controller->addCategory();
+    controller->setDECategoryText(categoryId, ui.mleCategory->getDEText());
+    controller->setENCategoryText(categoryId, ui.mleCategory->getENText());
+    controller->setEECategoryText(categoryId, ui.mleCategory->getEEText());
+    return categoryId;
+}
+
+void AddQuestion::addAllValues()
+{
+    if (!checkInputs())
+        return;
+
+    // The whole question or nothing: a failed write keeps every entry for another try.
+    controller->beginWrites();
+    const int questionId = controller->addQuestion(storeCategory());
+    controller->setDEQuestionText(questionId, ui.mleQuestion->getDEText());
+    controller->setENQuestionText(questionId, ui.mleQuestion->getENText());
+    controller->setEEQuestionText(questionId, ui.mleQuestion->getEEText());
+    for (AddAnswerWidget *answer : qAsConst(answerWidgets)) {
+        const int answerId = controller->addAnswer();
+        controller->setDEAnswerText(answerId, answer->getDEAnswerText(), answer->getDEExplanationText());
+        controller->setENAnswerText(answerId, answer->getENAnswerText(), answer->getENExplanationText());
+        controller->setEEAnswerText(answerId, answer->getEEAnswerText(), answer->getEEExplanationText());
+        controller->setQuestionAnswer(answerId, questionId, answer->isAnswerTrue());
+    }
+    const QString failure = controller->finishWrites();
+    if (!failure.isEmpty()) {
+        ui.tlWriteError->setText(
+            tr("The question could not be stored; nothing was changed. %1").arg(failure));
+        ui.tlWriteError->show();
+        return;
+    }
+
+    ui.mleCategory->clear();
+    ui.mleQuestion->clear();
+    for (AddAnswerWidget *answer : qAsConst(answerWidgets))
+        answer->reset();
+    controller->showAddQuestion();
+}

@@ -1,0 +1,86 @@
+#include "quiz/screens/addquestionsperfile.h"
+
+#include "common/widgets/dialogs.h"
+#include "quiz/screens/controller.h"
+
+#include <QDebug>
+
+AddQuestionsPerFile::AddQuestionsPerFile(Controller *controller, QWidget *parent)
+    : QWidget(parent), controller(controller)
+{
+    ui.setupUi(this);
+    for (QWidget *widget :
+         QList<QWidget *>{ui.tlFileIncorrect, ui.tlFileProblem, ui.tlFileTexts, ui.tlNumberOfQuestionsText,
+                          ui.tlNumberOfQuestions, ui.pbAddValues}) {
+        widget->hide();
+    }
+    connect(ui.pbMenu, &QPushButton::clicked, controller, &Controller::showManageQuestionsMenu);
+    connect(ui.pbOpenFile, &QPushButton::clicked, this, &AddQuestionsPerFile::openFileDialog);
+    connect(ui.pbAddValues, &QPushButton::clicked, this, &AddQuestionsPerFile::addSplitLinesToDatabase);
+}
+
+void AddQuestionsPerFile::openFileDialog()
+{
+    fileNames =
+        Dialogs::openFileNames(this, tr("Open file..."), QString(), QStringLiteral("CSV-file (*.csv)"));
+    acceptedLines.clear();
+    const QuizCsvReader::Result result = readCSVFiles();
+    if (result.accepted()) {
+        splitLines();
+        showFileTexts();
+        return;
+    }
+    qDebug() << "CSV-Datei ist fehlerhaft!";
+    showProblem(result.describe());
+    ui.tlFileTexts->hide();
+    ui.pbAddValues->hide();
+}
+
+QuizCsvReader::Result AddQuestionsPerFile::readCSVFiles()
+{
+    const QuizCsvReader::Result result = QuizCsvReader::read(fileNames);
+    acceptedLines = result.lines;
+    if (result.accepted() || result.questionCount > 0) {
+        ui.tlNumberOfQuestions->setText(QString::number(result.questionCount));
+        ui.tlNumberOfQuestions->show();
+        ui.tlNumberOfQuestionsText->show();
+    }
+    return result;
+}
+
+void AddQuestionsPerFile::splitLines()
+{
+    questions = QuizCsvReader::split(acceptedLines);
+}
+
+void AddQuestionsPerFile::showProblem(const QString &problem)
+{
+    ui.tlFileIncorrect->show();
+    ui.tlFileProblem->setText(problem);
+    ui.tlFileProblem->show();
+}
+
+void AddQuestionsPerFile::showFileTexts()
+{
+    ui.tlFileTexts->setText(acceptedLines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    ui.tlFileTexts->show();
+    for (QWidget *widget : QList<QWidget *>{ui.tlExplanation, ui.tlCSVTemplateImage, ui.tlFileIncorrect,
+                                            ui.tlFileProblem, ui.pbOpenFile}) {
+        widget->hide();
+    }
+    ui.pbAddValues->show();
+}
+
+void AddQuestionsPerFile::addSplitLinesToDatabase()
+{
+    ui.pbAddValues->setEnabled(false);
+    const QString failure = controller->importQuestions(questions);
+    if (!failure.isEmpty()) {
+        ui.tlFileProblem->setText(
+            tr("The questions could not be stored; nothing was changed. %1").arg(failure));
+        ui.tlFileProblem->show();
+        ui.pbAddValues->setEnabled(true);
+        return;
+    }
+    controller->showAddQuestionsPerFile();
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "quiz/core/quizcsvreader.h"
+#include "ui_addquestionsperfile.h"
+
+#include <QStringList>
+#include <QWidget>
+
+class Controller;
+
+// Imports questions from quiz CSV files: choose, check and show the files, then store them.
+class AddQuestionsPerFile : public QWidget
+{
+    Q_OBJECT
+public:
+    AddQuestionsPerFile(Controller *controller, QWidget *parent = nullptr);
+
+public slots:
+    void openFileDialog();
+    void showFileTexts();
+    void addSplitLinesToDatabase();
+
+private:
+    QuizCsvReader::Result readCSVFiles();
+    void splitLines();
+    void showProblem(const QString &problem);
+
+    Ui::AddQuestionsPerFile ui;
+    Controller *controller;
+    QStringList fileNames;
+    QStringList acceptedLines;
+    QList<QuizCsvQuestion> questions;
+};

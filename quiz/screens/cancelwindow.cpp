@@ -1,0 +1,13 @@
+#include "quiz/screens/cancelwindow.h"
+
+CancelWindow::CancelWindow(const QString &message, QWidget *parent) : QWidget(parent)
+{
+    ui.setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    ui.cancelMessage->setText(message);
+    // The answer is signalled before the window closes.
+    connect(ui.pbYes, &QPushButton::clicked, this, &CancelWindow::clickedYes);
+    connect(ui.pbYes, &QPushButton::clicked, this, &CancelWindow::close);
+    connect(ui.pbNo, &QPushButton::clicked, this, &CancelWindow::clickedNo);
+    connect(ui.pbNo, &QPushButton::clicked, this, &CancelWindow::close);
+}

@@ -1,0 +1,393 @@
+#include "quiz/screens/controller.h"
+
+#include "common/widgets/dialogs.h"
+#include "quiz/core/questionimport.h"
+#include "quiz/core/quizcsvwriter.h"
+#include "quiz/screens/addquestion.h"
+#include "quiz/screens/addquestionsperfile.h"
+#include "quiz/screens/cancelwindow.h"
+#include "quiz/screens/deletequestion.h"
+#include "quiz/screens/managequestionsmenu.h"
+#include "quiz/screens/menu.h"
+#include "quiz/screens/passwordcheck.h"
+#include "quiz/screens/quiz.h"
+#include "quiz/screens/quizevaluation.h"
+#include "quiz/screens/quizsettings.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
+
+Controller::Controller(QWidget *parent) : QWidget(parent)
+{
+    ui.setupUi(this);
+    showMenu();
+}
+
+// Screen switching
+
+template <class Screen>
+Screen *Controller::showScreen(const char *title, const std::function<void(Screen *)> &prepare)
+{
+    // Translated before the translator is switched: the title lags one screen behind a language change.
+    setWindowTitle(tr(title));
+    switchLanguage();
+    const int switchNumber = ++screenSwitches;
+    auto *screen = new Screen(this);
+    if (prepare)
+        prepare(screen);
+    if (switchNumber != screenSwitches) {
+        // The screen switched away while it was being built; what it switched to stays on display.
+        screen->deleteLater();
+        return screen;
+    }
+    QWidget *previous = ui.verticalLayout->itemAt(0)->widget();
+    delete ui.verticalLayout->replaceWidget(previous, screen, Qt::FindChildrenRecursively);
+    // The layout would show the new child only once events are processed; show it at once.
+    screen->show();
+    // The previous screen may be the sender of the signal that led here: it goes once control is back
+    // in the event loop.
+    previous->hide();
+    previous->deleteLater();
+    return screen;
+}
+
+void Controller::showMenu()
+{
+    menu = showScreen<Menu>(QT_TR_NOOP("Menu"));
+}
+
+void Controller::showQuizSettings()
+{
+    quizSettings = showScreen<QuizSettings>(QT_TR_NOOP("Quiz settings"));
+}
+
+void Controller::showQuiz()
+{
+    // A quiz with nothing to ask switches on to its evaluation while it is being built.
+    quiz = showScreen<Quiz>(QT_TR_NOOP("Quiz"));
+}
+
+void Controller::showQuizEvaluation(int numberOfTrueAnsweredQuestions, int numberOfQuestions,
+                                    int averageTimePerQuestion)
+{
+    quizEvaluation =
+        showScreen<QuizEvaluation>(QT_TR_NOOP("Quiz Evaluation"), [&](QuizEvaluation *evaluation) {
+            evaluation->setResults(numberOfTrueAnsweredQuestions, numberOfQuestions, averageTimePerQuestion);
+        });
+}
+
+void Controller::showQuizCancelWindow()
+{
+    auto *window = new CancelWindow(tr("Do you want to cancel the quiz?"));
+    connect(window, &CancelWindow::clickedYes, this, &Controller::quizQuitted);
+    connect(window, &CancelWindow::clickedYes, this, &Controller::showMenu);
+    window->show();
+}
+
+void Controller::showManageQuestionsMenu()
+{
+    manageQuestionsMenu = showScreen<ManageQuestionsMenu>(QT_TR_NOOP("Manage questions"));
+}
+
+void Controller::showAddQuestion()
+{
+    addQuestionScreen = showScreen<AddQuestion>(QT_TR_NOOP("Add questions"));
+}
+
+void Controller::showAddQuestionsPerFile()
+{
+    addQuestionsPerFile = showScreen<AddQuestionsPerFile>(QT_TR_NOOP("Add questions per CSV-file"));
+}
+
+void Controller::showDeleteQuestion()
+{
+    deleteQuestion = showScreen<DeleteQuestion>(QT_TR_NOOP("Delete questions"));
+}
+
+void Controller::showPasswordCheck()
+{
+    auto *gate = new PasswordCheck;
+    connect(gate, &PasswordCheck::enteredRightPassword, this, &Controller::showManageQuestionsMenu);
+    gate->show();
+}
+
+// Languages
+
+void Controller::switchLanguage()
+{
+    QApplication::removeTranslator(&translator);
+    const QString code = database.getCurrentCountryCode().toLower();
+    // A failed load leaves the translator empty, so every text shows in its English source form.
+    translator.load(QStringLiteral(":/Languages/text_") + code + QStringLiteral(".qm"), QStringLiteral("."));
+    QApplication::installTranslator(&translator);
+}
+
+int Controller::getCurrentLanguageId()
+{
+    return database.getCurrentLangId();
+}
+
+void Controller::changeLanguage(const QString &countryCode, int langId)
+{
+    database.setCurrentCountryCode(countryCode);
+    database.setCurrentLangId(langId);
+    showMenu();
+}
+
+void Controller::changeLanguageToDE()
+{
+    changeLanguage(QStringLiteral("DE"), German);
+}
+
+void Controller::changeLanguageToEN()
+{
+    changeLanguage(QStringLiteral("EN"), English);
+}
+
+void Controller::changeLanguageToEE()
+{
+    changeLanguage(QStringLiteral("EE"), Estonian);
+}
+
+// The editor runs as a program of its own, from beside this one or from the working directory.
+void Controller::showDatabaseEditor()
+{
+    const QString name = QStringLiteral("quillstone");
+    QString program = QStandardPaths::findExecutable(name, {QCoreApplication::applicationDirPath()});
+    if (program.isEmpty())
+        program = QStandardPaths::findExecutable(name, {QDir::currentPath()});
+    if (!program.isEmpty() && QProcess::startDetached(program, {}, QDir::currentPath()))
+        return;
+    Dialogs::warning(this, tr("Database editor"),
+                     tr("The database editor could not be started. The program \"quillstone\" must stand "
+                        "beside this program or in its working directory."));
+}
+
+// Writing several rows at once
+
+void Controller::beginWrites()
+{
+    database.beginWrites();
+}
+
+QString Controller::finishWrites()
+{
+    return database.finishWrites();
+}
+
+QString Controller::importQuestions(QList<QuizCsvQuestion> questions)
+{
+    return ::importQuestions(database, questions);
+}
+
+QString Controller::exportQuestions(QString fileName)
+{
+    return QuizCsvWriter::write(fileName, QuizCsvWriter::text(database));
+}
+
+// Settings
+
+void Controller::setNumberOfQuestions(int qNumber)
+{
+    database.setNumberOfQuestions(qNumber);
+}
+
+int Controller::getNumberOfQuestions()
+{
+    return database.getNumberOfQuestions();
+}
+
+void Controller::setTimePerQuestion(int time)
+{
+    database.setTimePerQuestion(time);
+}
+
+int Controller::getTimePerQuestion()
+{
+    return database.getTimePerQuestion();
+}
+
+void Controller::setCurrentCategoryIds(QList<int> categoryIds)
+{
+    database.setCurrentCategoryIds(categoryIds);
+}
+
+QList<int> Controller::getCurrentCategoryIds()
+{
+    return database.getCurrentCategoryIds();
+}
+
+void Controller::saveQuizSettings(int numberOfQuestion, int timePerQuestion, QList<int> currentCategoryIds)
+{
+    database.setNumberOfQuestions(numberOfQuestion);
+    database.setTimePerQuestion(timePerQuestion);
+    database.setCurrentCategoryIds(currentCategoryIds);
+}
+
+// Categories
+
+QList<int> Controller::getAllCategoryIds()
+{
+    return database.getAllCategoryIds();
+}
+
+QString Controller::getCategoryNameAt(int id)
+{
+    return database.getCategoryNameAt(id);
+}
+
+QStringList Controller::getCategoryNamesAt(int categoryId)
+{
+    return database.getCategoryNamesAt(categoryId);
+}
+
+QString Controller::getCategoryNameForQuestionId(int questionId)
+{
+    return database.getCategoryNameForQuestionId(questionId);
+}
+
+int Controller::getCategoryIdForQuestionId(int questionId)
+{
+    return database.getCategoryIdForQuestionId(questionId);
+}
+
+int Controller::addCategory()
+{
+    return database.addCategory();
+}
+
+void Controller::setDECategoryText(int categoryId, QString DECategoryText)
+{
+    database.setCategoryText(German, categoryId, DECategoryText);
+}
+
+void Controller::setENCategoryText(int categoryId, QString ENCategoryText)
+{
+    database.setCategoryText(English, categoryId, ENCategoryText);
+}
+
+void Controller::setEECategoryText(int categoryId, QString EECategoryText)
+{
+    database.setCategoryText(Estonian, categoryId, EECategoryText);
+}
+
+// Questions
+
+QList<int> Controller::getAllQuestionIds()
+{
+    return database.getAllQuestionIds();
+}
+
+QList<int> Controller::getQuestionIdsToCategoryIds(QList<int> categoryIds)
+{
+    return database.getQuestionIdsToCategoryIds(categoryIds);
+}
+
+QString Controller::getQuestionTextAt(int questionId)
+{
+    return database.getQuestionTextAt(questionId);
+}
+
+QStringList Controller::getQuestionTextsAt(int questionId)
+{
+    return database.getQuestionTextsAt(questionId);
+}
+
+int Controller::addQuestion(int categoryId)
+{
+    return database.addQuestion(categoryId);
+}
+
+void Controller::setDEQuestionText(int questionId, QString DEQuestionText)
+{
+    database.setQuestionText(German, questionId, DEQuestionText);
+}
+
+void Controller::setENQuestionText(int questionId, QString ENQuestionText)
+{
+    database.setQuestionText(English, questionId, ENQuestionText);
+}
+
+void Controller::setEEQuestionText(int questionId, QString EEQuestionText)
+{
+    database.setQuestionText(Estonian, questionId, EEQuestionText);
+}
+
+void Controller::setQuestionAnswer(int answerId, int questionId, int isAnswerTrue)
+{
+    database.setQuestionAnswer(answerId, questionId, isAnswerTrue != 0);
+}
+
+QString Controller::deleteQuestionAndAnswers(int questionId)
+{
+    // All or nothing, so that no answer or text is left behind without its question.
+    database.beginWrites();
+    const int categoryId = database.getCategoryIdForQuestionId(questionId);
+    const QList<int> answerIds = database.getTrueAnswerIdsToQuestionId(questionId) +
+                                 database.getFalseAnswerIdsToQuestionId(questionId);
+    for (int answerId : answerIds)
+        database.deleteAnswer(answerId);
+    database.deleteQuestion(questionId);
+    if (database.getQuestionIdsToCategoryIds({categoryId}).isEmpty())
+        database.deleteCategory(categoryId);
+    return database.finishWrites();
+}
+
+// Answers
+
+QStringList Controller::getTrueAnswerTextsToQuestionId(int questionId)
+{
+    return database.getTrueAnswerTextsToQuestionId(questionId);
+}
+
+QList<int> Controller::getTrueAnswerIdsToQuestionId(int questionId)
+{
+    return database.getTrueAnswerIdsToQuestionId(questionId);
+}
+
+QStringList Controller::getFalseAnswerTextsToQuestionId(int questionId)
+{
+    return database.getFalseAnswerTextsToQuestionId(questionId);
+}
+
+QList<int> Controller::getFalseAnswerIdsToQuestionId(int questionId)
+{
+    return database.getFalseAnswerIdsToQuestionId(questionId);
+}
+
+QStringList Controller::getAnswerTextsAt(int answerId)
+{
+    return database.getAnswerTextsAt(answerId);
+}
+
+QString Controller::getExplanationTextToAnswerId(int answerId)
+{
+    return database.getExplanationTextToAnswerId(answerId);
+}
+
+QStringList Controller::getExplanationTextsToAnswerId(int answerId)
+{
+    return database.getExplanationTextsToAnswerId(answerId);
+}
+
+int Controller::addAnswer()
+{
+    return database.addAnswer();
+}
+
+void Controller::setDEAnswerText(int answerId, QString DEAnswerText, QString DEExplanationText)
+{
+    database.setAnswerText(German, answerId, DEAnswerText, DEExplanationText);
+}
+
+void Controller::setENAnswerText(int answerId, QString ENAnswerText, QString ENExplanationText)
+{
+    database.setAnswerText(English, answerId, ENAnswerText, ENExplanationText);
+}
+
+void Controller::setEEAnswerText(int answerId, QString EEAnswerText, QString EEExplanationText)
+{
+    database.setAnswerText(Estonian, answerId, EEAnswerText, EEExplanationText);
+}

@@ -1,0 +1,134 @@
+#pragma once
+
+#include "quiz/core/databaselumoraapp.h"
+#include "quiz/core/quizcsvreader.h"
+#include "ui_controller.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTranslator>
+#include <QWidget>
+
+#include <functional>
+
+class AddQuestion;
+class AddQuestionsPerFile;
+class DeleteQuestion;
+class ManageQuestionsMenu;
+class Menu;
+class Quiz;
+class QuizEvaluation;
+class QuizSettings;
+
+// The main window and the hub of the quiz application: the only place that switches screens and the
+// interface language, and the facade through which every screen reaches the database.
+class Controller : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Controller(QWidget *parent = nullptr);
+
+signals:
+    void quizQuitted();
+
+public slots:
+    void showMenu();
+    void showQuizSettings();
+    void showQuiz();
+    // The third value is the total answering time in seconds; the evaluation derives the average.
+    void showQuizEvaluation(int numberOfTrueAnsweredQuestions, int numberOfQuestions,
+                            int averageTimePerQuestion);
+    void showQuizCancelWindow();
+    void showManageQuestionsMenu();
+    void showAddQuestion();
+    void showAddQuestionsPerFile();
+    void showDeleteQuestion();
+    void showPasswordCheck();
+    void showDatabaseEditor();
+
+    int getCurrentLanguageId();
+    void changeLanguageToDE();
+    void changeLanguageToEN();
+    void changeLanguageToEE();
+    void switchLanguage();
+
+    // Writes between these two calls are stored together or not at all; finishWrites() returns
+    // SQLite's message when nothing was stored.
+    void beginWrites();
+    QString finishWrites();
+    // Both return why nothing was written, or an empty text.
+    QString importQuestions(QList<QuizCsvQuestion> questions);
+    QString exportQuestions(QString fileName);
+
+    void setNumberOfQuestions(int qNumber);
+    int getNumberOfQuestions();
+    void setTimePerQuestion(int time);
+    int getTimePerQuestion();
+    void setCurrentCategoryIds(QList<int> categoryIds);
+    QList<int> getCurrentCategoryIds();
+    void saveQuizSettings(int numberOfQuestion, int timePerQuestion, QList<int> currentCategoryIds);
+
+    QList<int> getAllCategoryIds();
+    QString getCategoryNameAt(int id);
+    QStringList getCategoryNamesAt(int categoryId);
+    QString getCategoryNameForQuestionId(int questionId);
+    int getCategoryIdForQuestionId(int questionId);
+    int addCategory();
+    void setDECategoryText(int categoryId, QString DECategoryText);
+    void setENCategoryText(int categoryId, QString ENCategoryText);
+    void setEECategoryText(int categoryId, QString EECategoryText);
+
+    QList<int> getAllQuestionIds();
+    QList<int> getQuestionIdsToCategoryIds(QList<int> categoryIds);
+    QString getQuestionTextAt(int questionId);
+    QStringList getQuestionTextsAt(int questionId);
+    int addQuestion(int categoryId);
+    void setDEQuestionText(int questionId, QString DEQuestionText);
+    void setENQuestionText(int questionId, QString ENQuestionText);
+    void setEEQuestionText(int questionId, QString EEQuestionText);
+    void setQuestionAnswer(int answerId, int questionId, int isAnswerTrue);
+    // Returns SQLite's message when nothing could be deleted.
+    QString deleteQuestionAndAnswers(int questionId);
+
+    QStringList getTrueAnswerTextsToQuestionId(int questionId);
+    QList<int> getTrueAnswerIdsToQuestionId(int questionId);
+    QStringList getFalseAnswerTextsToQuestionId(int questionId);
+    QList<int> getFalseAnswerIdsToQuestionId(int questionId);
+    QStringList getAnswerTextsAt(int answerId);
+    QString getExplanationTextToAnswerId(int answerId);
+    QStringList getExplanationTextsToAnswerId(int answerId);
+    int addAnswer();
+    void setDEAnswerText(int answerId, QString DEAnswerText, QString DEExplanationText);
+    void setENAnswerText(int answerId, QString ENAnswerText, QString ENExplanationText);
+    void setEEAnswerText(int answerId, QString EEAnswerText, QString EEExplanationText);
+
+private:
+    enum LanguageId
+    {
+        German = 1,
+        English = 2,
+        Estonian = 3
+    };
+
+    // Builds the screen (and prepares it, if asked) in place of the one on display, titled and in the
+    // stored language.
+    template <class Screen>
+    Screen *showScreen(const char *title, const std::function<void(Screen *)> &prepare = {});
+    void changeLanguage(const QString &countryCode, int langId);
+
+    Ui::Controller ui;
+    Menu *menu = nullptr;
+    QuizSettings *quizSettings = nullptr;
+    Quiz *quiz = nullptr;
+    QuizEvaluation *quizEvaluation = nullptr;
+    ManageQuestionsMenu *manageQuestionsMenu = nullptr;
+    AddQuestion *addQuestionScreen = nullptr;
+    AddQuestionsPerFile *addQuestionsPerFile = nullptr;
+    DeleteQuestion *deleteQuestion = nullptr;
+    QTranslator translator;
+    DatabaseLumoraApp database;
+    // Counts screen switches, so that a screen which asked for another one while it was being
+    // built is not installed over that one.
+    int screenSwitches = 0;
+};

@@ -1,0 +1,35 @@
+#include "quiz/screens/managequestionsmenu.h"
+
+#include "common/widgets/dialogs.h"
+#include "quiz/screens/controller.h"
+
+ManageQuestionsMenu::ManageQuestionsMenu(Controller *controller, QWidget *parent)
+    : QWidget(parent), controller(controller)
+{
+    ui.setupUi(this);
+    connect(ui.pbAddQuestion, &QPushButton::clicked, controller, &Controller::showAddQuestion);
+    connect(ui.pbAddQuestionsPerFile, &QPushButton::clicked, controller,
+            &Controller::showAddQuestionsPerFile);
+    connect(ui.pbExportQuestions, &QPushButton::clicked, this, &ManageQuestionsMenu::openExportFileDialog);
+    connect(ui.pbDeleteQuestion, &QPushButton::clicked, controller, &Controller::showDeleteQuestion);
+    connect(ui.pbDatabaseEditor, &QPushButton::clicked, controller, &Controller::showDatabaseEditor);
+    connect(ui.pbMenu, &QPushButton::clicked, controller, &Controller::showMenu);
+}
+
+void ManageQuestionsMenu::openExportFileDialog()
+{
+    exportFileName =
+        Dialogs::saveFileName(this, tr("Export questions..."), QString(), QStringLiteral("CSV-file (*.csv)"));
+    if (exportFileName.isEmpty())
+        return;
+    if (exportFileName.split(QLatin1Char('.')).last() != QLatin1String("csv"))
+        exportFileName += QStringLiteral(".csv");
+    exportQuestionsToFile();
+}
+
+void ManageQuestionsMenu::exportQuestionsToFile()
+{
+    const QString failure = controller->exportQuestions(exportFileName);
+    if (!failure.isEmpty())
+        Dialogs::warning(this, tr("Export questions..."), failure);
+}

@@ -1,0 +1,28 @@
+#include "quiz/screens/passwordcheck.h"
+
+#include "quiz/core/managementpassword.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+PasswordCheck::PasswordCheck(QWidget *parent) : QWidget(parent), passwordEntry(new QLineEdit(this))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(tr("Please enter the right password!"), this));
+    passwordEntry->setEchoMode(QLineEdit::Password);
+    layout->addWidget(passwordEntry);
+    auto *confirm = new QPushButton(tr("Enter password"), this);
+    layout->addWidget(confirm);
+    connect(passwordEntry, &QLineEdit::returnPressed, this, &PasswordCheck::checkPassword);
+    connect(confirm, &QPushButton::clicked, this, &PasswordCheck::checkPassword);
+}
+
+void PasswordCheck::checkPassword()
+{
+    if (ManagementPassword::verify(passwordEntry->text()))
+        emit enteredRightPassword();
+    close();
+}

@@ -1,0 +1,110 @@
+#include "quiz/screens/quiz.h"
+
+#include "quiz/core/quizrandom.h"
+#include "quiz/screens/controller.h"
+
+#include <QDebug>
+#include <QKeySequence>
+
+Quiz::Quiz(Controller *controller, QWidget *parent) : QWidget(parent), controller(controller)
+{
+    QuizRandom::seedWithTime();
+    ui.setupUi(this);
+    ui.answerExplanationWidget->hide();
+    // Return moves on like "->", so a whole run works from the keyboard.
+    ui.pbForward->setShortcut(QKeySequence(Qt::Key_Return));
+
+    const int numberOfQuestions = controller->getNumberOfQuestions();
+    int seconds = controller->getTimePerQuestion();
+    if (seconds != 0) {
+        connect(ui.countdown, &Countdown::timeout, this, &Quiz::nextStep);
+    } else {
+        ui.countdown->hide();
+        ui.line_2->hide();
+        seconds = untimedSeconds;
+    }
+    ui.countdown->start(seconds);
+
+    connect(controller, &Controller::quizQuitted, ui.countdown, &Countdown::stop);
+    connect(ui.pbCancel, &QPushButton::clicked, controller, &Controller::showQuizCancelWindow);
+    connect(ui.pbForward, &QPushButton::clicked, this, &Quiz::nextStep);
+
+    const QList<int> candidates =
+        controller->getQuestionIdsToCategoryIds(controller->getCurrentCategoryIds());
+    if (candidates.isEmpty())
+        qDebug() << "Es gibt keine Fragen zur Auswahl!";
+    questionIds = drawQuestions(candidates, numberOfQuestions);
+    nextStep();
+}
+
+QList<int> Quiz::drawQuestions(const QList<int> &candidates, int n)
+{
+    QList<int> drawn;
+    if (candidates.isEmpty())
+        return drawn;
+    // The count is checked after each draw, so n = 0 never stops the loop early.
+    do {
+        const int candidate = candidates.at(QuizRandom::draw(candidates.size()));
+        if (!drawn.contains(candidate))
+            drawn.append(candidate);
+    } while (drawn.size() < candidates.size() && drawn.size() != n);
+    return drawn;
+}
+
+void Quiz::nextStep()
+{
+    if (questionNext) {
+        if (currentQuestionNumber >= questionIds.size()) {
+            controller->showQuizEvaluation(rightAnswers, questionIds.size(), usedTime);
+            return;
+        }
+        ui.line_4->hide();
+        ui.answerExplanationWidget->hide();
+        questionNext = false;
+        ui.countdown->restart();
+        nextQuestion();
+    } else {
+        ui.line_4->show();
+        ui.answerExplanationWidget->show();
+        questionNext = true;
+        checkQuestion();
+        ui.countdown->stop();
+    }
+}
+
+void Quiz::nextQuestion()
+{
+    ++currentQuestionNumber;
+    ui.tlCurrentQuestionNumber->setText(QString::number(currentQuestionNumber) + QStringLiteral(" / ") +
+                                        QString::number(questionIds.size()));
+    const int questionId = questionIds.at(currentQuestionNumber - 1);
+    ui.tlCurrentQuestionCategory->setText(controller->getCategoryNameForQuestionId(questionId));
+    ui.questionAnswerWidget->setQuestion(controller->getQuestionTextAt(questionId),
+                                         controller->getTrueAnswerTextsToQuestionId(questionId),
+                                         controller->getTrueAnswerIdsToQuestionId(questionId),
+                                         controller->getFalseAnswerTextsToQuestionId(questionId),
+                                         controller->getFalseAnswerIdsToQuestionId(questionId));
+}
+
+void Quiz::checkQuestion()
+{
+    QuestionAnswerWidget *answers = ui.questionAnswerWidget;
+    if (answers->isAnsweredCorrectly())
+        ++rightAnswers;
+    usedTime += ui.countdown->getUsedTime();
+
+    // Lines carry the row numbers of the right answers, so they can have gaps.
+    QStringList lines;
+    const QList<bool> trueFlags = answers->getTrueFlags();
+    const QList<int> answerIds = answers->getAnswerIds();
+    for (int i = 0; i < trueFlags.size(); ++i) {
+        if (trueFlags.at(i)) {
+            lines.append(tr("Explanation ") + QString::number(i + 1) + QStringLiteral(": ") +
+                         controller->getExplanationTextToAnswerId(answerIds.at(i)));
+        }
+    }
+    ui.answerExplanationWidget->setExplanations(lines);
+    answers->showSolution();
+    answers->setAnswersEnabled(false);
+    ui.answerExplanationWidget->setResult(answers->isAnsweredCorrectly());
+}

@@ -1,0 +1,43 @@
+#include "quiz/screens/quizevaluation.h"
+
+#include "quiz/screens/controller.h"
+
+namespace {
+
+QString seconds(int value)
+{
+    return QString::number(value) + QStringLiteral(" s");
+}
+
+} // namespace
+
+QuizEvaluation::QuizEvaluation(Controller *controller, QWidget *parent)
+    : QWidget(parent), controller(controller)
+{
+    ui.setupUi(this);
+    ui.tlNumberOfQuestion->setText(QString::number(controller->getNumberOfQuestions()));
+    const int timePerQuestion = controller->getTimePerQuestion();
+    ui.tlTimePerQuestion->setText(timePerQuestion != 0 ? seconds(timePerQuestion) : tr("Unlimited"));
+
+    QString categories;
+    for (int categoryId : controller->getCurrentCategoryIds())
+        categories += controller->getCategoryNameAt(categoryId) + QStringLiteral("; ");
+    ui.tlCategories->setText(categories);
+
+    connect(ui.pbMenu, &QPushButton::clicked, controller, &Controller::showMenu);
+    connect(ui.pbRestart, &QPushButton::clicked, controller, &Controller::showQuiz);
+}
+
+void QuizEvaluation::setResults(int numberOfTrueAnsweredQuestions, int numberOfQuestions, int usedSeconds)
+{
+    ui.tlCorrect->setText(QString::number(numberOfTrueAnsweredQuestions) + QStringLiteral(" / ") +
+                          QString::number(numberOfQuestions));
+    // A run without questions has no share and no average: it shows 0 for both.
+    const double percent = numberOfQuestions == 0
+                               ? 0.0
+                               : double(numberOfTrueAnsweredQuestions) / double(numberOfQuestions) * 100;
+    ui.tlCorrectPercent->setText(QString::number(percent, 'g', 6) + QStringLiteral(" %"));
+    ui.tlTotalTime->setText(seconds(usedSeconds));
+    ui.tlAverageTimePerQuestion->setText(
+        seconds(numberOfQuestions == 0 ? 0 : usedSeconds / numberOfQuestions));
+}

@@ -1,0 +1,40 @@
+#include "quiz/widgets/checkbox.h"
+
+#include "quiz/widgets/clickablelabel.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+
+CheckBox::CheckBox(QWidget *parent)
+    : QWidget(parent), box(new QCheckBox(this)), label(new ClickableLabel(this))
+{
+    label->setWordWrap(true);
+    label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto *layout = new QHBoxLayout(this);
+    layout->addWidget(box);
+    layout->addWidget(label);
+    // The text sits beside the box: focus and keyboard go to the box.
+    setFocusProxy(box);
+    connect(box, &QCheckBox::stateChanged, this, &CheckBox::stateChanged);
+    connect(label, &ClickableLabel::clicked, this, &CheckBox::setCB);
+}
+
+void CheckBox::setCB()
+{
+    box->toggle();
+}
+
+void CheckBox::setText(const QString &text)
+{
+    label->setText(text);
+}
+
+void CheckBox::setChecked(bool state)
+{
+    box->setChecked(state);
+}
+
+bool CheckBox::isChecked()
+{
+    return box->isChecked();
+}

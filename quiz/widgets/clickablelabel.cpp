@@ -1,0 +1,8 @@
+#include "quiz/widgets/clickablelabel.h"
+
+ClickableLabel::ClickableLabel(QWidget *parent) : QLabel(parent) {}
+
+void ClickableLabel::mousePressEvent(QMouseEvent *)
+{
+    emit clicked();
+}

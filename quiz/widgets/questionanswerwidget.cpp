@@ -1,0 +1,99 @@
+#include "quiz/widgets/questionanswerwidget.h"
+
+#include "quiz/core/quizrandom.h"
+#include "quiz/widgets/checkbox.h"
+
+#include <QGridLayout>
+#include <QLabel>
+
+QuestionAnswerWidget::QuestionAnswerWidget(QWidget *parent) : QWidget(parent)
+{
+    QuizRandom::seedWithTime();
+}
+
+void QuestionAnswerWidget::setQuestion(const QString &questionText, QStringList trueAnswerTexts,
+                                       QList<int> trueAnswerIds, QStringList falseAnswerTexts,
+                                       QList<int> falseAnswerIds)
+{
+    createAnswerRows(trueAnswerTexts.size() + falseAnswerTexts.size());
+    questionLabel->setText(questionText);
+    QList<int> usedPositions;
+    placeAnswers(trueAnswerTexts, trueAnswerIds, true, usedPositions);
+    placeAnswers(falseAnswerTexts, falseAnswerIds, false, usedPositions);
+}
+
+void QuestionAnswerWidget::placeAnswers(QStringList texts, QList<int> ids, bool isTrue,
+                                        QList<int> &usedPositions)
+{
+    const int placed = texts.size();
+    for (int i = 0; i < placed; ++i) {
+        int position;
+        do {
+            position = QuizRandom::draw(answerBoxes.size());
+        } while (usedPositions.contains(position));
+        usedPositions.append(position);
+        trueFlags[position] = isTrue;
+
+        const int answer = QuizRandom::draw(texts.size());
+        answerBoxes.at(position)->setText(texts.takeAt(answer));
+        answerIds[position] = ids.value(answer, -1);
+        if (answer < ids.size())
+            ids.removeAt(answer);
+    }
+}
+
+void QuestionAnswerWidget::createAnswerRows(int count)
+{
+    answerBoxes.clear();
+    trueFlags.clear();
+    answerIds.clear();
+    if (QLayout *old = layout()) {
+        while (QLayoutItem *item = old->takeAt(0)) {
+            delete item->widget();
+            delete item;
+        }
+        delete old;
+    }
+
+    auto *grid = new QGridLayout(this);
+    questionLabel = new QLabel(this);
+    questionLabel->setWordWrap(true);
+    // A wrapped label asks for little width; keep the question readable between the centring spacers.
+    questionLabel->setMinimumWidth(400);
+    grid->addWidget(questionLabel, 0, 0, 1, 2);
+    for (int row = 1; row <= count; ++row) {
+        auto *box = new CheckBox;
+        answerBoxes.append(box);
+        trueFlags.append(false);
+        answerIds.append(-1);
+        grid->addWidget(new QLabel(QString::number(row) + QStringLiteral(":")), row, 0);
+        grid->addWidget(box, row, 1);
+    }
+}
+
+bool QuestionAnswerWidget::isAnsweredCorrectly() const
+{
+    for (int i = 0; i < answerBoxes.size(); ++i) {
+        if (answerBoxes.at(i)->isChecked() != trueFlags.at(i))
+            return false;
+    }
+    return true;
+}
+
+void QuestionAnswerWidget::showSolution()
+{
+    for (int i = 0; i < answerBoxes.size(); ++i) {
+        CheckBox *box = answerBoxes.at(i);
+        QPalette palette = box->palette();
+        const QColor colour = trueFlags.at(i) ? QColor(Qt::darkGreen) : QColor(Qt::red);
+        palette.setColor(QPalette::WindowText, colour);
+        palette.setColor(QPalette::Text, colour);
+        box->setPalette(palette);
+    }
+}
+
+void QuestionAnswerWidget::setAnswersEnabled(bool enabled)
+{
+    for (CheckBox *box : qAsConst(answerBoxes))
+        box->setEnabled(enabled);
+}

@@ -1,0 +1,42 @@
+#include "quiz/widgets/radiobuttonselection.h"
+
+#include <QLabel>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+RadioButtonSelection::RadioButtonSelection(QWidget *parent) : QWidget(parent), layout(new QVBoxLayout(this))
+{
+    // Entries stay together at the top however tall the list is.
+    layout->setAlignment(Qt::AlignTop);
+    connect(this, qOverload<>(&RadioButtonSelection::somethingChanged), this,
+            &RadioButtonSelection::somethingChangedSlot);
+}
+
+void RadioButtonSelection::setItems(const QList<int> &entryIds, const QStringList &texts)
+{
+    ids = entryIds;
+    if (ids.isEmpty()) {
+        layout->addWidget(new QLabel(tr("There is nothing to show!"), this));
+        return;
+    }
+    for (const QString &text : texts) {
+        auto *button = new QRadioButton(text, this);
+        buttons.append(button);
+        layout->addWidget(button);
+        connect(button, &QRadioButton::clicked, this, qOverload<>(&RadioButtonSelection::somethingChanged));
+    }
+}
+
+int RadioButtonSelection::selectedId() const
+{
+    for (int i = 0; i < buttons.size(); ++i) {
+        if (buttons.at(i)->isChecked())
+            return ids.value(i, -1);
+    }
+    return -1;
+}
+
+void RadioButtonSelection::somethingChangedSlot()
+{
+    emit somethingChanged(selectedId());
+}
