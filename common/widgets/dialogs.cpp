@@ -1,7 +1,7 @@
 #include "common/widgets/dialogs.h"
 
+#include <QDialog>
 #include <QFileDialog>
-#include <QMessageBox>
 
 namespace Dialogs {
 
@@ -28,6 +28,23 @@ void warning(QWidget *parent, const QString &title, const QString &text)
         QMessageBox::warning(parent, title, text);
 }
 
+void information(QWidget *parent, const QString &title, const QString &text)
+{
+    if (answerer())
+        answerer()({Kind::Information, title, text});
+    else
+        QMessageBox::information(parent, title, text);
+}
+
+QMessageBox::StandardButton question(QWidget *parent, const QString &title, const QString &text,
+                                     QMessageBox::StandardButtons buttons)
+{
+    if (!answerer())
+        return QMessageBox::question(parent, title, text, buttons);
+    const auto answer = QMessageBox::StandardButton(answerer()({Kind::Question, title, text}).toInt());
+    return buttons.testFlag(answer) ? answer : QMessageBox::Cancel;
+}
+
 QStringList openFileNames(QWidget *parent, const QString &caption, const QString &dir, const QString &filter)
 {
     if (answerer())
@@ -40,6 +57,13 @@ QString saveFileName(QWidget *parent, const QString &caption, const QString &dir
     if (answerer())
         return answerer()({Kind::SaveFile, caption, filter}).toString();
     return QFileDialog::getSaveFileName(parent, caption, dir, filter);
+}
+
+int exec(QDialog *dialog)
+{
+    if (answerer())
+        return answerer()({Kind::Dialog, dialog->windowTitle(), QString(), dialog}).toInt();
+    return dialog->exec();
 }
 
 } // namespace Dialogs

@@ -1,38 +1,51 @@
 #pragma once
 
+#include <QMessageBox>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
 #include <functional>
 
+class QDialog;
 class QWidget;
 
-// Every modal message box and file dialog of both programs opens through here, so that tests can answer
+// Every modal message box and dialog of both programs opens through here, so that tests can answer
 // them in advance instead of blocking on a modal window.
 namespace Dialogs {
 
 enum class Kind
 {
     Warning,
+    Information,
+    Question,
     OpenFiles,
-    SaveFile
+    SaveFile,
+    Dialog
 };
 
 struct Request
 {
     Kind kind;
-    QString title; // window title or dialog caption
-    QString text;  // the message, or the file dialog's filter
+    QString title;             // window title or dialog caption
+    QString text;              // the message, or the file dialog's filter
+    QDialog *dialog = nullptr; // Kind::Dialog: the program's own dialog, to be filled in and closed
 };
 
-// Answers a request instead of the user: a QString or QStringList for a file dialog; ignored for
-// messages. An empty answerer restores the real dialogs.
+// Answers a request instead of the user: a QString or QStringList for a file dialog, a
+// QMessageBox::StandardButton for a question, a QDialog::DialogCode for a dialog; ignored for messages.
+// An empty answerer restores the real dialogs.
 using Answerer = std::function<QVariant(const Request &)>;
 void setAnswerer(Answerer answerer);
 
 void warning(QWidget *parent, const QString &title, const QString &text);
+void information(QWidget *parent, const QString &title, const QString &text);
+// An answer that is none of the buttons counts as QMessageBox::Cancel.
+QMessageBox::StandardButton question(QWidget *parent, const QString &title, const QString &text,
+                                     QMessageBox::StandardButtons buttons);
 QStringList openFileNames(QWidget *parent, const QString &caption, const QString &dir, const QString &filter);
 QString saveFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter);
+// Runs one of the program's own dialogs modally; returns its QDialog::DialogCode.
+int exec(QDialog *dialog);
 
 } // namespace Dialogs

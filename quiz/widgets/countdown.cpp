@@ -1,13 +1,13 @@
 #include "quiz/widgets/countdown.h"
 
+#include "quiz/widgets/countdownclock.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QLCDNumber>
-#include <QTimer>
 
 Countdown::Countdown(QWidget *parent)
-    : QWidget(parent), display(new QLCDNumber(2, this)), countdownTimer(new QTimer(this)),
-      displayTimer(new QTimer(this))
+    : QWidget(parent), display(new QLCDNumber(2, this)), clock(CountdownClock::create(this))
 {
     auto *layout = new QGridLayout(this);
     auto *caption = new QLabel(tr("Time: "), this);
@@ -18,46 +18,36 @@ Countdown::Countdown(QWidget *parent)
     layout->addWidget(display, 0, 1);
     display->setSegmentStyle(QLCDNumber::Flat);
     display->setMinimumSize(72, 40);
-    displayTimer->setInterval(1000);
 
-    // Order matters: at expiry both timers are stopped before any receiver the quiz connects runs.
-    connect(countdownTimer, &QTimer::timeout, countdownTimer, &QTimer::stop);
-    connect(countdownTimer, &QTimer::timeout, this, &Countdown::timeout);
-    connect(displayTimer, &QTimer::timeout, this, &Countdown::showRemainingTime);
-    connect(displayTimer, &QTimer::timeout, displayTimer, qOverload<>(&QTimer::start));
-    connect(this, &Countdown::timeout, displayTimer, &QTimer::stop);
+    // The clock has stopped when it expires, before any receiver the quiz connects runs.
+    connect(clock, &CountdownClock::expired, this, &Countdown::timeout);
+    connect(clock, &CountdownClock::ticked, this, &Countdown::showRemainingTime);
 }
 
 void Countdown::start(int countdownTime)
 {
-    countdownTimer->setInterval(countdownTime * 1000);
-    countdownTimer->start();
-    showRemainingTime();
-    displayTimer->start();
+    allowedTime = countdownTime * 1000;
+    restart();
 }
 
 void Countdown::restart()
 {
-    countdownTimer->start();
+    clock->start(allowedTime);
     showRemainingTime();
-    displayTimer->start();
 }
 
 void Countdown::stop()
 {
-    if (countdownTimer->isActive())
-        countdownTimer->stop();
-    if (displayTimer->isActive())
-        displayTimer->stop();
+    clock->stop();
 }
 
 void Countdown::showRemainingTime()
 {
-    display->display(countdownTimer->remainingTime() / 1000);
+    display->display(clock->remainingTime() / 1000);
 }
 
 int Countdown::getUsedTime()
 {
-    // A stopped timer reports -1 remaining, which makes this the full allowed time.
-    return (countdownTimer->interval() - countdownTimer->remainingTime()) / 1000;
+    // A stopped clock reports -1 remaining, which makes this the full allowed time.
+    return (allowedTime - clock->remainingTime()) / 1000;
 }

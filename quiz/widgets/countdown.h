@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
+class CountdownClock;
 class QLCDNumber;
-class QTimer;
 
 // Times one question: shows the remaining seconds, signals the end of the allowed time and tells how
 // many seconds were used.
@@ -26,6 +26,6 @@ public slots:
 
 private:
     QLCDNumber *display;
-    QTimer *countdownTimer;
-    QTimer *displayTimer;
+    CountdownClock *clock;
+    int allowedTime = 0; // milliseconds
 };

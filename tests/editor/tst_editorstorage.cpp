@@ -1,6 +1,7 @@
 #include "editor/model/bankreader.h"
 #include "editor/model/modell.h"
 #include "tests/editor/bankdump.h"
+#include "tests/support/sqlqueries.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -121,21 +122,6 @@ INSERT INTO answer_lang VALUES (21, 3, 'Kass', ''), (21, 1, 'Katze', ''), (21, 2
     (30, 2, 'Dog', 'It barks'), (30, 1, 'Hund', NULL), (40, 2, 'This', 'Because');
 )";
 
-int count(const QString &sql)
-{
-    QSqlQuery query(sql);
-    return query.next() ? query.value(0).toInt() : -1;
-}
-
-QStringList column(const QString &sql)
-{
-    QSqlQuery query(sql);
-    QStringList values;
-    while (query.next())
-        values << query.value(0).toString();
-    return values;
-}
-
 // Every row of every bank table, to compare a file before and after.
 QStringList fileContent()
 {
@@ -211,6 +197,15 @@ class TestEditorStorage : public QObject
         model.saveChangesToDataBase();
     }
 
+    // Saves the bank and compares what check reads from the file.
+    void saveAndExpect(Modell &model, const char *check, const QStringList &expected)
+    {
+        QSignalSpy failed(&model, &Modell::saveFailed);
+        model.saveChangesToDataBase();
+        QCOMPARE(failed.count(), 0);
+        QCOMPARE(SqlQueries::column(QLatin1String(check)), expected);
+    }
+
     void verifyReaderMatchesElementByElement(const QString &path)
     {
         Modell model;
@@ -228,10 +223,13 @@ private slots:
         QSignalSpy opened(&model, &Modell::dataBaseOpened);
         openNew(model);
         QCOMPARE(opened.count(), 1);
-        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name <> "
-                                      "'sqlite_sequence'")),
+        QCOMPARE(SqlQueries::scalar(
+                     QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name <> "
+                                    "'sqlite_sequence'"))
+                     .toInt(),
                  11);
-        QCOMPARE(column(QStringLiteral("SELECT current_country_code || current_lang_id FROM settings")),
+        QCOMPARE(SqlQueries::column(
+                     QStringLiteral("SELECT current_country_code || current_lang_id FROM settings")),
                  QStringList{"DE1"});
         QCOMPARE(dumpBank(*model.getUserDataBase()),
                  (QStringList{"lang 1 3 DE", "lang 2 3 EN", "lang 3 3 EE"}));
@@ -333,18 +331,23 @@ private slots:
     {
         Modell model;
         openWithSavedCategory(model);
-        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM category")), 1);
-        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM category_lang WHERE category_id = 1")), 3);
-        QCOMPARE(column(QStringLiteral("SELECT category_id FROM question")), (QStringList{"1", "1"}));
-        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM question_lang")), 6);
-        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM answer")), 8);
-        QCOMPARE(column(QStringLiteral("SELECT DISTINCT question_id FROM question_answer")),
+        QCOMPARE(SqlQueries::count(QStringLiteral("category")), 1);
+        QCOMPARE(
+            SqlQueries::scalar(QStringLiteral("SELECT count(*) FROM category_lang WHERE category_id = 1"))
+                .toInt(),
+            3);
+        QCOMPARE(SqlQueries::column(QStringLiteral("SELECT category_id FROM question")),
+                 (QStringList{"1", "1"}));
+        QCOMPARE(SqlQueries::count(QStringLiteral("question_lang")), 6);
+        QCOMPARE(SqlQueries::count(QStringLiteral("answer")), 8);
+        QCOMPARE(SqlQueries::column(QStringLiteral("SELECT DISTINCT question_id FROM question_answer")),
                  (QStringList{"1", "2"}));
-        QCOMPARE(column(QStringLiteral("SELECT is_True FROM question_answer WHERE answer_id IN (1, 2)")),
+        QCOMPARE(SqlQueries::column(
+                     QStringLiteral("SELECT is_True FROM question_answer WHERE answer_id IN (1, 2)")),
                  (QStringList{"true", "false"}));
-        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM answer_lang")), 24);
+        QCOMPARE(SqlQueries::count(QStringLiteral("answer_lang")), 24);
         // Wrong answers had no explanations: they get the placeholder.
-        QCOMPARE(column(QStringLiteral(
+        QCOMPARE(SqlQueries::column(QStringLiteral(
                      "SELECT explanation_text FROM answer_lang WHERE answer_id = 2 AND lang_id = 2")),
                  QStringList{"SAMPLE TEXT"});
 
@@ -355,121 +358,127 @@ private slots:
         QCOMPARE(bank.categories.first().questions.last().answers.last().questionId, 2);
     }
 
-    void savedChangesReachTheFile_data()
+    void deletedCategoryTakesEverythingAlong()
     {
-        QTest::addColumn<QString>("change");
-        QTest::addColumn<QString>("check");
-        QTest::addColumn<QStringList>("expected");
-        QTest::newRow("deleted category takes everything along")
-            << "delete category"
-            << "SELECT (SELECT count(*) FROM category) + (SELECT count(*) FROM category_lang) + (SELECT "
-               "count(*) "
-               "FROM question) + (SELECT count(*) FROM question_lang) + (SELECT count(*) FROM answer) + "
-               "(SELECT "
-               "count(*) FROM answer_lang) + (SELECT count(*) FROM question_answer)"
-            << QStringList{"0"};
-        QTest::newRow("deleted language loses all its texts")
-            << "delete EN"
-            << "SELECT group_concat(lang_id) FROM (SELECT lang_id FROM lang UNION ALL SELECT DISTINCT "
-               "lang_id FROM "
-               "category_lang UNION ALL SELECT DISTINCT lang_id FROM question_lang UNION ALL SELECT DISTINCT "
-               "lang_id FROM answer_lang)"
-            << QStringList{"1,3,1,3,1,3,1,3"};
-        QTest::newRow("changed category gains its missing name")
-            << "rename category without EE row"
-            << "SELECT lang_id || ':' || category_text FROM category_lang ORDER BY lang_id"
-            << QStringList{"1:Kategorie", "2:Category EN", "3:Kategooria"};
-        QTest::newRow("changed answer with fewer explanations adds no rows")
-            << "edit answer without EE explanation"
-            << "SELECT lang_id || ':' || answer_text || ':' || explanation_text FROM answer_lang WHERE "
-               "answer_id = "
-               "1 ORDER BY lang_id"
-            << QStringList{"1:Antwort:Grund", "2:Answer 0 EN:Why EN"};
-        QTest::newRow("unmarked deletion is an update")
-            << "delete then undo and edit question"
-            << "SELECT question_text FROM question_lang WHERE question_id = 1 AND lang_id = 2"
-            << QStringList{"Edited"};
-        QTest::newRow("apostrophes are kept")
-            << "apostrophe"
-            << "SELECT question_text FROM question_lang WHERE question_id = 1 AND lang_id = 2"
-            << QStringList{"What's the time?"};
-        QTest::newRow("nothing new under a deleted category")
-            << "new question under deleted category"
-            << "SELECT (SELECT count(*) FROM question) + (SELECT count(*) FROM question_lang)"
-            << QStringList{"0"};
-        QTest::newRow("nothing new under a deleted question")
-            << "new answer under deleted question"
-            << "SELECT count(*) FROM question_answer WHERE question_id = 1" << QStringList{"0"};
-        QTest::newRow("new answer pairs explanations by language")
-            << "new answer with explanations out of order"
-            << "SELECT lang_id || ':' || explanation_text FROM answer_lang WHERE answer_id = 9 ORDER BY "
-               "lang_id"
-            << QStringList{"1:Weil", "2:Because", "3:SAMPLE TEXT"};
-    }
-
-    void savedChangesReachTheFile()
-    {
-        QFETCH(QString, change);
-        QFETCH(QString, check);
-        QFETCH(QStringList, expected);
         Modell model;
         openWithSavedCategory(model);
-        UserDataBase &bank = *model.getUserDataBase();
-        Category &category = bank.categories.first();
-        Question &question = category.questions.first();
+        model.getUserDataBase()->categories.first().state = Deleted;
+        saveAndExpect(model,
+                      "SELECT (SELECT count(*) FROM category) + (SELECT count(*) FROM category_lang) + "
+                      "(SELECT count(*) FROM question) + (SELECT count(*) FROM question_lang) + (SELECT "
+                      "count(*) FROM answer) + (SELECT count(*) FROM answer_lang) + (SELECT count(*) FROM "
+                      "question_answer)",
+                      {"0"});
+    }
 
-        if (change == QLatin1String("delete category")) {
-            category.state = Deleted;
-        } else if (change == QLatin1String("delete EN")) {
-            bank.languages[1].state = Deleted;
-        } else if (change == QLatin1String("rename category without EE row")) {
-            QSqlQuery(QStringLiteral("DELETE FROM category_lang WHERE lang_id = 3"));
-            model.extractDataFromDatabase();
-            Category &reloaded = model.getUserDataBase()->categories.first();
-            QCOMPARE(reloaded.texts.at(2).state, int(New));
-            reloaded.state = Changed;
-            reloaded.texts[0].text = QStringLiteral("Kategorie");
-            reloaded.texts[2].text = QStringLiteral("Kategooria");
-        } else if (change == QLatin1String("edit answer without EE explanation")) {
-            QSqlQuery(QStringLiteral("DELETE FROM answer_lang WHERE answer_id = 1 AND lang_id = 3"));
-            model.extractDataFromDatabase();
-            Answer &reloaded = model.getUserDataBase()->categories.first().questions.first().answers.first();
-            QCOMPARE(reloaded.explanations.size(), 2);
-            reloaded.state = Changed;
-            reloaded.texts[0].text = QStringLiteral("Antwort");
-            reloaded.explanations[0].text = QStringLiteral("Grund");
-        } else if (change == QLatin1String("delete then undo and edit question")) {
-            question.state = Changed; // Deleted, then Delete again: back to Changed
-            question.texts[1].text = QStringLiteral("Edited");
-        } else if (change == QLatin1String("apostrophe")) {
-            question.state = Changed;
-            question.texts[1].text = QStringLiteral("What's the time?");
-        } else if (change == QLatin1String("new question under deleted category")) {
-            category.state = Deleted;
-            Question added;
-            added.state = New;
-            added.texts = newTexts(QStringLiteral("Orphan"));
-            category.addQuestion(added);
-        } else if (change == QLatin1String("new answer under deleted question")) {
-            question.state = Deleted;
-            Answer added(-1, &question);
-            added.state = New;
-            added.texts = newTexts(QStringLiteral("Orphan"));
-            question.addAnswer(added);
-        } else if (change == QLatin1String("new answer with explanations out of order")) {
-            Answer added(-1, &question);
-            added.state = New;
-            added.setTrue(true);
-            added.texts = newTexts(QStringLiteral("Extra"));
-            added.explanations = {LanguageText(2, QStringLiteral("Because"), New),
-                                  LanguageText(1, QStringLiteral("Weil"), New)};
-            question.addAnswer(added);
-        }
+    void deletedLanguageLosesAllItsTexts()
+    {
+        Modell model;
+        openWithSavedCategory(model);
+        model.getUserDataBase()->languages[1].state = Deleted;
+        saveAndExpect(model,
+                      "SELECT group_concat(lang_id) FROM (SELECT lang_id FROM lang UNION ALL SELECT DISTINCT "
+                      "lang_id FROM category_lang UNION ALL SELECT DISTINCT lang_id FROM question_lang UNION "
+                      "ALL SELECT DISTINCT lang_id FROM answer_lang)",
+                      {"1,3,1,3,1,3,1,3"});
+    }
 
-        QSignalSpy failed(&model, &Modell::saveFailed);
-        model.saveChangesToDataBase();
-        QCOMPARE(failed.count(), 0);
-        QCOMPARE(column(check), expected);
+    void changedCategoryGainsItsMissingName()
+    {
+        Modell model;
+        openWithSavedCategory(model);
+        QSqlQuery(QStringLiteral("DELETE FROM category_lang WHERE lang_id = 3"));
+        model.extractDataFromDatabase();
+        Category &reloaded = model.getUserDataBase()->categories.first();
+        QCOMPARE(reloaded.texts.at(2).state, int(New));
+        reloaded.state = Changed;
+        reloaded.texts[0].text = QStringLiteral("Kategorie");
+        reloaded.texts[2].text = QStringLiteral("Kategooria");
+        saveAndExpect(model, "SELECT lang_id || ':' || category_text FROM category_lang ORDER BY lang_id",
+                      {"1:Kategorie", "2:Category EN", "3:Kategooria"});
+    }
+
+    void changedAnswerWithFewerExplanationsAddsNoRows()
+    {
+        Modell model;
+        openWithSavedCategory(model);
+        QSqlQuery(QStringLiteral("DELETE FROM answer_lang WHERE answer_id = 1 AND lang_id = 3"));
+        model.extractDataFromDatabase();
+        Answer &reloaded = model.getUserDataBase()->categories.first().questions.first().answers.first();
+        QCOMPARE(reloaded.explanations.size(), 2);
+        reloaded.state = Changed;
+        reloaded.texts[0].text = QStringLiteral("Antwort");
+        reloaded.explanations[0].text = QStringLiteral("Grund");
+        saveAndExpect(
+            model,
+            "SELECT lang_id || ':' || answer_text || ':' || explanation_text FROM answer_lang WHERE "
+            "answer_id = 1 ORDER BY lang_id",
+            {"1:Antwort:Grund", "2:Answer 0 EN:Why EN"});
+    }
+
+    void changedQuestionIsUpdated_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("deletion unmarked, then edited") << "Edited"; // Deleted, then Delete again: Changed
+        QTest::newRow("apostrophes are kept") << "What's the time?";
+    }
+
+    void changedQuestionIsUpdated()
+    {
+        QFETCH(QString, text);
+        Modell model;
+        openWithSavedCategory(model);
+        Question &question = model.getUserDataBase()->categories.first().questions.first();
+        question.state = Changed;
+        question.texts[1].text = text;
+        saveAndExpect(model, "SELECT question_text FROM question_lang WHERE question_id = 1 AND lang_id = 2",
+                      {text});
+    }
+
+    void nothingNewIsWrittenUnderADeletedCategory()
+    {
+        Modell model;
+        openWithSavedCategory(model);
+        Category &category = model.getUserDataBase()->categories.first();
+        category.state = Deleted;
+        Question added;
+        added.state = New;
+        added.texts = newTexts(QStringLiteral("Orphan"));
+        category.addQuestion(added);
+        saveAndExpect(model, "SELECT (SELECT count(*) FROM question) + (SELECT count(*) FROM question_lang)",
+                      {"0"});
+    }
+
+    void nothingNewIsWrittenUnderADeletedQuestion()
+    {
+        Modell model;
+        openWithSavedCategory(model);
+        Question &question = model.getUserDataBase()->categories.first().questions.first();
+        question.state = Deleted;
+        Answer added(-1, &question);
+        added.state = New;
+        added.texts = newTexts(QStringLiteral("Orphan"));
+        question.addAnswer(added);
+        saveAndExpect(model, "SELECT count(*) FROM question_answer WHERE question_id = 1", {"0"});
+    }
+
+    void newAnswerPairsExplanationsByLanguage()
+    {
+        Modell model;
+        openWithSavedCategory(model);
+        Question &question = model.getUserDataBase()->categories.first().questions.first();
+        Answer added(-1, &question);
+        added.state = New;
+        added.setTrue(true);
+        added.texts = newTexts(QStringLiteral("Extra"));
+        added.explanations = {LanguageText(2, QStringLiteral("Because"), New),
+                              LanguageText(1, QStringLiteral("Weil"), New)};
+        question.addAnswer(added);
+        saveAndExpect(
+            model,
+            "SELECT lang_id || ':' || explanation_text FROM answer_lang WHERE answer_id = 9 ORDER BY "
+            "lang_id",
+            {"1:Weil", "2:Because", "3:SAMPLE TEXT"});
     }
 
     void failedSaveLeavesFileAndBankAsTheyWere()

@@ -3,7 +3,9 @@
 #include "quiz/screens/controller.h"
 #include "quiz/screens/menu.h"
 #include "tests/support/dialogscript.h"
+#include "tests/support/guitest.h"
 #include "tests/support/scratchdirectory.h"
+#include "tests/support/sqlqueries.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -14,32 +16,10 @@
 
 namespace {
 
-QVariant scalar(const QString &statement)
+QString menuButtonText(const Controller &controller, const QString &button)
 {
-    QSqlQuery query(statement);
-    return query.next() ? query.value(0) : QVariant();
-}
-
-QStringList column(const QString &statement)
-{
-    QSqlQuery query(statement);
-    QStringList values;
-    while (query.next())
-        values.append(query.value(0).toString());
-    return values;
-}
-
-Menu *currentMenu(const Controller &controller)
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const QList<Menu *> menus = controller.findChildren<Menu *>();
-    return menus.size() == 1 ? menus.first() : nullptr;
-}
-
-QString menuButtonText(const Controller &controller, const char *button)
-{
-    Menu *menu = currentMenu(controller);
-    return menu ? menu->findChild<QPushButton *>(QLatin1String(button))->text() : QString();
+    const Menu *menu = GuiTest::onDisplay<Menu>(controller);
+    return menu ? GuiTest::child<QPushButton>(menu, button)->text() : QString();
 }
 
 const QFileDevice::Permissions groupOrOtherOrExecute =
@@ -57,7 +37,11 @@ class TestQuizController : public QObject
 private slots:
     void initTestCase() { initQuizResources(); }
     void init() { scratch = std::make_unique<ScratchDirectory>(); }
-    void cleanup() { scratch.reset(); }
+    void cleanup()
+    {
+        scratch.reset();
+        VERIFY_NO_WINDOW_LEFT();
+    }
 
     void firstStartProvisionsTheTemplate()
     {
@@ -69,6 +53,7 @@ private slots:
         QCOMPARE(file.permissions() & groupOrOtherOrExecute, QFileDevice::Permissions());
 
         Controller controller;
+        controller.show();
         QCOMPARE(controller.windowTitle(), QStringLiteral("Menu"));
         QCOMPARE(menuButtonText(controller, "pbQuizSettings"), QStringLiteral("&Start quiz"));
         QCOMPARE(controller.getCurrentLanguageId(), 2);
@@ -76,13 +61,15 @@ private slots:
         QCOMPARE(controller.getTimePerQuestion(), 25);
         QCOMPARE(controller.getCurrentCategoryIds(), QList<int>{1});
         QCOMPARE(controller.getAllCategoryIds(), QList<int>{});
-        QCOMPARE(column(QStringLiteral("SELECT lang_id || country_code FROM lang ORDER BY lang_id")),
-                 (QStringList{"1DE", "2EN", "3EE"}));
-        QCOMPARE(column(QStringLiteral("SELECT name || '=' || seq FROM sqlite_sequence ORDER BY name")),
+        QCOMPARE(
+            SqlQueries::column(QStringLiteral("SELECT lang_id || country_code FROM lang ORDER BY lang_id")),
+            (QStringList{"1DE", "2EN", "3EE"}));
+        QCOMPARE(SqlQueries::column(
+                     QStringLiteral("SELECT name || '=' || seq FROM sqlite_sequence ORDER BY name")),
                  (QStringList{"answer=172", "category=27", "question=43"}));
-        QCOMPARE(scalar(QStringLiteral("PRAGMA page_size")).toInt(), 1024);
-        QCOMPARE(scalar(QStringLiteral("PRAGMA encoding")).toString(), QStringLiteral("UTF-8"));
-        QVERIFY(scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'answer_lang'"))
+        QCOMPARE(SqlQueries::scalar(QStringLiteral("PRAGMA page_size")).toInt(), 1024);
+        QCOMPARE(SqlQueries::scalar(QStringLiteral("PRAGMA encoding")).toString(), QStringLiteral("UTF-8"));
+        QVERIFY(SqlQueries::scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'answer_lang'"))
                     .toString()
                     .contains(QStringLiteral("nur bei richtigen Antworten")));
         // The first new category takes id 1, whatever the sequence says.
@@ -132,16 +119,21 @@ private slots:
         {
             Controller controller;
             controller.show();
-            QTest::mouseClick(currentMenu(controller)->findChild<QPushButton *>(button), Qt::LeftButton);
-            QCOMPARE(scalar(QStringLiteral("SELECT current_country_code FROM settings")).toString(), code);
+            QTest::mouseClick(GuiTest::child<QPushButton>(GuiTest::onDisplay<Menu>(controller), button),
+                              Qt::LeftButton);
+            QCOMPARE(
+                SqlQueries::scalar(QStringLiteral("SELECT current_country_code FROM settings")).toString(),
+                code);
             QCOMPARE(controller.getCurrentLanguageId(), langId);
             QCOMPARE(menuButtonText(controller, "pbQuizSettings"), startText);
             // The title was translated before the switch and still speaks the previous language.
             QCOMPARE(controller.windowTitle(), QStringLiteral("Menu"));
-            QTest::mouseClick(currentMenu(controller)->findChild<QPushButton *>(button), Qt::LeftButton);
+            QTest::mouseClick(GuiTest::child<QPushButton>(GuiTest::onDisplay<Menu>(controller), button),
+                              Qt::LeftButton);
             QCOMPARE(controller.windowTitle(), menuTitle);
         }
         Controller nextStart;
+        nextStart.show();
         QCOMPARE(menuButtonText(nextStart, "pbQuizSettings"), startText);
     }
 
@@ -149,6 +141,7 @@ private slots:
     {
         provisionDatabaseFile();
         Controller controller;
+        controller.show();
         controller.changeLanguageToDE();
         QSqlQuery(QStringLiteral("UPDATE settings SET current_country_code = 'XX'"));
         controller.showMenu();
@@ -178,13 +171,15 @@ private slots:
         controller.deleteQuestionAndAnswers(questionIds.first());
         QCOMPARE(controller.getAllCategoryIds(), QList<int>{categoryId});
         QCOMPARE(controller.getAllQuestionIds(), QList<int>{questionIds.last()});
-        QCOMPARE(scalar(QStringLiteral("SELECT count(*) FROM answer_lang")).toInt(), 2);
+        QCOMPARE(SqlQueries::scalar(QStringLiteral("SELECT count(*) FROM answer_lang")).toInt(), 2);
 
         controller.deleteQuestionAndAnswers(questionIds.last());
         QCOMPARE(controller.getAllCategoryIds(), QList<int>{});
         QCOMPARE(controller.getCategoryNamesAt(categoryId), QStringList{});
         for (const char *table : {"question", "question_lang", "answer", "answer_lang", "question_answer"})
-            QCOMPARE(scalar(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table))).toInt(), 0);
+            QCOMPARE(SqlQueries::scalar(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table)))
+                         .toInt(),
+                     0);
     }
 
 #ifdef Q_OS_UNIX
@@ -213,6 +208,7 @@ private slots:
     {
         provisionDatabaseFile();
         DialogScript dialogs;
+        dialogs.acknowledgeMessage();
         Controller controller;
         controller.showDatabaseEditor();
         QCOMPARE(dialogs.requests().size(), 1);

@@ -1,55 +1,12 @@
+#include "editor/model/modell.h"
 #include "quiz/core/quizresources.h"
 #include "tests/quiz/quizfixtures.h"
+#include "tests/support/sqlqueries.h"
 
 #include <QSqlQuery>
 #include <QTest>
 
 #include <memory>
-
-namespace {
-
-// The tables as the editor creates them: fewer keys, explanation_text NOT NULL, no quiz_settings row.
-const char *const editorSchema[] = {
-    "CREATE TABLE lang (lang_id integer  PRIMARY KEY AUTOINCREMENT,country_code varchar(50)  NOT NULL)",
-    "CREATE TABLE category (category_id integer  PRIMARY KEY AUTOINCREMENT)",
-    "CREATE TABLE question(question_id integer  PRIMARY KEY AUTOINCREMENT,category_id integer  NOT NULL)",
-    "CREATE TABLE answer (answer_id integer  PRIMARY KEY AUTOINCREMENT NOT NULL )",
-    "CREATE TABLE question_answer (question_id integer NOT NULL,answer_id integer NOT NULL,is_True BOOLEAN "
-    "NOT "
-    "NULL)",
-    "CREATE TABLE answer_lang (answer_id integer NOT NULL,lang_id integer NOT NULL,answer_text varchar(250) "
-    "NOT "
-    "NULL,explanation_text varchar(250) NOT NULL)",
-    "CREATE TABLE question_lang (question_id integer NOT NULL,lang_id integer NOT NULL,question_text "
-    "varchar(250) "
-    "NOT NULL)",
-    "CREATE TABLE category_lang (category_id integer NOT NULL,lang_id integer NOT NULL,category_text "
-    "varchar(250) NOT NULL)",
-    "create table settings(current_country_code varchar(3) not null,current_lang_id integer not null)",
-    "insert into settings values('DE',1);",
-    "create table quiz_settings_current_category_id(current_category_id integer not null)",
-    "create table quiz_settings(question_number integer not null,time_per_question integer not null);",
-};
-
-void writeEditorMadeFile()
-{
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("editor"));
-        db.setDatabaseName(DatabaseLumoraApp::fileName);
-        QVERIFY(db.open());
-        for (const char *statement : editorSchema)
-            QVERIFY2(QSqlQuery(db).exec(QString::fromUtf8(statement)), statement);
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("editor"));
-}
-
-QVariant scalar(const QString &statement)
-{
-    QSqlQuery query(statement);
-    return query.next() ? query.value(0) : QVariant();
-}
-
-} // namespace
 
 class TestQuizDatabase : public QObject
 {
@@ -118,10 +75,11 @@ private slots:
     void truthFlagIsStoredAsText()
     {
         const QList<int> questionIds = addCategoryWithQuestions(1);
-        QCOMPARE(scalar(QStringLiteral("SELECT group_concat(typeof(is_True) || ':' || is_True) FROM "
-                                       "(SELECT is_True FROM question_answer ORDER BY answer_id)"))
-                     .toString(),
-                 QStringLiteral("text:true,text:false"));
+        QCOMPARE(
+            SqlQueries::scalar(QStringLiteral("SELECT group_concat(typeof(is_True) || ':' || is_True) FROM "
+                                              "(SELECT is_True FROM question_answer ORDER BY answer_id)"))
+                .toString(),
+            QStringLiteral("text:true,text:false"));
         QCOMPARE(db->getTrueAnswerIdsToQuestionId(questionIds.first()), QList<int>{1});
         QCOMPARE(db->getFalseAnswerIdsToQuestionId(questionIds.first()), QList<int>{2});
     }
@@ -167,7 +125,12 @@ private slots:
     {
         fixture.reset();
         ScratchDirectory scratch;
-        writeEditorMadeFile();
+        {
+            // The editor's file: fewer keys, explanation_text NOT NULL, no quiz_settings row.
+            Modell editor;
+            editor.openDatabase(DatabaseLumoraApp::fileName);
+            QVERIFY(editor.isOpen());
+        }
         DatabaseLumoraApp editorMade;
         QCOMPARE(editorMade.getNumberOfQuestions(), 0);
         QCOMPARE(editorMade.getTimePerQuestion(), 0);
@@ -180,7 +143,7 @@ private slots:
         editorMade.setTimePerQuestion(12);
         QCOMPARE(editorMade.getNumberOfQuestions(), 7);
         QCOMPARE(editorMade.getTimePerQuestion(), 12);
-        QCOMPARE(scalar(QStringLiteral("SELECT count(*) FROM quiz_settings")).toInt(), 1);
+        QCOMPARE(SqlQueries::scalar(QStringLiteral("SELECT count(*) FROM quiz_settings")).toInt(), 1);
     }
 };
 

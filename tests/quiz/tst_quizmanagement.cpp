@@ -13,6 +13,8 @@
 #include "tests/quiz/questionbank.h"
 #include "tests/quiz/quizfixtures.h"
 #include "tests/support/dialogscript.h"
+#include "tests/support/guitest.h"
+#include "tests/support/sqlqueries.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -28,31 +30,47 @@
 
 #include <memory>
 
+using namespace GuiTest;
+using SqlQueries::count;
+
 namespace {
 
-template <class Screen> Screen *onDisplay(const Controller &controller)
+// Ways to make a complete question in the add form incomplete.
+using Spoil = void (*)(AddQuestion *form);
+
+QLineEdit *languageEdit(const QWidget *parent, const QString &multiLanguageEdit, const QString &language)
 {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const QList<Screen *> screens = controller.findChildren<Screen *>(QString(), Qt::FindDirectChildrenOnly);
-    return screens.size() == 1 ? screens.first() : nullptr;
+    return child<QLineEdit>(child<QWidget>(parent, multiLanguageEdit), language);
 }
 
-template <class Child> Child *child(QWidget *parent, const QString &name)
+AddAnswerWidget *answerWidget(const AddQuestion *form, int index)
 {
-    return parent->findChild<Child *>(name);
+    return form->findChildren<AddAnswerWidget *>().at(index);
 }
 
-// A button's own click: a mouse click would land by a layout that the offscreen window has not
-// updated yet after a screen showed or hid parts of itself.
-void click(QWidget *screen, const QString &button)
+void chooseCategoryList(AddQuestion *form)
 {
-    child<QAbstractButton>(screen, button)->click();
+    click(form, QStringLiteral("rbCategories"));
 }
 
-int count(const char *table)
+void clearEstonianCategory(AddQuestion *form)
 {
-    QSqlQuery query(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table)));
-    return query.next() ? query.value(0).toInt() : -1;
+    languageEdit(form, QStringLiteral("mleCategory"), QStringLiteral("leEE"))->clear();
+}
+
+void clearEnglishQuestion(AddQuestion *form)
+{
+    languageEdit(form, QStringLiteral("mleQuestion"), QStringLiteral("leEN"))->clear();
+}
+
+void markAnswer3Right(AddQuestion *form)
+{
+    child<QCheckBox>(answerWidget(form, 2), QStringLiteral("cbAnswerTrue"))->setChecked(true);
+}
+
+void clearGermanAnswer4(AddQuestion *form)
+{
+    languageEdit(answerWidget(form, 3), QStringLiteral("mleAnswer"), QStringLiteral("leDE"))->clear();
 }
 
 bool isRed(QWidget *widget)
@@ -71,6 +89,8 @@ const char quizCsv[] = "Tiere;Animals;Loomad\r\nWas bellt?;What barks?;Mis haugu
                        "Hund;Dog;Koer;Er bellt;It barks;See haugub\r\nMaus;Mouse;Hiir\r\nFisch;Fish;Kala\r\n";
 
 } // namespace
+
+Q_DECLARE_METATYPE(Spoil)
 
 class TestQuizManagement : public QObject
 {
@@ -115,7 +135,11 @@ private slots:
         controller = &fixture->controller;
     }
 
-    void cleanup() { fixture.reset(); }
+    void cleanup()
+    {
+        fixture.reset();
+        VERIFY_NO_WINDOW_LEFT();
+    }
 
     void passwordIsComparedExactly_data()
     {
@@ -168,39 +192,23 @@ private slots:
 
     void incompleteQuestionMarksWhatIsMissing_data()
     {
-        QTest::addColumn<QString>("spoil");
+        QTest::addColumn<Spoil>("spoil");
         QTest::addColumn<QString>("marked");
-        QTest::newRow("no category chosen") << "category list"
-                                            << "rbCategories";
-        QTest::newRow("new category without Estonian name") << "category name"
-                                                            << "rbAddNewCategory";
-        QTest::newRow("question without English text") << "question"
-                                                       << "tlQuestion";
-        QTest::newRow("right answer 3 without explanation") << "explanation"
-                                                            << "rbAnswer3";
-        QTest::newRow("answer 4 without German text") << "answer"
-                                                      << "rbAnswer4";
+        QTest::newRow("no category chosen") << Spoil(chooseCategoryList) << "rbCategories";
+        QTest::newRow("new category without Estonian name")
+            << Spoil(clearEstonianCategory) << "rbAddNewCategory";
+        QTest::newRow("question without English text") << Spoil(clearEnglishQuestion) << "tlQuestion";
+        QTest::newRow("right answer 3 without explanation") << Spoil(markAnswer3Right) << "rbAnswer3";
+        QTest::newRow("answer 4 without German text") << Spoil(clearGermanAnswer4) << "rbAnswer4";
     }
 
     void incompleteQuestionMarksWhatIsMissing()
     {
-        QFETCH(QString, spoil);
+        QFETCH(Spoil, spoil);
         QFETCH(QString, marked);
         AddQuestion *form = freshAddQuestion();
         fillValidQuestion(form);
-        const QList<AddAnswerWidget *> answers = form->findChildren<AddAnswerWidget *>();
-        if (spoil == QLatin1String("category list"))
-            click(form, QStringLiteral("rbCategories"));
-        else if (spoil == QLatin1String("category name"))
-            child<QWidget>(form, QStringLiteral("mleCategory"))->findChild<QLineEdit *>("leEE")->clear();
-        else if (spoil == QLatin1String("question"))
-            child<QWidget>(form, QStringLiteral("mleQuestion"))->findChild<QLineEdit *>("leEN")->clear();
-        else if (spoil == QLatin1String("explanation"))
-            child<QCheckBox>(answers.at(2), QStringLiteral("cbAnswerTrue"))->setChecked(true);
-        else
-            child<QWidget>(answers.at(3), QStringLiteral("mleAnswer"))
-                ->findChild<QLineEdit *>("leDE")
-                ->clear();
+        spoil(form);
 
         click(form, QStringLiteral("pbAdd"));
         QCOMPARE(onDisplay<AddQuestion>(*controller), form); // stays, with its entries
@@ -258,13 +266,13 @@ private slots:
         controller->showAddQuestionsPerFile();
         AddQuestionsPerFile *screen = onDisplay<AddQuestionsPerFile>(*controller);
 
-        dialogs.answerNext(QStringList()); // cancelled
+        dialogs.answerOpenFiles({}); // cancelled
         click(screen, QStringLiteral("pbOpenFile"));
         QVERIFY(child<QLabel>(screen, QStringLiteral("tlFileIncorrect"))->isVisible());
         QCOMPARE(child<QLabel>(screen, QStringLiteral("tlFileProblem"))->text(),
                  QStringLiteral("No file was chosen."));
 
-        dialogs.answerNext(QStringList{QStringLiteral("animals.csv")});
+        dialogs.answerOpenFiles({QStringLiteral("animals.csv")});
         click(screen, QStringLiteral("pbOpenFile"));
         QVERIFY(!child<QLabel>(screen, QStringLiteral("tlFileIncorrect"))->isVisible());
         QCOMPARE(child<QLabel>(screen, QStringLiteral("tlNumberOfQuestions"))->text(), QStringLiteral("2"));
@@ -309,8 +317,6 @@ private slots:
                              << "questions.csv";
         QTest::newRow("capital CSV") << "questions.CSV"
                                      << "questions.CSV.csv";
-        QTest::newRow("unwritable") << "no-such-folder/questions.csv"
-                                    << "";
     }
 
     void exportButtonWritesTheChosenFile()
@@ -318,19 +324,25 @@ private slots:
         QFETCH(QString, chosen);
         QFETCH(QString, written);
         DialogScript dialogs;
-        dialogs.answerNext(chosen);
+        dialogs.answerSaveFile(chosen);
         controller->showManageQuestionsMenu();
         click(onDisplay<ManageQuestionsMenu>(*controller), QStringLiteral("pbExportQuestions"));
-        if (written.isEmpty()) {
-            QCOMPARE(dialogs.requests().size(), 2);
-            QCOMPARE(dialogs.requests().last().kind, Dialogs::Kind::Warning);
-            QVERIFY(dialogs.requests().last().text.contains(QStringLiteral("cannot be written")));
-        } else {
-            QCOMPARE(dialogs.requests().size(), 1);
-            QFile file(written);
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            QCOMPARE(file.readAll(), QByteArray("\n")); // an empty bank
-        }
+        QCOMPARE(dialogs.requests().size(), 1);
+        QFile file(written);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("\n")); // an empty bank
+    }
+
+    void exportToAnUnwritablePlaceIsReported()
+    {
+        DialogScript dialogs;
+        dialogs.answerSaveFile(QStringLiteral("no-such-folder/questions.csv"));
+        dialogs.acknowledgeMessage();
+        controller->showManageQuestionsMenu();
+        click(onDisplay<ManageQuestionsMenu>(*controller), QStringLiteral("pbExportQuestions"));
+        QCOMPARE(dialogs.requests().size(), 2);
+        QCOMPARE(dialogs.requests().last().kind, Dialogs::Kind::Warning);
+        QVERIFY(dialogs.requests().last().text.contains(QStringLiteral("cannot be written")));
     }
 
     void commandLineImportsAndExports()

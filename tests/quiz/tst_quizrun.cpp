@@ -11,8 +11,10 @@
 #include "quiz/widgets/countdown.h"
 #include "quiz/widgets/questionanswerwidget.h"
 #include "quiz/widgets/settingform.h"
+#include "tests/quiz/manualtime.h"
 #include "tests/quiz/questionbank.h"
 #include "tests/quiz/quizfixtures.h"
+#include "tests/support/guitest.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -21,32 +23,7 @@
 
 #include <memory>
 
-namespace {
-
-template <class Screen> Screen *onDisplay(const Controller &controller)
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const QList<QWidget *> screens =
-        controller.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
-    Screen *found = nullptr;
-    for (QWidget *screen : screens) {
-        if (auto *candidate = qobject_cast<Screen *>(screen); candidate && candidate->isVisible())
-            found = candidate;
-    }
-    return found;
-}
-
-QString labelText(QWidget *screen, const char *name)
-{
-    return screen->findChild<QLabel *>(QLatin1String(name))->text();
-}
-
-void click(QWidget *screen, const char *button)
-{
-    QTest::mouseClick(screen->findChild<QPushButton *>(QLatin1String(button)), Qt::LeftButton);
-}
-
-} // namespace
+using namespace GuiTest;
 
 class TestQuizRun : public QObject
 {
@@ -68,7 +45,11 @@ private slots:
         controller = &fixture->controller;
     }
 
-    void cleanup() { fixture.reset(); }
+    void cleanup()
+    {
+        fixture.reset();
+        VERIFY_NO_WINDOW_LEFT();
+    }
 
     void drawing_data()
     {
@@ -228,13 +209,17 @@ private slots:
 
     void timeLimitEndsTheQuestion()
     {
+        ManualTime time;
         const int categoryId = QuestionBank::addCategory(*controller, QStringLiteral("History"));
         QuestionBank::addSimpleQuestions(*controller, categoryId, 1);
         controller->saveQuizSettings(1, 1, {categoryId});
         controller->showQuiz();
         auto *quiz = onDisplay<Quiz>(*controller);
         auto *explanation = quiz->findChild<AnswerExplanationWidget *>();
-        QTRY_VERIFY_WITH_TIMEOUT(explanation->isVisible(), 3000);
+        time.advance(999);
+        QVERIFY(!explanation->isVisible());
+        time.advance(1);
+        QVERIFY(explanation->isVisible());
         QCOMPARE(labelText(explanation, "tlResult"), QStringLiteral("You answered the question wrongly!"));
         click(quiz, "pbForward");
         auto *evaluation = onDisplay<QuizEvaluation>(*controller);
@@ -251,11 +236,7 @@ private slots:
         auto *quiz = onDisplay<Quiz>(*controller);
         for (int i = 0; i < 3; ++i)
             click(quiz, "pbCancel");
-        QList<CancelWindow *> windows;
-        for (QWidget *window : QApplication::topLevelWidgets()) {
-            if (auto *cancel = qobject_cast<CancelWindow *>(window); cancel && cancel->isVisible())
-                windows << cancel;
-        }
+        const QList<CancelWindow *> windows = openWindows<CancelWindow>();
         QCOMPARE(windows.size(), 3);
 
         click(windows.at(0), "pbNo");

@@ -6,9 +6,12 @@
 #include "quiz/widgets/countdown.h"
 #include "quiz/widgets/questionanswerwidget.h"
 #include "quiz/widgets/radiobuttonselection.h"
+#include "tests/quiz/manualtime.h"
+#include "tests/support/guitest.h"
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLCDNumber>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -72,12 +75,16 @@ private slots:
 
     void countdownExpiresOnceWithTheFullTime()
     {
+        ManualTime time;
         Countdown countdown;
         QSignalSpy expired(&countdown, &Countdown::timeout);
         countdown.start(1);
         QCOMPARE(countdown.getUsedTime(), 0);
-        QVERIFY(expired.wait(2000));
-        QTest::qWait(300);
+        time.advance(999);
+        QCOMPARE(expired.count(), 0);
+        time.advance(1);
+        QCOMPARE(expired.count(), 1);
+        time.advance(5000);
         QCOMPARE(expired.count(), 1);
         QCOMPARE(countdown.getUsedTime(), 1);
 
@@ -90,10 +97,12 @@ private slots:
 
     void countdownCountsWholeSecondsUsed()
     {
+        ManualTime time;
         Countdown countdown;
         countdown.start(2);
-        QTest::qWait(1300);
+        time.advance(1300);
         QCOMPARE(countdown.getUsedTime(), 1);
+        QCOMPARE(countdown.findChild<QLCDNumber *>()->intValue(), 1); // shown at the last tick
         countdown.stop();
         QCOMPARE(countdown.getUsedTime(), 2); // stopped: counts as the allowed time
     }
@@ -101,13 +110,17 @@ private slots:
     void cancelWindowSignalsBeforeClosing_data()
     {
         QTest::addColumn<QString>("button");
-        QTest::newRow("Yes") << "pbYes";
-        QTest::newRow("No") << "pbNo";
+        QTest::addColumn<int>("yesCount");
+        QTest::addColumn<int>("noCount");
+        QTest::newRow("Yes") << "pbYes" << 1 << 0;
+        QTest::newRow("No") << "pbNo" << 0 << 1;
     }
 
     void cancelWindowSignalsBeforeClosing()
     {
         QFETCH(QString, button);
+        QFETCH(int, yesCount);
+        QFETCH(int, noCount);
         auto *window = new CancelWindow(QStringLiteral("Really?"));
         window->show();
         QSignalSpy yes(window, &CancelWindow::clickedYes);
@@ -119,10 +132,10 @@ private slots:
         QPointer<CancelWindow> guard(window);
 
         QTest::mouseClick(window->findChild<QPushButton *>(button), Qt::LeftButton);
-        QCOMPARE(yes.count(), button == QLatin1String("pbYes") ? 1 : 0);
-        QCOMPARE(no.count(), button == QLatin1String("pbNo") ? 1 : 0);
+        QCOMPARE(yes.count(), yesCount);
+        QCOMPARE(no.count(), noCount);
         QVERIFY(visibleWhenSignalled);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        GuiTest::flushDeletes();
         QVERIFY(guard.isNull());
     }
 

@@ -5,7 +5,13 @@
 #include <QList>
 #include <QVariant>
 
-// Answers the programs' dialogs during a test: takes prepared answers in order and records every request.
+#include <functional>
+
+class QDialog;
+
+// Answers the programs' dialogs during a test, in the order they are scripted, and records every
+// request. A dialog that nobody scripted, or of another kind than the script says, fails the running
+// test; so does an answer left unused when the script ends.
 class DialogScript
 {
 public:
@@ -14,10 +20,29 @@ public:
     DialogScript(const DialogScript &) = delete;
     DialogScript &operator=(const DialogScript &) = delete;
 
-    void answerNext(const QVariant &answer) { m_answers.append(answer); }
+    // The next dialog is a warning or information box, closed with OK.
+    void acknowledgeMessage();
+    // The next dialog is a question, answered with this button.
+    void answerQuestion(QMessageBox::StandardButton button);
+    // The next dialog chooses files to open; none for a cancelled dialog.
+    void answerOpenFiles(const QStringList &fileNames);
+    // The next dialog chooses a file to save; empty for a cancelled dialog.
+    void answerSaveFile(const QString &fileName);
+    // The next dialog is one of the program's own: act fills it in (or clicks its buttons) and returns
+    // its QDialog::DialogCode.
+    void answerDialog(std::function<int(QDialog *)> act);
+
     const QList<Dialogs::Request> &requests() const { return m_requests; }
 
 private:
-    QList<QVariant> m_answers;
+    struct Step
+    {
+        QList<Dialogs::Kind> kinds;
+        std::function<QVariant(const Dialogs::Request &)> answer;
+    };
+    void expect(QList<Dialogs::Kind> kinds, std::function<QVariant(const Dialogs::Request &)> answer);
+    QVariant answer(const Dialogs::Request &request);
+
+    QList<Step> m_steps;
     QList<Dialogs::Request> m_requests;
 };

@@ -1,0 +1,28 @@
+#include "tests/support/sqlqueries.h"
+
+#include <QSqlQuery>
+
+namespace SqlQueries {
+
+QVariant scalar(const QString &statement, const QSqlDatabase &db)
+{
+    QSqlQuery query(statement, db);
+    return query.next() ? query.value(0) : QVariant();
+}
+
+QStringList column(const QString &statement, const QSqlDatabase &db)
+{
+    QSqlQuery query(statement, db);
+    QStringList values;
+    while (query.next())
+        values.append(query.value(0).toString());
+    return values;
+}
+
+int count(const QString &table, const QSqlDatabase &db)
+{
+    const QVariant rows = scalar(QStringLiteral("SELECT count(*) FROM %1").arg(table), db);
+    return rows.isValid() ? rows.toInt() : -1;
+}
+
+} // namespace SqlQueries

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QStringList>
+#include <QVariant>
+
+// Reading a database file directly, to check what the programs wrote. The default connection unless
+// another is named.
+namespace SqlQueries {
+
+// The first value of the first row; invalid when there is no row.
+QVariant scalar(const QString &statement, const QSqlDatabase &db = QSqlDatabase::database());
+// The first value of every row, as text.
+QStringList column(const QString &statement, const QSqlDatabase &db = QSqlDatabase::database());
+// The number of rows of a table; -1 when it cannot be read.
+int count(const QString &table, const QSqlDatabase &db = QSqlDatabase::database());
+
+} // namespace SqlQueries
