@@ -139,11 +139,11 @@ bool Modell::extractDataFromDatabase()
     return false;
 }
 
-void Modell::saveChangesToDataBase()
+bool Modell::saveChangesToDataBase()
 {
     if (!isOpen()) {
         emit saveFailed(tr("No database is open."));
-        return;
+        return false;
     }
     // The save stamps new ids into the bank; on failure the bank goes back to exactly what it was.
     const UserDataBase beforeSave = m_bank;
@@ -151,9 +151,9 @@ void Modell::saveChangesToDataBase()
     if (!failure.isEmpty()) {
         m_bank = beforeSave;
         emit saveFailed(tr("Nothing was saved; the file is unchanged. %1").arg(failure));
-        return;
+        return false;
     }
-    extractDataFromDatabase();
+    return extractDataFromDatabase();
 }
 
 void Modell::exportDataBaseAsCSV(QString path)

@@ -17,6 +17,8 @@ public:
 
     UserDataBase *getUserDataBase() { return &m_bank; }
     bool isOpen() const { return m_db.isOpen(); }
+    // The file open or last tried; empty before the first open.
+    QString fileName() const { return m_db.databaseName(); }
 
 signals:
     void dataBaseOpened();
@@ -37,7 +39,8 @@ public slots:
     QString createDataBase();
     // Reads the whole bank anew; a failed read empties it, closes the file and emits openFailed.
     bool extractDataFromDatabase();
-    void saveChangesToDataBase();
+    // Returns whether every change reached the file; otherwise saveFailed has said why.
+    bool saveChangesToDataBase();
     void exportDataBaseAsCSV(QString path);
 
 private:

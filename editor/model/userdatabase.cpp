@@ -36,6 +36,27 @@ void markElementsNew(QList<Category> &categories)
 
 } // namespace
 
+bool hasUnsavedChanges(const UserDataBase &bank)
+{
+    for (const languageType &language : bank.languages) {
+        if (language.state != Unchanged)
+            return true;
+    }
+    for (const Category &category : bank.categories) {
+        if (category.state != Unchanged)
+            return true;
+        for (const Question &question : category.questions) {
+            if (question.state != Unchanged)
+                return true;
+            for (const Answer &answer : question.answers) {
+                if (answer.state != Unchanged)
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
 QString textForLanguage(const QList<LanguageText> &texts, int langId)
 {
     for (const LanguageText &text : texts) {

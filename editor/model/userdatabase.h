@@ -14,6 +14,10 @@ struct UserDataBase
 
 Q_DECLARE_METATYPE(UserDataBase)
 
+// Whether a language or an element is not as the file has it: what a save would write. Text entries do
+// not count, since loading adds " SAMPLE TEXT " entries for texts the file lacks.
+bool hasUnsavedChanges(const UserDataBase &bank);
+
 // The text of the first entry in that language, or "Sample Text".
 QString textForLanguage(const QList<LanguageText> &texts, int langId);
 // One entry per saved language, in language order: the first one found for it, or a New " SAMPLE TEXT ".

@@ -1,0 +1,35 @@
+#include "common/widgets/dialogs.h"
+#include "editor/cli/editorcommandline.h"
+#include "editor/ui/controller.h"
+#include "editor/ui/languagelimit.h"
+
+#include <QApplication>
+
+#include <memory>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+int main(int argc, char *argv[])
+{
+    EditorCommandLine commandLine;
+    // Help and wrong arguments are answered without a window system, so they work without a display.
+    std::unique_ptr<QCoreApplication> app(commandLine.needsWindow(argc, argv)
+                                              ? new QApplication(argc, argv)
+                                              : new QCoreApplication(argc, argv));
+    QCoreApplication::setApplicationName(QStringLiteral("quillstone"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(LUMORA_VERSION));
+    commandLine.process(*app);
+
+    if (languageLimitDisabled())
+        Dialogs::information(nullptr, QStringLiteral("Lumora DB Editor"),
+                             QStringLiteral("Language limit disabled!"));
+    Controller controller;
+    if (!commandLine.fileName().isEmpty())
+        controller.openDatabaseAt(commandLine.fileName());
+#ifdef Q_OS_WIN
+    FreeConsole();
+#endif
+    return app->exec();
+}

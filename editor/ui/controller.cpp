@@ -1,0 +1,88 @@
+#include "editor/ui/controller.h"
+
+#include "common/widgets/dialogs.h"
+#include "editor/model/modell.h"
+#include "editor/ui/busyindicator.h"
+#include "editor/ui/mainform.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QStatusBar>
+
+Controller::Controller(QObject *parent)
+    : QObject(parent), model(new Modell(this)), mainForm(new MainForm(this))
+{
+    mainForm->show();
+
+    connect(this, &Controller::onDataBaseOpen, mainForm, &MainForm::onNewDataBase);
+    connect(mainForm, &MainForm::saveData, this, &Controller::onSaveDatabase);
+    connect(this, &Controller::onDataBaseClose, mainForm, &MainForm::onDatabaseClose);
+    connect(mainForm, &MainForm::exportDatabaseTo, model, &Modell::exportDataBaseAsCSV);
+    // What the model could not do is said in a message with its reason.
+    connect(model, &Modell::openFailed, this,
+            [this](const QString &message) { report(tr("Open File"), message); });
+    connect(model, &Modell::saveFailed, this,
+            [this](const QString &message) { report(tr("Save"), message); });
+    connect(model, &Modell::exportFailed, this,
+            [this](const QString &message) { report(tr("Export Database as CSV File"), message); });
+    connect(model, &Modell::exported, this, [this](const QString &fileName, int replacedCharacters) {
+        const QString written = tr("%1 was written.").arg(QDir::toNativeSeparators(fileName));
+        if (replacedCharacters == 0) {
+            mainForm->statusBar()->showMessage(written, 5000);
+            return;
+        }
+        Dialogs::information(
+            mainForm, tr("Export Database as CSV File"),
+            written + QLatin1Char(' ') +
+                tr("%n character(s) outside Latin-1 were written as \"?\".", "", replacedCharacters));
+    });
+}
+
+Controller::~Controller()
+{
+    // The window shows the bank that lives in the model.
+    delete mainForm;
+}
+
+void Controller::report(const QString &title, const QString &message)
+{
+    // The message may come while the window shows a wait cursor.
+    QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+    Dialogs::warning(mainForm, title, message);
+    QGuiApplication::restoreOverrideCursor();
+}
+
+QString Controller::fileName() const
+{
+    return model->fileName();
+}
+
+void Controller::openDatabaseAt(QString s)
+{
+    mainForm->onDatabaseClose();
+    model->closeDatabase();
+    {
+        const BusyIndicator busy(mainForm, tr("Opening %1 ...").arg(QDir::toNativeSeparators(s)));
+        model->openDatabase(s);
+    }
+    emit onDataBaseOpen(model->getUserDataBase());
+}
+
+void Controller::closeDatabase()
+{
+    model->closeDatabase();
+    emit onDataBaseClose();
+}
+
+bool Controller::onSaveDatabase()
+{
+    // The views let go of the bank first: the save replaces every element.
+    mainForm->onDatabaseClose();
+    bool saved = false;
+    {
+        const BusyIndicator busy(mainForm, tr("Saving ..."));
+        saved = model->saveChangesToDataBase();
+    }
+    mainForm->onNewDataBase(model->getUserDataBase());
+    return saved;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "editor/model/userdatabase.h"
+
+#include <QObject>
+
+class MainForm;
+class Modell;
+
+// The editor's glue: creates the model and the main window, wires them, and carries out opening,
+// closing and saving, after which the main window shows the bank anew.
+class Controller : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Controller(QObject *parent = nullptr);
+    ~Controller() override;
+
+    MainForm *mainWindow() const { return mainForm; }
+    Modell *bankModel() const { return model; }
+    // The file open or last tried.
+    QString fileName() const;
+
+signals:
+    void onDataBaseOpen(UserDataBase *bank);
+    void onDataBaseClose();
+
+public slots:
+    void openDatabaseAt(QString s);
+    void closeDatabase();
+    // Returns whether every change reached the file; otherwise a message has said why, and the bank
+    // with all its changes is shown again.
+    bool onSaveDatabase();
+
+private:
+    void report(const QString &title, const QString &message);
+
+    Modell *model;
+    MainForm *mainForm;
+};

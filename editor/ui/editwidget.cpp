@@ -1,0 +1,291 @@
+#include "editor/ui/editwidget.h"
+
+#include "editor/ui/changestatecolor.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShortcut>
+
+namespace {
+
+// Text of a right answer, so that right answers stand out even when marked.
+const QColor rightAnswerText(0, 80, 0);
+
+void addShortcut(QWidget *list, const QKeySequence &key, EditWidget *receiver, void (EditWidget::*slot)())
+{
+    auto *shortcut = new QShortcut(key, list, nullptr, nullptr, Qt::WidgetShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, receiver, slot);
+}
+
+} // namespace
+
+EditWidget::EditWidget(CurrentEditType level, QWidget *parent)
+    : QWidget(parent), currentLevel(level), list(new QListWidget(this)), addButton(new QPushButton(this)),
+      deleteButton(new QPushButton(this)), editButton(new QPushButton(this)),
+      selectButton(new QPushButton(this)), heading(new QLabel(QStringLiteral("Description"), this))
+{
+    auto *layout = new QGridLayout(this);
+    layout->addWidget(heading, 0, 0, 1, 4, Qt::AlignHCenter);
+    layout->addWidget(list, 1, 0, 10, 4);
+    layout->addWidget(selectButton, 1, 5);
+    layout->addWidget(addButton, 2, 5);
+    layout->addWidget(editButton, 3, 5);
+    layout->addWidget(deleteButton, 4, 5);
+    list->setObjectName(QStringLiteral("list"));
+    selectButton->setObjectName(QStringLiteral("select"));
+    addButton->setObjectName(QStringLiteral("add"));
+    editButton->setObjectName(QStringLiteral("edit"));
+    deleteButton->setObjectName(QStringLiteral("delete"));
+    selectButton->setVisible(level != AnswerType);
+
+    connect(selectButton, &QPushButton::clicked, this, &EditWidget::onSelectAndContinue);
+    connect(deleteButton, &QPushButton::clicked, this, &EditWidget::selectionDelete);
+    connect(editButton, &QPushButton::clicked, this, &EditWidget::selectionEdit);
+    connect(addButton, &QPushButton::clicked, this, &EditWidget::addAndEditNewElement);
+    connect(list, &QListWidget::itemSelectionChanged, this, &EditWidget::renameDeleteBtn);
+    connect(list, &QListWidget::itemClicked, this, &EditWidget::onSelectAndContinue);
+    connect(list, &QListWidget::itemDoubleClicked, this, &EditWidget::selectionEdit);
+    // The buttons' work by keyboard, while the list has the focus.
+    addShortcut(list, Qt::Key_Return, this, &EditWidget::onSelectAndContinue);
+    addShortcut(list, Qt::Key_Enter, this, &EditWidget::onSelectAndContinue);
+    addShortcut(list, Qt::Key_F2, this, &EditWidget::selectionEdit);
+    addShortcut(list, Qt::Key_Delete, this, &EditWidget::selectionDelete);
+    addShortcut(list, Qt::Key_Insert, this, &EditWidget::addAndEditNewElement);
+
+    setEnabled(false);
+    updateText();
+}
+
+void EditWidget::updateText()
+{
+    addButton->setText(QStringLiteral("Add"));
+    editButton->setText(QStringLiteral("Edit"));
+    selectButton->setText(tr("Select"));
+    renameDeleteBtn();
+    switch (currentLevel) {
+    case CategoryType:
+        heading->setText(tr("Categories"));
+        break;
+    case QuestionType:
+        heading->setText(tr("Questions"));
+        break;
+    case AnswerType:
+        heading->setText(tr("Answers"));
+        break;
+    case NoType:
+        break;
+    }
+}
+
+int EditWidget::currentRow() const
+{
+    const QList<QListWidgetItem *> selected = list->selectedItems();
+    return selected.isEmpty() ? -1 : list->row(selected.first());
+}
+
+int EditWidget::shownCount() const
+{
+    switch (currentLevel) {
+    case CategoryType:
+        return categories ? categories->size() : 0;
+    case QuestionType:
+        return questions ? questions->size() : 0;
+    case AnswerType:
+        return answers ? answers->size() : 0;
+    case NoType:
+        break;
+    }
+    return 0;
+}
+
+int &EditWidget::stateAt(int row)
+{
+    switch (currentLevel) {
+    case CategoryType:
+        return (*categories)[row].state;
+    case QuestionType:
+        return (*questions)[row].state;
+    default:
+        return (*answers)[row].state;
+    }
+}
+
+void EditWidget::removeAt(int row)
+{
+    switch (currentLevel) {
+    case CategoryType:
+        categories->removeAt(row);
+        break;
+    case QuestionType:
+        questions->removeAt(row);
+        break;
+    default:
+        answers->removeAt(row);
+        break;
+    }
+}
+
+void EditWidget::openAllData(QList<Category> *list)
+{
+    if (list == categories)
+        return;
+    categories = list;
+    showList(CategoryType);
+}
+
+void EditWidget::openAllData(QList<Question> *list, Category *owner)
+{
+    if (list == questions)
+        return;
+    questions = list;
+    ownerCategory = owner;
+    showList(QuestionType);
+}
+
+void EditWidget::openAllData(QList<Answer> *list, Question *owner)
+{
+    if (list == answers)
+        return;
+    answers = list;
+    ownerQuestion = owner;
+    showList(AnswerType);
+}
+
+void EditWidget::showList(CurrentEditType level)
+{
+    currentLevel = level;
+    list->clear();
+    resyncList();
+    setEnabled(true);
+    emit onNewData();
+}
+
+void EditWidget::onSelectAndContinue()
+{
+    const int row = currentRow();
+    if (row < 0 || row >= shownCount())
+        return;
+    if (currentLevel == CategoryType) {
+        Category &category = (*categories)[row];
+        emit SelectedData(&category.questions, &category);
+    } else if (currentLevel == QuestionType) {
+        Question &question = (*questions)[row];
+        emit SelectedData(&question.answers, &question);
+    }
+}
+
+void EditWidget::selectionEdit()
+{
+    const int row = currentRow();
+    if (row < 0 || row >= shownCount())
+        return;
+    switch (currentLevel) {
+    case CategoryType:
+        emit SelectedToEdit(&(*categories)[row]);
+        break;
+    case QuestionType:
+        emit SelectedToEdit(&(*questions)[row]);
+        break;
+    case AnswerType:
+        emit SelectedToEdit(&(*answers)[row]);
+        break;
+    case NoType:
+        break;
+    }
+}
+
+void EditWidget::addAndEditNewElement()
+{
+    emit addTypeToList(currentLevel);
+}
+
+void EditWidget::renameDeleteBtn()
+{
+    const int row = currentRow();
+    const bool marked = row >= 0 && row < shownCount() && stateAt(row) == Deleted;
+    deleteButton->setText(marked ? tr("Dont Delete") : tr("Delete"));
+}
+
+void EditWidget::selectionDelete()
+{
+    if (currentLevel == NoType)
+        return;
+    const int row = currentRow();
+    if (row >= 0 && row < shownCount()) {
+        int &state = stateAt(row);
+        if (state == Deleted) {
+            state = Changed;
+        } else if (state == Changed || state == Unchanged) {
+            state = Deleted;
+        } else {
+            removeAt(row);
+            emit instantDeletedStuff();
+        }
+    }
+    renameDeleteBtn();
+    resyncList();
+    emit onDeletingStuff();
+}
+
+void EditWidget::addRow(const QList<LanguageText> &texts, const QColor &decoration)
+{
+    auto *item = new QListWidgetItem(standardLanguage >= 0 && standardLanguage < texts.size()
+                                         ? texts.at(standardLanguage).text
+                                         : QString());
+    item->setData(Qt::DecorationRole, decoration);
+    list->addItem(item);
+}
+
+void EditWidget::resyncList()
+{
+    // The selected row stays selected across a rebuild, so that a row can be worked on key after key.
+    const int selectedRow = currentRow();
+    list->setUpdatesEnabled(false);
+    list->clear();
+    switch (currentLevel) {
+    case CategoryType:
+        for (const Category &category : qAsConst(*categories))
+            addRow(category.texts, changeStateColor(category.state));
+        break;
+    case QuestionType:
+        ownerMarked = ownerCategory && ownerCategory->state == Deleted;
+        for (const Question &question : qAsConst(*questions))
+            addRow(question.texts, ownerMarked ? QColor(Qt::black) : changeStateColor(question.state));
+        break;
+    case AnswerType:
+        ownerMarked = (ownerQuestion && ownerQuestion->state == Deleted) ||
+                      (questionList && questionList->isOwnerMarked());
+        for (const Answer &answer : qAsConst(*answers)) {
+            addRow(answer.texts, ownerMarked ? QColor(Qt::black) : changeStateColor(answer.state));
+            if (answer.isTrue())
+                list->item(list->count() - 1)->setForeground(rightAnswerText);
+        }
+        break;
+    case NoType:
+        break;
+    }
+    if (selectedRow >= 0 && selectedRow < list->count())
+        list->setCurrentRow(selectedRow);
+    list->setUpdatesEnabled(true);
+}
+
+void EditWidget::setStdLang(int d)
+{
+    standardLanguage = d;
+    resyncList();
+}
+
+void EditWidget::cleanAllData()
+{
+    categories = nullptr;
+    questions = nullptr;
+    answers = nullptr;
+    ownerCategory = nullptr;
+    ownerQuestion = nullptr;
+    currentLevel = NoType;
+    list->clear();
+    resyncList();
+    setEnabled(false);
+}

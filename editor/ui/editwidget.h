@@ -1,0 +1,83 @@
+#pragma once
+
+#include "editor/model/changestate.h"
+#include "editor/model/userdatabase.h"
+
+#include <QWidget>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+// One list of the three-level browser: the categories of the bank, the questions of a chosen category
+// or the answers of a chosen question, in the standard language, each row coloured by its change state.
+// Deleting marks a stored element (the next save removes it) and removes an unsaved one at once.
+class EditWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit EditWidget(CurrentEditType level, QWidget *parent = nullptr);
+
+    // Only on the answer list: the question list of the same window, whose owner mark blackens answers.
+    void setQuestionList(const EditWidget *list) { questionList = list; }
+    // Set by the last rebuild when the shown list's owner is marked for deletion.
+    bool isOwnerMarked() const { return ownerMarked; }
+    CurrentEditType level() const { return currentLevel; }
+    // The category whose questions, or the question whose answers, are shown; null otherwise.
+    Category *shownCategory() const { return currentLevel == QuestionType ? ownerCategory : nullptr; }
+    Question *shownQuestion() const { return currentLevel == AnswerType ? ownerQuestion : nullptr; }
+
+signals:
+    void SelectedData(QList<Question> *questions, Category *owner);
+    void SelectedData(QList<Answer> *answers, Question *owner);
+    void SelectedToEdit(Category *c);
+    void SelectedToEdit(Question *q);
+    void SelectedToEdit(Answer *a);
+    void onNewData();
+    void addTypeToList(CurrentEditType cET);
+    void onDeletingStuff();
+    void instantDeletedStuff();
+
+public slots:
+    void setStdLang(int d);
+    void resyncList();
+    void cleanAllData();
+    void selectionEdit();
+    void selectionDelete();
+    void openAllData(QList<Category> *list);
+    void openAllData(QList<Question> *list, Category *owner);
+    void openAllData(QList<Answer> *list, Question *owner);
+    void updateText();
+
+private slots:
+    void onSelectAndContinue();
+    void addAndEditNewElement();
+    void renameDeleteBtn();
+
+private:
+    // The row of the first selected item, -1 without one; may lie beyond the shown list.
+    int currentRow() const;
+    int shownCount() const;
+    // The change state of the element at row, which must be within the shown list.
+    int &stateAt(int row);
+    void removeAt(int row);
+    void addRow(const QList<LanguageText> &texts, const QColor &decoration);
+    // Takes a newly given list: starts without selection at that level.
+    void showList(CurrentEditType level);
+
+    CurrentEditType currentLevel;
+    QList<Category> *categories = nullptr;
+    QList<Question> *questions = nullptr;
+    QList<Answer> *answers = nullptr;
+    Category *ownerCategory = nullptr;
+    Question *ownerQuestion = nullptr;
+    QListWidget *list;
+    QPushButton *addButton;
+    QPushButton *deleteButton;
+    QPushButton *editButton;
+    QPushButton *selectButton;
+    QLabel *heading;
+    const EditWidget *questionList = nullptr;
+    bool ownerMarked = false;
+    int standardLanguage = 0;
+};

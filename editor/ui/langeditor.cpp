@@ -1,0 +1,183 @@
+#include "editor/ui/langeditor.h"
+
+#include "editor/model/changestate.h"
+#include "editor/ui/changestatecolor.h"
+#include "editor/ui/languagelimit.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+LangEditor::LangEditor(QWidget *parent)
+    : QWidget(parent), list(new QListWidget), codeField(new QLineEdit),
+      confirmButton(new QPushButton(QStringLiteral("Confirm"))),
+      abortButton(new QPushButton(QStringLiteral("Abort"))),
+      editButton(new QPushButton(QStringLiteral("Edit"))),
+      deleteButton(new QPushButton(QStringLiteral("delete"))),
+      addButton(new QPushButton(QStringLiteral("Add"))), content(new QWidget(this))
+{
+    // Everything but the window itself sits in one widget, so that "the content" can be disabled.
+    auto *windowLayout = new QVBoxLayout(this);
+    windowLayout->setContentsMargins(0, 0, 0, 0);
+    windowLayout->addWidget(content);
+    auto *layout = new QGridLayout(content);
+    layout->addWidget(list, 0, 0, 7, 1);
+    layout->addWidget(addButton, 0, 3);
+    layout->addWidget(deleteButton, 1, 3);
+    layout->addWidget(editButton, 2, 3);
+    layout->addWidget(codeField, 4, 3, 1, 3);
+    layout->addWidget(confirmButton, 5, 3);
+    layout->addWidget(abortButton, 5, 4);
+    layout->setRowStretch(6, 1);
+    auto *note = new QLabel(
+        QStringLiteral("You need to save the database, if you want to use the newly created Languages"));
+    note->setWordWrap(true);
+    layout->addWidget(note, 7, 0, 1, 6, Qt::AlignTop);
+    list->setObjectName(QStringLiteral("list"));
+    codeField->setObjectName(QStringLiteral("code"));
+    for (QPushButton *button : {confirmButton, abortButton, editButton, deleteButton, addButton})
+        button->setObjectName(button->text());
+    setWindowTitle(tr("Languages"));
+    resize(520, 340);
+
+    connect(addButton, &QPushButton::clicked, this, &LangEditor::onAddBtn);
+    connect(deleteButton, &QPushButton::clicked, this, &LangEditor::onDeleteBtn);
+    connect(editButton, &QPushButton::clicked, this, &LangEditor::onEditBtn);
+    connect(confirmButton, &QPushButton::clicked, this, &LangEditor::onEditConfirmBtn);
+    connect(abortButton, &QPushButton::clicked, this, &LangEditor::onEditAbortBtn);
+    // The same by keyboard: Return and Escape end an edit, the list's keys start one.
+    connect(codeField, &QLineEdit::returnPressed, this, &LangEditor::onEditConfirmBtn);
+    connect(new QShortcut(Qt::Key_Escape, codeField, nullptr, nullptr, Qt::WidgetShortcut),
+            &QShortcut::activated, this, &LangEditor::onEditAbortBtn);
+    connect(new QShortcut(Qt::Key_Insert, list, nullptr, nullptr, Qt::WidgetShortcut), &QShortcut::activated,
+            this, &LangEditor::onAddBtn);
+    connect(new QShortcut(Qt::Key_Delete, list, nullptr, nullptr, Qt::WidgetShortcut), &QShortcut::activated,
+            this, &LangEditor::onDeleteBtn);
+    connect(new QShortcut(Qt::Key_F2, list, nullptr, nullptr, Qt::WidgetShortcut), &QShortcut::activated,
+            this, &LangEditor::onEditBtn);
+    connect(list, &QListWidget::itemActivated, this, &LangEditor::onEditBtn);
+
+    content->setEnabled(false);
+    languages = nullptr;
+    onEditAbortBtn();
+}
+
+int LangEditor::currentRow() const
+{
+    const QList<QListWidgetItem *> selected = list->selectedItems();
+    return selected.isEmpty() ? -1 : list->row(selected.first());
+}
+
+void LangEditor::applyAddLimit()
+{
+    addButton->setEnabled(languageLimitDisabled() || (languages && languages->size() <= 2));
+}
+
+void LangEditor::resyncList()
+{
+    if (!languages)
+        return;
+    const int selectedRow = currentRow();
+    list->clear();
+    applyAddLimit();
+    for (const languageType &language : qAsConst(*languages)) {
+        auto *item = new QListWidgetItem(language.countryCode, list);
+        item->setData(Qt::DecorationRole, changeStateColor(language.state));
+    }
+    if (selectedRow >= 0 && selectedRow < list->count())
+        list->setCurrentRow(selectedRow);
+}
+
+void LangEditor::newLangReference(QList<languageType> *q)
+{
+    languages = q;
+    resyncList();
+    if (q)
+        content->setEnabled(true);
+    applyAddLimit();
+}
+
+void LangEditor::onAddBtn()
+{
+    if (!languages)
+        return;
+    languageType language(-1, QStringLiteral("EXPL"));
+    language.state = New;
+    languages->append(language);
+    resyncList();
+    emit languagesChanged();
+}
+
+void LangEditor::onDeleteBtn()
+{
+    const int row = currentRow();
+    if (!languages || row < 0 || row >= languages->size())
+        return;
+    languageType &language = (*languages)[row];
+    if (language.state == Deleted) {
+        language.state = Changed;
+    } else if (language.state == Changed || language.state == Unchanged) {
+        language.state = Deleted;
+    } else {
+        if (&language == editedLanguage)
+            endEditing();
+        languages->removeAt(row);
+    }
+    resyncList();
+    emit languagesChanged();
+}
+
+void LangEditor::onEditBtn()
+{
+    const int row = currentRow();
+    if (!languages || row < 0 || row >= languages->size())
+        return;
+    editedLanguage = &(*languages)[row];
+    codeField->setText(editedLanguage->countryCode);
+    for (QWidget *widget : {static_cast<QWidget *>(codeField), static_cast<QWidget *>(abortButton),
+                            static_cast<QWidget *>(confirmButton)})
+        widget->setEnabled(true);
+    codeField->setFocus();
+    codeField->selectAll();
+}
+
+void LangEditor::onEditConfirmBtn()
+{
+    const QString code = codeField->text();
+    codeField->clear();
+    if (!editedLanguage)
+        return;
+    editedLanguage->countryCode = code;
+    if (editedLanguage->state != New)
+        editedLanguage->state = Changed;
+    endEditing();
+    emit languagesChanged();
+}
+
+void LangEditor::onEditAbortBtn()
+{
+    endEditing();
+}
+
+void LangEditor::endEditing()
+{
+    codeField->clear();
+    editedLanguage = nullptr;
+    for (QWidget *widget : {static_cast<QWidget *>(codeField), static_cast<QWidget *>(abortButton),
+                            static_cast<QWidget *>(confirmButton)})
+        widget->setEnabled(false);
+    resyncList();
+    list->setFocus();
+}
+
+void LangEditor::cleanAllData()
+{
+    languages = nullptr;
+    list->clear();
+    content->setEnabled(false);
+    onEditAbortBtn();
+}

@@ -1,0 +1,341 @@
+#include "editor/ui/mainform.h"
+
+#include "common/widgets/dialogs.h"
+#include "editor/ui/controller.h"
+#include "editor/ui/editwidget.h"
+#include "editor/ui/langeditor.h"
+#include "editor/ui/popupeditor.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+
+MainForm::MainForm(Controller *controller, QWidget *parent)
+    : QMainWindow(parent), controller(controller), fileLabel(new QLabel), modifiedLabel(new QLabel)
+{
+    setContextMenuPolicy(Qt::PreventContextMenu);
+
+    elementEditor = new PopUpEditor;
+    categoryList = new EditWidget(CategoryType);
+    questionList = new EditWidget(QuestionType);
+    answerList = new EditWidget(AnswerType);
+    languageEditor = new LangEditor;
+    standardLanguageBox = new QComboBox;
+    answerList->setQuestionList(questionList);
+    categoryList->setObjectName(QStringLiteral("categoryList"));
+    questionList->setObjectName(QStringLiteral("questionList"));
+    answerList->setObjectName(QStringLiteral("answerList"));
+    standardLanguageBox->setObjectName(QStringLiteral("standardLanguage"));
+    elementEditor->setObjectName(QStringLiteral("elementEditor"));
+    languageEditor->setObjectName(QStringLiteral("languageEditor"));
+
+    QAction *newFile = newAction(QStringLiteral("New File"), QStringLiteral("newFile"), QKeySequence::New);
+    QAction *openFile =
+        newAction(QStringLiteral("Open File"), QStringLiteral("openFile"), QKeySequence::Open);
+    QAction *save = newAction(QStringLiteral("Save"), QStringLiteral("save"), QKeySequence::Save);
+    QAction *closeFile = newAction(QStringLiteral("Close File Without Saving"), QStringLiteral("closeFile"));
+    QAction *configure = newAction(QStringLiteral("configure"), QStringLiteral("configure"));
+    QAction *exportCsv =
+        newAction(QStringLiteral("Export Database as CSV File"), QStringLiteral("exportCsv"));
+    // The imports and example files come with the importer; until then their entries are shown disabled.
+    const QList<QAction *> imports = {newAction(QStringLiteral("Import single Language CSV File"), {}),
+                                      newAction(QStringLiteral("Import multi Lanugage  CSV File"), {}),
+                                      newAction(QStringLiteral("Import CSV File from Lumora Quiz App"), {})};
+    const QList<QAction *> extras = {newAction(QStringLiteral("Generate Example SQL File"), {}),
+                                     newAction(QStringLiteral("Gen. Singale Language Example CSV File"), {}),
+                                     newAction(QStringLiteral("Gen. Multi Language Example CSV File"), {})};
+    for (QAction *action : imports + extras)
+        action->setEnabled(false);
+    QAction *quit = newAction(tr("Quit"), QStringLiteral("quit"), QKeySequence::Quit);
+    addAction(quit);
+
+    fileButton = newToolButton(QStringLiteral("FILE"), {newFile, openFile, save, closeFile});
+    languageButton = newToolButton(QStringLiteral("Language"), {configure});
+    importButton = newToolButton(QStringLiteral("Import"), imports);
+    exportButton = newToolButton(QStringLiteral("Export"), {exportCsv});
+    extrasButton = newToolButton(QStringLiteral("Extras"), extras);
+    auto *toolBar = new QToolBar(this);
+    toolBar->setObjectName(QStringLiteral("toolBar"));
+    for (QToolButton *button : {fileButton, languageButton, importButton, exportButton, extrasButton})
+        toolBar->addWidget(button);
+    toolBar->addWidget(standardLanguageBox);
+    addToolBar(toolBar);
+
+    const QString csvFilter = QStringLiteral("CSV (*.csv *.CSV)");
+    openDatabaseDialog = newFileDialog(QFileDialog::ExistingFile, QFileDialog::AcceptOpen, {},
+                                       QStringLiteral("openDatabaseDialog"));
+    newDatabaseDialog =
+        newFileDialog(QFileDialog::AnyFile, QFileDialog::AcceptSave, {}, QStringLiteral("newDatabaseDialog"));
+    exportDialog = newFileDialog(QFileDialog::AnyFile, QFileDialog::AcceptSave, csvFilter,
+                                 QStringLiteral("exportDialog"));
+
+    central = new QWidget;
+    auto *grid = new QGridLayout(central);
+    grid->addWidget(categoryList, 0, 0);
+    grid->addWidget(questionList, 0, 1);
+    grid->addWidget(answerList, 1, 0, 1, 2);
+    setCentralWidget(central);
+    statusBar()->addPermanentWidget(fileLabel, 1);
+    statusBar()->addPermanentWidget(modifiedLabel);
+    resize(1100, 720);
+    updateText();
+
+    connect(elementEditor, &PopUpEditor::editFinished, this, &MainForm::unblockView);
+    connect(elementEditor, &PopUpEditor::editAborted, this, &MainForm::unblockView);
+    connect(exportCsv, &QAction::triggered, exportDialog, &QFileDialog::show);
+    connect(exportDialog, &QFileDialog::fileSelected, this, &MainForm::exportDatabaseTo);
+    connect(save, &QAction::triggered, this, &MainForm::onSavingData);
+    connect(openFile, &QAction::triggered, openDatabaseDialog, &QFileDialog::show);
+    connect(newFile, &QAction::triggered, newDatabaseDialog, &QFileDialog::show);
+    connect(openDatabaseDialog, &QFileDialog::fileSelected, this, &MainForm::openChosenFile);
+    connect(newDatabaseDialog, &QFileDialog::fileSelected, this, &MainForm::openChosenFile);
+    connect(closeFile, &QAction::triggered, controller, &Controller::closeDatabase);
+    connect(categoryList, qOverload<QList<Question> *, Category *>(&EditWidget::SelectedData), questionList,
+            qOverload<QList<Question> *, Category *>(&EditWidget::openAllData));
+    connect(questionList, qOverload<QList<Answer> *, Question *>(&EditWidget::SelectedData), answerList,
+            qOverload<QList<Answer> *, Question *>(&EditWidget::openAllData));
+    connect(categoryList, qOverload<Category *>(&EditWidget::SelectedToEdit), elementEditor,
+            &PopUpEditor::editCategory);
+    connect(questionList, qOverload<Question *>(&EditWidget::SelectedToEdit), elementEditor,
+            &PopUpEditor::editQuestion);
+    connect(answerList, qOverload<Answer *>(&EditWidget::SelectedToEdit), elementEditor,
+            &PopUpEditor::editAnswer);
+    // The question list is rebuilt before the answer list: answers follow its owner mark.
+    connect(categoryList, &EditWidget::onDeletingStuff, questionList, &EditWidget::resyncList);
+    connect(categoryList, &EditWidget::onDeletingStuff, answerList, &EditWidget::resyncList);
+    connect(questionList, &EditWidget::onDeletingStuff, answerList, &EditWidget::resyncList);
+    // A deleted element may be the edited one: the editor closes and forgets it.
+    for (EditWidget *list : {categoryList, questionList, answerList}) {
+        connect(list, &EditWidget::onDeletingStuff, elementEditor, &PopUpEditor::close);
+        connect(list, &EditWidget::onDeletingStuff, elementEditor, &PopUpEditor::cleanAllData);
+    }
+    connect(categoryList, &EditWidget::instantDeletedStuff, questionList, &EditWidget::cleanAllData);
+    connect(categoryList, &EditWidget::instantDeletedStuff, answerList, &EditWidget::cleanAllData);
+    connect(questionList, &EditWidget::instantDeletedStuff, answerList, &EditWidget::cleanAllData);
+    connect(elementEditor, &PopUpEditor::editFinished, this, &MainForm::onTextEdited);
+    for (EditWidget *list : {categoryList, questionList, answerList})
+        connect(list, &EditWidget::addTypeToList, this, &MainForm::addAndEditNewElement);
+    connect(questionList, &EditWidget::onNewData, answerList, &EditWidget::cleanAllData);
+    connect(configure, &QAction::triggered, languageEditor, &LangEditor::show);
+    connect(standardLanguageBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &MainForm::selectionChangedStdLangCBox);
+    for (EditWidget *list : {categoryList, questionList, answerList})
+        connect(this, &MainForm::newLangIndexChosen, list, &EditWidget::setStdLang);
+    connect(this, &MainForm::newLangIndexChosen, elementEditor, &PopUpEditor::setCurLangId);
+    // The status line follows every change of the bank.
+    for (EditWidget *list : {categoryList, questionList, answerList})
+        connect(list, &EditWidget::onDeletingStuff, this, &MainForm::updateStatus);
+    connect(elementEditor, &PopUpEditor::elementChanged, this, &MainForm::updateStatus);
+    connect(languageEditor, &LangEditor::languagesChanged, this, &MainForm::updateStatus);
+    connect(quit, &QAction::triggered, this, &MainForm::close);
+    blockView();
+    updateStatus();
+}
+
+MainForm::~MainForm()
+{
+    // The other windows have no parent: they go with the main window.
+    delete elementEditor;
+    delete languageEditor;
+    delete openDatabaseDialog;
+    delete newDatabaseDialog;
+    delete exportDialog;
+}
+
+QAction *MainForm::newAction(const QString &text, const QString &name, const QKeySequence &shortcut)
+{
+    auto *action = new QAction(text, this);
+    action->setObjectName(name);
+    action->setShortcut(shortcut);
+    return action;
+}
+
+QToolButton *MainForm::newToolButton(const QString &text, const QList<QAction *> &actions)
+{
+    auto *button = new QToolButton;
+    button->setText(text);
+    button->setObjectName(text);
+    button->setPopupMode(QToolButton::InstantPopup);
+    auto *menu = new QMenu(button);
+    menu->addActions(actions);
+    button->setMenu(menu);
+    // A shortcut of a menu entry works while the menu is closed, too.
+    addActions(actions);
+    return button;
+}
+
+QFileDialog *MainForm::newFileDialog(QFileDialog::FileMode mode, QFileDialog::AcceptMode acceptMode,
+                                     const QString &filter, const QString &name)
+{
+    auto *dialog = new QFileDialog(nullptr, QString(), QString(), filter);
+    dialog->setObjectName(name);
+    dialog->setFileMode(mode);
+    dialog->setAcceptMode(acceptMode);
+    return dialog;
+}
+
+void MainForm::updateText()
+{
+    setWindowTitle(QStringLiteral("Lumora Database Editor v2.6.2f4"));
+}
+
+void MainForm::onSavingData()
+{
+    emit saveData();
+}
+
+void MainForm::onTextEdited()
+{
+    refreshView();
+}
+
+void MainForm::refreshView()
+{
+    questionList->resyncList();
+    categoryList->resyncList();
+    answerList->resyncList();
+    updateStatus();
+}
+
+void MainForm::onNewDataBase(UserDataBase *dbs)
+{
+    if (!dbs)
+        return;
+    currentBank = dbs;
+    languageEditor->newLangReference(&dbs->languages);
+    categoryList->openAllData(&dbs->categories);
+    elementEditor->updateLanguges(dbs->languages);
+    unblockView();
+    updateStdLangCBox();
+    categoryList->setEnabled(!dbs->languages.isEmpty());
+    emit newLangIndexChosen(standardLanguagePosition);
+    updateStatus();
+}
+
+void MainForm::onDatabaseClose()
+{
+    currentBank = nullptr;
+    categoryList->cleanAllData();
+    questionList->cleanAllData();
+    answerList->cleanAllData();
+    elementEditor->cleanAllData();
+    elementEditor->close();
+    languageEditor->cleanAllData();
+    languageEditor->hide();
+    blockView();
+    updateStatus();
+}
+
+void MainForm::blockView()
+{
+    for (QWidget *widget : {central, static_cast<QWidget *>(languageButton),
+                            static_cast<QWidget *>(importButton), static_cast<QWidget *>(exportButton)})
+        widget->setEnabled(false);
+}
+
+void MainForm::unblockView()
+{
+    for (QWidget *widget : {central, static_cast<QWidget *>(languageButton),
+                            static_cast<QWidget *>(importButton), static_cast<QWidget *>(exportButton)})
+        widget->setEnabled(true);
+}
+
+void MainForm::updateStdLangCBox()
+{
+    const QSignalBlocker blocker(standardLanguageBox);
+    standardLanguageBox->clear();
+    if (!currentBank)
+        return;
+    for (int position = 0; position < currentBank->languages.size(); ++position) {
+        const languageType &language = currentBank->languages.at(position);
+        if (language.state != New)
+            standardLanguageBox->addItem(language.countryCode, position);
+    }
+}
+
+void MainForm::selectionChangedStdLangCBox(int ind)
+{
+    if (currentBank && ind >= 0 && ind < standardLanguageBox->count())
+        emit newLangIndexChosen(standardLanguageBox->itemData(ind).toInt());
+}
+
+void MainForm::addAndEditNewElement(CurrentEditType type)
+{
+    switch (type) {
+    case CategoryType:
+        if (currentBank) {
+            currentBank->categories.append(Category(-1));
+            currentBank->categories.last().state = New;
+            elementEditor->editCategory(&currentBank->categories.last());
+        }
+        break;
+    case QuestionType:
+        if (Category *owner = questionList->shownCategory()) {
+            owner->addQuestion(Question(-1));
+            owner->questions.last().state = New;
+            elementEditor->editQuestion(&owner->questions.last());
+        }
+        break;
+    case AnswerType:
+        if (Question *owner = answerList->shownQuestion()) {
+            owner->addAnswer(Answer(-1, owner));
+            owner->answers.last().state = New;
+            elementEditor->editAnswer(&owner->answers.last());
+        }
+        break;
+    case NoType:
+        break;
+    }
+    updateStatus();
+}
+
+void MainForm::updateStatus()
+{
+    const QString fileName = currentBank ? controller->fileName() : QString();
+    fileLabel->setText(fileName.isEmpty() ? tr("No file open")
+                                          : QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath()));
+    modifiedLabel->setText(currentBank && hasUnsavedChanges(*currentBank) ? tr("modified") : QString());
+}
+
+bool MainForm::mayDiscardBank()
+{
+    if (!currentBank || !hasUnsavedChanges(*currentBank))
+        return true;
+    switch (Dialogs::question(this, tr("Unsaved changes"),
+                              tr("The question bank has changes that are not saved yet. Save them first?"),
+                              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel)) {
+    case QMessageBox::Save:
+        return controller->onSaveDatabase();
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void MainForm::openChosenFile(const QString &path)
+{
+    if (mayDiscardBank())
+        controller->openDatabaseAt(path);
+}
+
+void MainForm::closeEvent(QCloseEvent *event)
+{
+    if (!mayDiscardBank()) {
+        event->ignore();
+        return;
+    }
+    for (QWidget *window : {static_cast<QWidget *>(elementEditor), static_cast<QWidget *>(languageEditor),
+                            static_cast<QWidget *>(openDatabaseDialog),
+                            static_cast<QWidget *>(newDatabaseDialog), static_cast<QWidget *>(exportDialog)})
+        window->close();
+    event->accept();
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "editor/model/changestate.h"
+#include "editor/model/userdatabase.h"
+
+#include <QFileDialog>
+#include <QMainWindow>
+
+class Controller;
+class EditWidget;
+class LangEditor;
+class PopUpEditor;
+class QAction;
+class QComboBox;
+class QLabel;
+class QToolButton;
+
+// The editor's main window: the toolbar with its menus, the three element lists, the standard-language
+// box and the file dialogs. It shows the bank that lives in the model and edits it in place.
+class MainForm : public QMainWindow
+{
+    Q_OBJECT
+public:
+    MainForm(Controller *controller, QWidget *parent = nullptr);
+    ~MainForm() override;
+
+signals:
+    void saveData();
+    void newLangIndexChosen(int position);
+    void exportDatabaseTo(QString path);
+
+public slots:
+    void refreshView();
+    void onNewDataBase(UserDataBase *dbs);
+    void onDatabaseClose();
+    void updateText();
+    void blockView();
+    void unblockView();
+    // The file shown, and whether the bank holds changes that a save would write.
+    void updateStatus();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private slots:
+    void onSavingData();
+    void onTextEdited();
+    void addAndEditNewElement(CurrentEditType type);
+    void updateStdLangCBox();
+    void selectionChangedStdLangCBox(int ind);
+    // Opens the file chosen in the open or new dialog, once unsaved changes are saved or given up.
+    void openChosenFile(const QString &path);
+
+private:
+    // Asks what happens to unsaved changes; true when they are saved or may be discarded.
+    bool mayDiscardBank();
+    QFileDialog *newFileDialog(QFileDialog::FileMode mode, QFileDialog::AcceptMode acceptMode,
+                               const QString &filter, const QString &name);
+    QToolButton *newToolButton(const QString &text, const QList<QAction *> &actions);
+    QAction *newAction(const QString &text, const QString &name, const QKeySequence &shortcut = {});
+
+    UserDataBase *currentBank = nullptr;
+    EditWidget *categoryList;
+    EditWidget *questionList;
+    EditWidget *answerList;
+    LangEditor *languageEditor;
+    QFileDialog *openDatabaseDialog;
+    QFileDialog *newDatabaseDialog;
+    QFileDialog *exportDialog;
+    QComboBox *standardLanguageBox;
+    Controller *controller;
+    QToolButton *fileButton;
+    QToolButton *languageButton;
+    QToolButton *importButton;
+    QToolButton *exportButton;
+    QToolButton *extrasButton;
+    PopUpEditor *elementEditor;
+    QWidget *central;
+    QLabel *fileLabel;
+    QLabel *modifiedLabel;
+    int standardLanguagePosition = 0;
+};

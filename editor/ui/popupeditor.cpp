@@ -1,0 +1,250 @@
+#include "editor/ui/popupeditor.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+
+PopUpEditor::PopUpEditor(QWidget *parent)
+    : QWidget(parent), languageLabel(new QLabel(this)), languageBox(new QComboBox(this)),
+      correctBox(new QCheckBox(this)), firstLabel(new QLabel(this)), secondLabel(new QLabel(this)),
+      firstField(new QLineEdit(this)), secondField(new QLineEdit(this)), confirmButton(new QPushButton(this)),
+      abortButton(new QPushButton(this))
+{
+    auto *layout = new QGridLayout(this);
+    layout->addWidget(languageLabel, 0, 0);
+    layout->addWidget(languageBox, 0, 1);
+    layout->addWidget(firstLabel, 1, 0);
+    layout->addWidget(firstField, 1, 1, 1, 3);
+    layout->addWidget(secondLabel, 2, 0);
+    layout->addWidget(secondField, 2, 1, 1, 3);
+    layout->addWidget(correctBox, 4, 1, 1, 3);
+    layout->addWidget(confirmButton, 6, 2);
+    layout->addWidget(abortButton, 6, 3);
+    layout->setColumnStretch(1, 10);
+    languageBox->setObjectName(QStringLiteral("language"));
+    correctBox->setObjectName(QStringLiteral("correct"));
+    firstField->setObjectName(QStringLiteral("firstText"));
+    secondField->setObjectName(QStringLiteral("secondText"));
+    confirmButton->setObjectName(QStringLiteral("confirm"));
+    abortButton->setObjectName(QStringLiteral("abort"));
+    languageLabel->setBuddy(languageBox);
+    firstLabel->setBuddy(firstField);
+    secondLabel->setBuddy(secondField);
+    resize(560, 200);
+    updateText();
+
+    connect(firstField, &QLineEdit::editingFinished, this, &PopUpEditor::text1EditFinished);
+    connect(secondField, &QLineEdit::editingFinished, this, &PopUpEditor::text2EditFinished);
+    connect(correctBox, &QCheckBox::clicked, this, &PopUpEditor::CheckBoxEditFinished);
+    connect(languageBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &PopUpEditor::langIndexChanged);
+    connect(confirmButton, &QPushButton::clicked, this, &PopUpEditor::onEditFinished);
+    connect(abortButton, &QPushButton::clicked, this, &PopUpEditor::onEditAborted);
+    connect(new QShortcut(Qt::CTRL | Qt::Key_Return, this), &QShortcut::activated, this,
+            &PopUpEditor::confirmTypedText);
+    connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &PopUpEditor::onEditAborted);
+}
+
+void PopUpEditor::updateText()
+{
+    confirmButton->setText(tr("&Confirm"));
+    abortButton->setText(tr("&Abort"));
+    languageLabel->setText(tr("Language:"));
+    switch (mode) {
+    case CategoryType:
+        firstLabel->setText(tr("Text"));
+        setWindowTitle(tr("Edit the Category"));
+        break;
+    case QuestionType:
+        firstLabel->setText(tr("Question:"));
+        setWindowTitle(tr("Edit the Question"));
+        break;
+    case AnswerType:
+        firstLabel->setText(tr("Answer:"));
+        secondLabel->setText(tr("Explanation:"));
+        setWindowTitle(tr("Edit the Answer"));
+        break;
+    case NoType:
+        break;
+    }
+}
+
+void PopUpEditor::hideOptionalRows()
+{
+    secondLabel->hide();
+    secondField->hide();
+    correctBox->hide();
+}
+
+void PopUpEditor::open(CurrentEditType editType, const QList<LanguageText> &texts)
+{
+    mode = editType;
+    firstTexts = alignTexts(texts, languages);
+    updateText();
+    langIndexChanged();
+}
+
+void PopUpEditor::editCategory(Category *c)
+{
+    if (!c)
+        return;
+    hideOptionalRows();
+    category = c;
+    open(CategoryType, c->texts);
+    show();
+    activateWindow();
+    firstField->setFocus();
+}
+
+void PopUpEditor::editQuestion(Question *q)
+{
+    if (!q)
+        return;
+    hideOptionalRows();
+    question = q;
+    open(QuestionType, q->texts);
+    show();
+    activateWindow();
+    firstField->setFocus();
+}
+
+void PopUpEditor::editAnswer(Answer *a)
+{
+    if (!a)
+        return;
+    hideOptionalRows();
+    correctBox->show();
+    secondLabel->show();
+    secondField->show();
+    answer = a;
+    secondTexts = alignTexts(a->explanations, languages);
+    open(AnswerType, a->texts);
+    correctBox->setChecked(a->isTrue());
+    show();
+    activateWindow();
+    firstField->setFocus();
+}
+
+void PopUpEditor::langIndexChanged()
+{
+    const int position = languageBox->currentIndex();
+    if (position >= 0 && position < firstTexts.size())
+        firstField->setText(firstTexts.at(position).text);
+    if (position >= 0 && position < secondTexts.size())
+        secondField->setText(secondTexts.at(position).text);
+}
+
+void PopUpEditor::storeEdit(QList<LanguageText> &texts, const QLineEdit *field)
+{
+    const int position = languageBox->currentIndex();
+    if (position < 0)
+        return;
+    if (position >= texts.size())
+        texts = alignTexts(texts, languages);
+    // A language added since the last save has no entry: what is typed for it is not kept.
+    if (position < texts.size())
+        texts[position].text = field->text();
+}
+
+void PopUpEditor::text1EditFinished()
+{
+    storeEdit(firstTexts, firstField);
+}
+
+void PopUpEditor::text2EditFinished()
+{
+    storeEdit(secondTexts, secondField);
+}
+
+void PopUpEditor::CheckBoxEditFinished()
+{
+    if (mode != AnswerType || !answer)
+        return;
+    answer->setTrue(correctBox->isChecked());
+    if (answer->state != New)
+        answer->state = Changed;
+    emit elementChanged();
+}
+
+void PopUpEditor::confirmTypedText()
+{
+    text1EditFinished();
+    if (mode == AnswerType)
+        text2EditFinished();
+    onEditFinished();
+}
+
+void PopUpEditor::onEditFinished()
+{
+    hideOptionalRows();
+    int *state = nullptr;
+    switch (mode) {
+    case CategoryType:
+        if (category) {
+            category->texts = firstTexts;
+            state = &category->state;
+        }
+        break;
+    case QuestionType:
+        if (question) {
+            question->texts = firstTexts;
+            state = &question->state;
+        }
+        break;
+    case AnswerType:
+        if (answer) {
+            answer->texts = firstTexts;
+            answer->explanations = secondTexts;
+            answer->setTrue(correctBox->isChecked());
+            state = &answer->state;
+        }
+        break;
+    case NoType:
+        break;
+    }
+    if (state && *state != New)
+        *state = Changed;
+    close();
+    emit editFinished();
+    cleanAllData();
+}
+
+void PopUpEditor::onEditAborted()
+{
+    close();
+    cleanAllData();
+    emit editAborted();
+}
+
+void PopUpEditor::cleanAllData()
+{
+    category = nullptr;
+    question = nullptr;
+    answer = nullptr;
+    firstTexts.clear();
+    secondTexts.clear();
+}
+
+void PopUpEditor::updateLanguges(QList<languageType> languageList)
+{
+    languages = languageList;
+    const QSignalBlocker blocker(languageBox);
+    languageBox->clear();
+    for (const languageType &language : qAsConst(languages))
+        languageBox->addItem(language.countryCode);
+}
+
+void PopUpEditor::setCurLangId(int position)
+{
+    if (position > languageBox->count())
+        return;
+    {
+        const QSignalBlocker blocker(languageBox);
+        languageBox->setCurrentIndex(position);
+    }
+    langIndexChanged();
+}

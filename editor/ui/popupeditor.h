@@ -1,0 +1,69 @@
+#pragma once
+
+#include "editor/model/changestate.h"
+#include "editor/model/userdatabase.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The window in which one category, question or answer is edited: its text in each language and, for
+// an answer, its explanations and whether it is right. It works on copies of the texts; only
+// "&Confirm" writes them into the element.
+class PopUpEditor : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit PopUpEditor(QWidget *parent = nullptr);
+
+signals:
+    void editFinished();
+    void editAborted();
+    // The right-answer box was written into the answer at once.
+    void elementChanged();
+
+public slots:
+    void editCategory(Category *c);
+    void editQuestion(Question *q);
+    void editAnswer(Answer *a);
+    void updateLanguges(QList<languageType> languageList);
+    void setCurLangId(int position);
+    void updateText();
+    void cleanAllData();
+
+private slots:
+    void onEditFinished();
+    void onEditAborted();
+    void langIndexChanged();
+    void text1EditFinished();
+    void text2EditFinished();
+    void CheckBoxEditFinished();
+    // The keyboard's confirm: takes the text being typed, then confirms.
+    void confirmTypedText();
+
+private:
+    void hideOptionalRows();
+    void open(CurrentEditType editType, const QList<LanguageText> &texts);
+    void storeEdit(QList<LanguageText> &texts, const QLineEdit *field);
+
+    QList<languageType> languages;
+    QList<LanguageText> firstTexts;
+    QList<LanguageText> secondTexts;
+    QLabel *languageLabel;
+    QComboBox *languageBox;
+    QCheckBox *correctBox;
+    QLabel *firstLabel;
+    QLabel *secondLabel;
+    QLineEdit *firstField;
+    QLineEdit *secondField;
+    QPushButton *confirmButton;
+    QPushButton *abortButton;
+    Category *category = nullptr;
+    Question *question = nullptr;
+    Answer *answer = nullptr;
+    CurrentEditType mode = CategoryType;
+};
