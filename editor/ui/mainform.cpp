@@ -83,6 +83,8 @@ MainForm::MainForm(Controller *controller, QWidget *parent)
     grid->addWidget(questionList, 0, 1);
     grid->addWidget(answerList, 1, 0, 1, 2);
     setCentralWidget(central);
+    fileLabel->setObjectName(QStringLiteral("fileName"));
+    modifiedLabel->setObjectName(QStringLiteral("modified"));
     statusBar()->addPermanentWidget(fileLabel, 1);
     statusBar()->addPermanentWidget(modifiedLabel);
     resize(1100, 720);

@@ -1,6 +1,7 @@
 #include "editor/model/bankreader.h"
 #include "editor/model/modell.h"
 #include "tests/editor/bankdump.h"
+#include "tests/editor/samplebank.h"
 #include "tests/support/sqlqueries.h"
 
 #include <QFile>
@@ -137,37 +138,6 @@ QStringList fileContent()
         }
     }
     return rows;
-}
-
-QList<LanguageText> newTexts(const QString &text)
-{
-    return {LanguageText(1, text + QStringLiteral(" DE"), New),
-            LanguageText(2, text + QStringLiteral(" EN"), New),
-            LanguageText(3, text + QStringLiteral(" EE"), New)};
-}
-
-// A New category with questions of four New answers, the first of each right.
-Category newCategory(int questions)
-{
-    Category category;
-    category.state = New;
-    category.texts = newTexts(QStringLiteral("Category"));
-    for (int q = 0; q < questions; ++q) {
-        Question question;
-        question.state = New;
-        question.texts = newTexts(QStringLiteral("Question %1").arg(q));
-        for (int a = 0; a < 4; ++a) {
-            Answer answer(-1, &question);
-            answer.state = New;
-            answer.setTrue(a == 0);
-            answer.texts = newTexts(QStringLiteral("Answer %1").arg(a));
-            if (a == 0)
-                answer.explanations = newTexts(QStringLiteral("Why"));
-            question.addAnswer(answer);
-        }
-        category.addQuestion(question);
-    }
-    return category;
 }
 
 } // namespace

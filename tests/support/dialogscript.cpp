@@ -13,6 +13,15 @@ QString describe(const Dialogs::Request &request)
         .arg(QLatin1String(kinds[int(request.kind)]), request.title, request.text);
 }
 
+QVariant refuseUnscripted(const Dialogs::Request &request)
+{
+    QTest::qFail(qPrintable(QStringLiteral("unscripted %1").arg(describe(request))), __FILE__, __LINE__);
+    return QVariant(); // cancels a file dialog, a question and a dialog
+}
+
+// No test ever waits on a real dialog: without a script, any dialog fails the test.
+const bool refusingUnscriptedDialogs = (Dialogs::setAnswerer(refuseUnscripted), true);
+
 } // namespace
 
 DialogScript::DialogScript()
@@ -22,7 +31,7 @@ DialogScript::DialogScript()
 
 DialogScript::~DialogScript()
 {
-    Dialogs::setAnswerer({});
+    Dialogs::setAnswerer(refuseUnscripted);
     if (!m_steps.isEmpty() && !QTest::currentTestFailed()) {
         QTest::qFail(
             qPrintable(QStringLiteral("%1 scripted dialog answer(s) left unused").arg(m_steps.size())),
@@ -66,10 +75,8 @@ void DialogScript::expect(QList<Dialogs::Kind> kinds,
 QVariant DialogScript::answer(const Dialogs::Request &request)
 {
     m_requests.append(request);
-    if (m_steps.isEmpty()) {
-        QTest::qFail(qPrintable(QStringLiteral("unscripted %1").arg(describe(request))), __FILE__, __LINE__);
-        return QVariant(); // cancels a file dialog, a question and a dialog
-    }
+    if (m_steps.isEmpty())
+        return refuseUnscripted(request);
     const Step step = m_steps.takeFirst();
     if (!step.kinds.contains(request.kind)) {
         QTest::qFail(

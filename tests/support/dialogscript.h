@@ -11,7 +11,8 @@ class QDialog;
 
 // Answers the programs' dialogs during a test, in the order they are scripted, and records every
 // request. A dialog that nobody scripted, or of another kind than the script says, fails the running
-// test; so does an answer left unused when the script ends.
+// test; so does an answer left unused when the script ends. Outside any script every dialog fails the
+// test, so that no test waits on a real one.
 class DialogScript
 {
 public:

@@ -1,0 +1,600 @@
+#include "editor/model/modell.h"
+#include "editor/ui/controller.h"
+#include "editor/ui/editwidget.h"
+#include "editor/ui/langeditor.h"
+#include "editor/ui/mainform.h"
+#include "editor/ui/popupeditor.h"
+#include "tests/editor/samplebank.h"
+#include "tests/support/dialogscript.h"
+#include "tests/support/guitest.h"
+#include "tests/support/sqlqueries.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstring>
+#include <memory>
+
+using namespace GuiTest;
+
+namespace {
+
+// The program's second argument, which the language editor reads: "-NLL" lifts its limit, the same word in
+// lower case does not.
+char limitSwitch[] = "-nll";
+
+void startedWithLanguageLimitSwitch(bool on)
+{
+    std::strcpy(limitSwitch, on ? "-NLL" : "-nll");
+}
+
+// A file holding two saved categories ("Animals", "Plants") of two questions with four answers each.
+void writeSampleBank(const QString &path)
+{
+    Modell model;
+    model.openDatabase(path);
+    model.getUserDataBase()->categories << newCategory(2, QStringLiteral("Animals"))
+                                        << newCategory(2, QStringLiteral("Plants"));
+    QVERIFY(model.saveChangesToDataBase());
+}
+
+QListWidget *rowsOf(const EditWidget *list)
+{
+    return list->findChild<QListWidget *>(QStringLiteral("list"));
+}
+
+QStringList texts(const EditWidget *list)
+{
+    QStringList result;
+    for (int row = 0; row < rowsOf(list)->count(); ++row)
+        result.append(rowsOf(list)->item(row)->text());
+    return result;
+}
+
+QColor decoration(const EditWidget *list, int row)
+{
+    return rowsOf(list)->item(row)->data(Qt::DecorationRole).value<QColor>();
+}
+
+void choose(EditWidget *list, int row)
+{
+    rowsOf(list)->setCurrentRow(row);
+}
+
+template <class Window> Window *theWindow()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *window = qobject_cast<Window *>(widget))
+            return window;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestEditorWindow : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<Controller> controller;
+    EditWidget *categories = nullptr;
+    EditWidget *questions = nullptr;
+    EditWidget *answers = nullptr;
+
+    QString path(const QString &name = QStringLiteral("bank.sqlite")) const { return dir->filePath(name); }
+    MainForm *window() const { return controller->mainWindow(); }
+    UserDataBase &bank() const { return *controller->bankModel()->getUserDataBase(); }
+    PopUpEditor *elementEditor() const { return theWindow<PopUpEditor>(); }
+    LangEditor *languageEditor() const { return theWindow<LangEditor>(); }
+
+    // The window on the sample bank, with the first category's questions and the first question's
+    // answers on display.
+    void openSampleBank()
+    {
+        writeSampleBank(path());
+        startWindow();
+        controller->openDatabaseAt(path());
+        choose(categories, 0);
+        click(categories, QStringLiteral("select"));
+        choose(questions, 0);
+        click(questions, QStringLiteral("select"));
+    }
+
+    void chooseFileIn(const QString &dialogName, const QString &file)
+    {
+        QFileDialog *dialog = nullptr;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() == dialogName)
+                dialog = qobject_cast<QFileDialog *>(widget);
+        }
+        QVERIFY(dialog);
+        emit dialog->fileSelected(file);
+    }
+
+    // The model of the window is the only one open: both use the default connection.
+    void startWindow()
+    {
+        controller = std::make_unique<Controller>();
+        categories = window()->findChild<EditWidget *>(QStringLiteral("categoryList"));
+        questions = window()->findChild<EditWidget *>(QStringLiteral("questionList"));
+        answers = window()->findChild<EditWidget *>(QStringLiteral("answerList"));
+    }
+
+    // The categories saved in a file, read on a connection of its own.
+    int savedCategories(const QString &file)
+    {
+        int count = -1;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+            db.setDatabaseName(file);
+            if (db.open())
+                count = SqlQueries::count(QStringLiteral("category"), db);
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("check"));
+        return count;
+    }
+
+private slots:
+    void init()
+    {
+        startedWithLanguageLimitSwitch(false);
+        dir = std::make_unique<QTemporaryDir>();
+    }
+
+    void cleanup()
+    {
+        controller.reset();
+        dir.reset();
+        VERIFY_NO_WINDOW_LEFT();
+    }
+
+    void openedFileIsShownWithTheChainOfLists()
+    {
+        openSampleBank();
+        QCOMPARE(window()->windowTitle(), QStringLiteral("Lumora Database Editor v2.6.2f4"));
+        QCOMPARE(texts(categories), (QStringList{"Animals DE", "Plants DE"}));
+        QCOMPARE(texts(questions), (QStringList{"Question 0 DE", "Question 1 DE"}));
+        QCOMPARE(texts(answers), (QStringList{"Answer 0 DE", "Answer 1 DE", "Answer 2 DE", "Answer 3 DE"}));
+        QCOMPARE(rowsOf(answers)->item(0)->foreground().color(), QColor(0, 80, 0)); // the right answer
+        QCOMPARE(decoration(answers, 1), QColor(Qt::green));
+
+        // Another question empties nothing but the answers it replaces.
+        choose(questions, 1);
+        click(questions, QStringLiteral("select"));
+        QCOMPARE(texts(answers).size(), 4);
+        choose(categories, 1);
+        click(categories, QStringLiteral("select"));
+        QCOMPARE(texts(questions).size(), 2);
+        QVERIFY(!answers->isEnabled());
+    }
+
+    void deleteCyclesThroughMarks_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::newRow("category") << "categoryList";
+        QTest::newRow("question") << "questionList";
+        QTest::newRow("answer") << "answerList";
+    }
+
+    void deleteCyclesThroughMarks()
+    {
+        QFETCH(QString, list);
+        openSampleBank();
+        auto *shown = window()->findChild<EditWidget *>(list);
+        choose(shown, 1);
+        const QList<QPair<QColor, QString>> cycle = {
+            {Qt::red, "Dont Delete"}, {Qt::yellow, "Delete"}, {Qt::red, "Dont Delete"}};
+        for (const auto &[colour, buttonText] : cycle) {
+            click(shown, QStringLiteral("delete"));
+            QCOMPARE(decoration(shown, 1), colour);
+            QCOMPARE(child<QPushButton>(shown, QStringLiteral("delete"))->text(), buttonText);
+        }
+        QCOMPARE(rowsOf(shown)->count(), list == QLatin1String("answerList") ? 4 : 2);
+    }
+
+    void markedOwnersBlackenTheirChildren()
+    {
+        openSampleBank();
+        choose(categories, 0);
+        click(categories, QStringLiteral("delete"));
+        for (int row = 0; row < 2; ++row)
+            QCOMPARE(decoration(questions, row), QColor(Qt::black));
+        // The answer list follows the question list's mark once it is rebuilt.
+        for (int row = 0; row < 4; ++row)
+            QCOMPARE(decoration(answers, row), QColor(Qt::black));
+        QCOMPARE(rowsOf(answers)->item(0)->foreground().color(), QColor(0, 80, 0));
+
+        click(categories, QStringLiteral("delete")); // mark lifted
+        QCOMPARE(decoration(questions, 0), QColor(Qt::green));
+        QCOMPARE(decoration(answers, 0), QColor(Qt::green));
+    }
+
+    void unsavedElementsAreRemovedAtOnce()
+    {
+        openSampleBank();
+        DialogScript dialogs;
+        click(categories, QStringLiteral("add"));
+        elementEditor()
+            ->findChild<QLineEdit *>(QStringLiteral("firstText"))
+            ->setText(QStringLiteral("Space"));
+        emit elementEditor()->findChild<QLineEdit *>(QStringLiteral("firstText"))->editingFinished();
+        click(elementEditor(), QStringLiteral("confirm"));
+        QCOMPARE(texts(categories).last(), QStringLiteral("Space"));
+        QCOMPARE(decoration(categories, 2), QColor(Qt::cyan));
+
+        // Its questions on display, with an unsaved one open in the editor.
+        choose(categories, 2);
+        click(categories, QStringLiteral("select"));
+        click(questions, QStringLiteral("add"));
+        QVERIFY(elementEditor()->isVisible());
+        click(elementEditor(), QStringLiteral("confirm"));
+        choose(questions, 0);
+        click(questions, QStringLiteral("select"));
+        click(answers, QStringLiteral("add"));
+        QVERIFY(elementEditor()->isVisible());
+
+        choose(categories, 2);
+        click(categories, QStringLiteral("delete"));
+        QCOMPARE(bank().categories.size(), 2);
+        QCOMPARE(texts(categories).size(), 2);
+        QVERIFY(!questions->isEnabled() && texts(questions).isEmpty());
+        QVERIFY(!answers->isEnabled() && texts(answers).isEmpty());
+        QVERIFY(!elementEditor()->isVisible());
+        click(elementEditor(), QStringLiteral("confirm")); // writes into nothing
+        QCOMPARE(bank().categories.size(), 2);
+    }
+
+    void elementEditorAlignsTextsWithTheSavedLanguages()
+    {
+        openSampleBank();
+        Answer &answer = bank().categories[0].questions[0].answers[1];
+        answer.texts.removeAt(1); // no English text
+        answer.explanations.clear();
+        choose(answers, 1);
+        click(answers, QStringLiteral("edit"));
+        PopUpEditor *editor = elementEditor();
+        auto *language = child<QComboBox>(editor, QStringLiteral("language"));
+        auto *text = child<QLineEdit>(editor, QStringLiteral("firstText"));
+        auto *explanation = child<QLineEdit>(editor, QStringLiteral("secondText"));
+        QCOMPARE(editor->windowTitle(), QStringLiteral("Edit the Answer"));
+        QCOMPARE(text->text(), QStringLiteral("Answer 1 DE"));
+        language->setCurrentIndex(1);
+        QCOMPARE(text->text(), QStringLiteral(" SAMPLE TEXT "));
+        QCOMPARE(explanation->text(), QStringLiteral(" SAMPLE TEXT "));
+        text->setText(QStringLiteral("Answer 1 EN"));
+        emit text->editingFinished();
+        click(editor, QStringLiteral("confirm"));
+
+        QCOMPARE(answer.state, int(Changed));
+        QCOMPARE(answer.texts.size(), 3);
+        QCOMPARE(answer.texts.at(1).langId, 2);
+        QCOMPARE(answer.texts.at(1).text, QStringLiteral("Answer 1 EN"));
+        QCOMPARE(answer.texts.at(1).state, int(New));
+        QCOMPARE(answer.explanations.size(), 3);
+        QCOMPARE(decoration(answers, 1), QColor(Qt::yellow));
+    }
+
+    void confirmingLiftsADeletionMark()
+    {
+        openSampleBank();
+        choose(questions, 1);
+        click(questions, QStringLiteral("delete"));
+        QCOMPARE(bank().categories[0].questions[1].state, int(Deleted));
+        click(questions, QStringLiteral("edit"));
+        click(elementEditor(), QStringLiteral("confirm"));
+        QCOMPARE(bank().categories[0].questions[1].state, int(Changed));
+    }
+
+    void rightAnswerBoxIsWrittenAtOnceAndSurvivesAbort()
+    {
+        openSampleBank();
+        choose(answers, 2);
+        click(answers, QStringLiteral("edit"));
+        auto *text = child<QLineEdit>(elementEditor(), QStringLiteral("firstText"));
+        text->setText(QStringLiteral("Typed, then aborted"));
+        emit text->editingFinished();
+        child<QCheckBox>(elementEditor(), QStringLiteral("correct"))->click();
+        click(elementEditor(), QStringLiteral("abort"));
+        const Answer &answer = bank().categories[0].questions[0].answers[2];
+        QVERIFY(answer.isTrue());
+        QCOMPARE(answer.state, int(Changed));
+        QCOMPARE(answer.texts.first().text, QStringLiteral("Answer 2 DE"));
+    }
+
+    void textOfALanguageAddedSinceTheSaveIsNotStored()
+    {
+        openSampleBank();
+        languageType added(-1, QStringLiteral("FI"));
+        added.state = New;
+        bank().languages.append(added);
+        controller->mainWindow()->onNewDataBase(&bank()); // shown anew, as after an open
+        choose(categories, 0);
+        click(categories, QStringLiteral("edit"));
+        auto *language = child<QComboBox>(elementEditor(), QStringLiteral("language"));
+        auto *text = child<QLineEdit>(elementEditor(), QStringLiteral("firstText"));
+        QCOMPARE(language->count(), 4);
+        language->setCurrentIndex(3);
+        QCOMPARE(text->text(), QStringLiteral("Animals DE")); // the previous language's text stays
+        text->setText(QStringLiteral("Eläimet"));
+        emit text->editingFinished();
+        click(elementEditor(), QStringLiteral("confirm"));
+        QCOMPARE(bank().categories[0].texts.size(), 3);
+        for (const LanguageText &entry : bank().categories[0].texts)
+            QVERIFY(entry.text != QLatin1String("Eläimet"));
+    }
+
+    void languageLimit_data()
+    {
+        QTest::addColumn<bool>("limitLifted");
+        QTest::newRow("three languages, limit in force") << false;
+        QTest::newRow("started with -NLL") << true;
+    }
+
+    void languageLimit()
+    {
+        QFETCH(bool, limitLifted);
+        startedWithLanguageLimitSwitch(limitLifted);
+        openSampleBank();
+        LangEditor *editor = languageEditor();
+        auto *add = child<QPushButton>(editor, QStringLiteral("Add"));
+        auto *rows = child<QListWidget>(editor, QStringLiteral("list"));
+        QCOMPARE(add->isEnabled(), limitLifted);
+
+        // Two languages: one "Add" makes the third, which then counts.
+        bank().languages.removeLast();
+        editor->newLangReference(&bank().languages);
+        QVERIFY(add->isEnabled());
+        add->click();
+        QCOMPARE(rows->count(), 3);
+        QCOMPARE(rows->item(2)->text(), QStringLiteral("EXPL"));
+        QCOMPARE(rows->item(2)->data(Qt::DecorationRole).value<QColor>(), QColor(Qt::cyan));
+        QCOMPARE(add->isEnabled(), limitLifted);
+        rows->setCurrentRow(2);
+        click(editor, QStringLiteral("delete")); // a new language goes at once
+        QCOMPARE(rows->count(), 2);
+        QVERIFY(add->isEnabled());
+    }
+
+    void languageCodeEdit()
+    {
+        openSampleBank();
+        LangEditor *editor = languageEditor();
+        auto *rows = child<QListWidget>(editor, QStringLiteral("list"));
+        auto *code = child<QLineEdit>(editor, QStringLiteral("code"));
+        rows->setCurrentRow(2);
+        click(editor, QStringLiteral("Edit"));
+        QCOMPARE(code->text(), QStringLiteral("EE"));
+        code->setText(QStringLiteral("ET"));
+        QTest::keyClick(code, Qt::Key_Return);
+        QCOMPARE(bank().languages.at(2).countryCode, QStringLiteral("ET"));
+        QCOMPARE(bank().languages.at(2).state, int(Changed));
+        QCOMPARE(rows->item(2)->data(Qt::DecorationRole).value<QColor>(), QColor(Qt::yellow));
+        QVERIFY(!code->isEnabled());
+        // The standard-language box keeps the codes it had when the bank was shown.
+        QCOMPARE(child<QComboBox>(window(), QStringLiteral("standardLanguage"))->itemText(2),
+                 QStringLiteral("EE"));
+    }
+
+    void standardLanguageRelabelsListsAndEditor()
+    {
+        openSampleBank();
+        choose(questions, 1);
+        click(questions, QStringLiteral("edit"));
+        child<QComboBox>(window(), QStringLiteral("standardLanguage"))->setCurrentIndex(2);
+        QCOMPARE(texts(categories), (QStringList{"Animals EE", "Plants EE"}));
+        QCOMPARE(texts(questions).first(), QStringLiteral("Question 0 EE"));
+        QCOMPARE(texts(answers).first(), QStringLiteral("Answer 0 EE"));
+        QCOMPARE(child<QComboBox>(elementEditor(), QStringLiteral("language"))->currentIndex(), 2);
+        QCOMPARE(child<QLineEdit>(elementEditor(), QStringLiteral("firstText"))->text(),
+                 QStringLiteral("Question 1 EE"));
+    }
+
+    void unsavedChangesAreAskedForBeforeOpening_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("opened");
+        QTest::addColumn<int>("categoriesInFile");
+        QTest::newRow("save") << int(QMessageBox::Save) << true << 3;
+        QTest::newRow("discard") << int(QMessageBox::Discard) << true << 2;
+        QTest::newRow("cancel") << int(QMessageBox::Cancel) << false << 2;
+    }
+
+    void unsavedChangesAreAskedForBeforeOpening()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, opened);
+        QFETCH(int, categoriesInFile);
+        openSampleBank();
+        bank().categories.append(newCategory(1, QStringLiteral("Space")));
+        window()->refreshView();
+        QCOMPARE(labelText(window(), QStringLiteral("modified")), QStringLiteral("modified"));
+
+        DialogScript dialogs;
+        dialogs.answerQuestion(QMessageBox::StandardButton(answer));
+        chooseFileIn(QStringLiteral("newDatabaseDialog"), path(QStringLiteral("other.sqlite")));
+        QCOMPARE(controller->fileName(), opened ? path(QStringLiteral("other.sqlite")) : path());
+        QCOMPARE(QFile::exists(path(QStringLiteral("other.sqlite"))), opened);
+        QCOMPARE(savedCategories(path()), categoriesInFile);
+    }
+
+    void unsavedChangesAreAskedForBeforeQuitting_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("save") << int(QMessageBox::Save) << true;
+        QTest::newRow("discard") << int(QMessageBox::Discard) << true;
+        QTest::newRow("cancel") << int(QMessageBox::Cancel) << false;
+    }
+
+    void unsavedChangesAreAskedForBeforeQuitting()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, closed);
+        openSampleBank();
+        choose(categories, 1);
+        click(categories, QStringLiteral("delete"));
+        DialogScript dialogs;
+        dialogs.answerQuestion(QMessageBox::StandardButton(answer));
+        QCOMPARE(window()->close(), closed);
+        QCOMPARE(dialogs.requests().size(), 1);
+        QCOMPARE(bank().categories.size(), answer == QMessageBox::Save ? 1 : 2);
+
+        // Nothing left to ask about.
+        if (!closed) {
+            click(categories, QStringLiteral("delete"));
+            click(categories, QStringLiteral("delete")); // back to Changed: still a change
+            dialogs.answerQuestion(QMessageBox::Discard);
+            QVERIFY(window()->close());
+        }
+    }
+
+    void noQuestionWithoutChanges()
+    {
+        openSampleBank();
+        DialogScript dialogs; // fails on any question
+        chooseFileIn(QStringLiteral("openDatabaseDialog"), path());
+        QVERIFY(window()->close());
+    }
+
+    void failedSaveKeepsEveryEditOnScreen()
+    {
+        openSampleBank();
+        {
+            QSqlDatabase other =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+            other.setDatabaseName(path());
+            QVERIFY(other.open());
+            QVERIFY(
+                QSqlQuery(other).exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON category_lang "
+                                                     "BEGIN SELECT RAISE(ABORT, 'disk on fire'); "
+                                                     "END")));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("other"));
+        choose(categories, 1);
+        click(categories, QStringLiteral("edit"));
+        auto *text = child<QLineEdit>(elementEditor(), QStringLiteral("firstText"));
+        text->setText(QStringLiteral("Flowers"));
+        emit text->editingFinished();
+        click(elementEditor(), QStringLiteral("confirm"));
+        choose(questions, 0);
+        click(questions, QStringLiteral("delete"));
+
+        DialogScript dialogs;
+        dialogs.acknowledgeMessage();
+        QAction *save = window()->findChild<QAction *>(QStringLiteral("save"));
+        save->trigger();
+        QVERIFY(dialogs.requests().first().text.contains(QStringLiteral("disk on fire")));
+        QCOMPARE(texts(categories), (QStringList{"Animals DE", "Flowers"}));
+        QCOMPARE(decoration(categories, 1), QColor(Qt::yellow));
+        QCOMPARE(bank().categories[0].questions[0].state, int(Deleted));
+        QVERIFY(categories->isEnabled());
+        QCOMPARE(
+            SqlQueries::scalar(QStringLiteral("SELECT category_text FROM category_lang WHERE lang_id = 1 "
+                                              "AND category_id = 2"))
+                .toString(),
+            QStringLiteral("Plants DE"));
+    }
+
+    void savedBankIsShownAnewFromTheFile()
+    {
+        openSampleBank();
+        choose(categories, 0);
+        click(categories, QStringLiteral("delete"));
+        window()->findChild<QAction *>(QStringLiteral("save"))->trigger();
+        QCOMPARE(texts(categories), QStringList{"Plants DE"});
+        QCOMPARE(decoration(categories, 0), QColor(Qt::green));
+        QVERIFY(!questions->isEnabled());
+        QCOMPARE(SqlQueries::count(QStringLiteral("category")), 1);
+    }
+
+    void closingWhileEditingForgetsTheElement()
+    {
+        openSampleBank();
+        choose(answers, 0);
+        click(answers, QStringLiteral("edit"));
+        languageEditor()->show();
+        window()->findChild<QAction *>(QStringLiteral("closeFile"))->trigger();
+        QVERIFY(!elementEditor()->isVisible());
+        QVERIFY(!languageEditor()->isVisible());
+        QVERIFY(!categories->isEnabled());
+        click(elementEditor(), QStringLiteral("confirm")); // nothing to write into
+        QCOMPARE(bank().categories.size(), 0);
+    }
+
+    void failedOpenIsReported()
+    {
+        startWindow();
+        QFile garbage(path(QStringLiteral("garbage.sqlite")));
+        QVERIFY(garbage.open(QIODevice::WriteOnly));
+        garbage.write("this is not a database, it only says so");
+        garbage.close();
+        DialogScript dialogs;
+        dialogs.acknowledgeMessage();
+        controller->openDatabaseAt(garbage.fileName());
+        QVERIFY(dialogs.requests().first().text.contains(QStringLiteral("not a question database")));
+        QVERIFY(!categories->isEnabled());
+    }
+
+    void programOpensTheFileItIsGiven()
+    {
+        QProcess program;
+        program.start(QStringLiteral(QUILLSTONE_PROGRAM), {path(QStringLiteral("new.sqlite"))});
+        QVERIFY(program.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path(QStringLiteral("new.sqlite"))), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(savedCategories(path(QStringLiteral("new.sqlite"))), 0, 20000);
+        program.kill();
+        program.waitForFinished();
+    }
+
+    void programAnswersArgumentsWithoutADisplay_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("output");
+        QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage:";
+        QTest::newRow("version") << QStringList{"--version"} << 0 << "quillstone";
+        QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << "Unknown option 'bogus'";
+        QTest::newRow("two files") << QStringList{"a.sqlite", "b.sqlite"} << 2 << "one database at a time";
+    }
+
+    void programAnswersArgumentsWithoutADisplay()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, output);
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        program.setProcessEnvironment(environment);
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.start(QStringLiteral(QUILLSTONE_PROGRAM), arguments);
+        QVERIFY(program.waitForFinished(20000));
+        const QString said = QString::fromLocal8Bit(program.readAll());
+        QCOMPARE(program.exitCode(), exitCode);
+        QVERIFY2(said.contains(output), qPrintable(said));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    char *arguments[] = {argv[0], limitSwitch, nullptr};
+    int count = 2;
+    QApplication app(count, arguments);
+    TestEditorWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_editorwindow.moc"
