@@ -2,6 +2,7 @@
 // load, save of the whole bank as new into an empty file, and the CSV export, each against the sqlite3 C
 // API doing the same reading or writing in the same run; then the peak memory.
 #include "bench/benchclock.h"
+#include "bench/editorbank.h"
 #include "bench/sqlitefloor.h"
 #include "editor/model/bankcsvexport.h"
 #include "editor/model/banksaver.h"
@@ -20,58 +21,6 @@
 #endif
 
 namespace {
-
-constexpr int categoryCount = 1000;
-constexpr int questionsPerCategory = 10;
-constexpr int answersPerQuestion = 4;
-constexpr int languageCount = 3;
-
-// The whole bank inserted with prepared statements in one transaction: the floor of a save, and the
-// way the benchmark's bank is made.
-void insertBank(const QString &path)
-{
-    sqlite3 *db = nullptr;
-    sqlite3_open(path.toUtf8().constData(), &db);
-    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    {
-        SqliteStatement category(db, "INSERT INTO category (category_id) VALUES (?)");
-        SqliteStatement categoryText(db, "INSERT INTO category_lang VALUES (?, ?, ?)");
-        SqliteStatement question(db, "INSERT INTO question (question_id, category_id) VALUES (?, ?)");
-        SqliteStatement questionText(db, "INSERT INTO question_lang VALUES (?, ?, ?)");
-        SqliteStatement answer(db, "INSERT INTO answer (answer_id) VALUES (?)");
-        SqliteStatement link(
-            db, "INSERT INTO question_answer (question_id, answer_id, is_True) VALUES (?, ?, ?)");
-        SqliteStatement answerText(db, "INSERT INTO answer_lang VALUES (?, ?, ?, ?)");
-        int questionId = 0;
-        int answerId = 0;
-        for (int c = 1; c <= categoryCount; ++c) {
-            category.bind(1, c).step();
-            for (int lang = 1; lang <= languageCount; ++lang)
-                categoryText.bind(1, c).bind(2, lang).bind(3, "Category " + QByteArray::number(c)).step();
-            for (int q = 0; q < questionsPerCategory; ++q) {
-                question.bind(1, ++questionId).bind(2, c).step();
-                for (int lang = 1; lang <= languageCount; ++lang)
-                    questionText.bind(1, questionId)
-                        .bind(2, lang)
-                        .bind(3, "Question text of some length")
-                        .step();
-                for (int a = 0; a < answersPerQuestion; ++a) {
-                    answer.bind(1, ++answerId).step();
-                    link.bind(1, questionId).bind(2, answerId).bind(3, a == 0 ? "true" : "false").step();
-                    for (int lang = 1; lang <= languageCount; ++lang) {
-                        answerText.bind(1, answerId)
-                            .bind(2, lang)
-                            .bind(3, "Answer text")
-                            .bind(4, a == 0 ? "An explanation of the right answer" : "")
-                            .step();
-                    }
-                }
-            }
-        }
-    }
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(db);
-}
 
 // Every row of the seven bank tables read once: the floor of a load and of an export.
 qint64 readBank(const QString &path)
@@ -109,15 +58,6 @@ long peakMemoryKiB()
 #endif
 }
 
-QString ratioLine(const QString &name, double ms, double floorMs)
-{
-    return QStringLiteral("  %1: %2 ms, floor %3 ms, ratio %4\n")
-        .arg(name)
-        .arg(ms, 0, 'f', 1)
-        .arg(floorMs, 0, 'f', 1)
-        .arg(ms / floorMs, 0, 'f', 2);
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -139,9 +79,9 @@ int main(int argc, char *argv[])
     };
     newEmptyFile();
     QFile::copy(emptyPath, bankPath);
-    insertBank(bankPath);
+    EditorBank::insertBank(bankPath);
 
-    const double saveFloor = bestOfMs(3, newEmptyFile, [&] { insertBank(emptyPath); });
+    const double saveFloor = bestOfMs(3, newEmptyFile, [&] { EditorBank::insertBank(emptyPath); });
     qint64 checksum = 0;
     const double readFloor = bestOfMs(
         3, [] {}, [&] { checksum += readBank(bankPath); });
@@ -177,8 +117,9 @@ int main(int argc, char *argv[])
     const double exportMs = bestOfMs(
         3, [] {}, [&] { model.exportDataBaseAsCSV(csvPath); });
 
-    out << "editor model, " << categoryCount << " categories x " << questionsPerCategory << " questions x "
-        << answersPerQuestion << " answers in " << languageCount
+    out << "editor model, " << EditorBank::categoryCount << " categories x "
+        << EditorBank::questionsPerCategory << " questions x " << EditorBank::answersPerQuestion
+        << " answers in " << EditorBank::languageCount
         << " languages (best of 3, floors = sqlite3 C API in the same run)\n";
     out << ratioLine(QStringLiteral("open + load"), loadMs, readFloor);
     out << ratioLine(QStringLiteral("open + load against reading every row through QtSql"), loadMs,

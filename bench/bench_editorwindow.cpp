@@ -1,0 +1,121 @@
+// The editor's window on the model benchmark's bank (1,000 categories x 10 questions x 4 answers in 3
+// languages), driven through its real widgets offscreen. Open and save are paired with the window's own
+// model doing the same open or save with no view (the floor), side by side in the same run; choosing a
+// category and confirming an edit (which rebuilds all three lists) are timed on their own.
+#include "bench/benchclock.h"
+#include "bench/editorbank.h"
+#include "editor/model/modell.h"
+#include "editor/ui/controller.h"
+#include "editor/ui/editwidget.h"
+#include "editor/ui/mainform.h"
+#include "editor/ui/popupeditor.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+namespace {
+
+constexpr int rounds = 5;
+
+QListWidget *rowsOf(const EditWidget *list)
+{
+    return list->findChild<QListWidget *>(QStringLiteral("list"));
+}
+
+void click(const QWidget *parent, const char *button)
+{
+    parent->findChild<QPushButton *>(QLatin1String(button))->click();
+}
+
+PopUpEditor *elementEditor()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *editor = qobject_cast<PopUpEditor *>(widget))
+            return editor;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    QTextStream out(stdout);
+    const QString bankPath = dir.filePath(QStringLiteral("bank.sqlite"));
+
+    Controller controller;
+    Modell &model = *controller.bankModel();
+    MainForm &window = *controller.mainWindow();
+    model.openDatabase(bankPath); // an editor-made file, filled below
+    model.closeDatabase();
+    EditorBank::insertBank(bankPath);
+    auto *categories = window.findChild<EditWidget *>(QStringLiteral("categoryList"));
+    auto *questions = window.findChild<EditWidget *>(QStringLiteral("questionList"));
+
+    // The floor opens with no view holding the bank; the window opens, fills its lists and paints.
+    const PairedTimes open = bestOfPaired(
+        rounds, [&] { window.onDatabaseClose(); }, [&] { model.openDatabase(bankPath); }, [] {},
+        [&] {
+            controller.openDatabaseAt(bankPath);
+            window.repaint();
+        });
+
+    // Another category each run: the same one again would change nothing.
+    const double selectMs = bestOfMs(
+        rounds,
+        [&] { rowsOf(categories)->setCurrentRow(rowsOf(categories)->currentRow() == 501 ? 502 : 501); },
+        [&] {
+            click(categories, "select");
+            window.repaint();
+        });
+
+    const double confirmMs = bestOfMs(
+        rounds,
+        [&] {
+            rowsOf(questions)->setCurrentRow(3);
+            click(questions, "edit");
+        },
+        [&] {
+            click(elementEditor(), "confirm");
+            window.repaint();
+        });
+
+    // One category renamed, then saved: the save writes it and reads the whole bank again.
+    auto renameOne = [&] {
+        Category &category = model.getUserDataBase()->categories[7];
+        category.texts[0].text += QLatin1Char('x');
+        category.state = Changed;
+    };
+    const PairedTimes save = bestOfPaired(
+        rounds,
+        [&] {
+            window.onDatabaseClose();
+            renameOne();
+        },
+        [&] { model.saveChangesToDataBase(); },
+        [&] {
+            window.onNewDataBase(model.getUserDataBase());
+            renameOne();
+        },
+        [&] {
+            controller.onSaveDatabase();
+            window.repaint();
+        });
+
+    out << "editor window, " << EditorBank::categoryCount << " categories x "
+        << EditorBank::questionsPerCategory << " questions x " << EditorBank::answersPerQuestion
+        << " answers in " << EditorBank::languageCount << " languages (best of " << rounds
+        << ", sides alternated; floor = the window's model alone)\n";
+    out << ratioLine(QStringLiteral("open + first show of the lists"), open.second, open.first);
+    out << ratioLine(QStringLiteral("save + rebuild of the lists"), save.second, save.first);
+    out << QStringLiteral("  select a category: %1 ms\n").arg(selectMs, 0, 'f', 2);
+    out << QStringLiteral("  confirm an edit, all three lists rebuilt: %1 ms\n").arg(confirmMs, 0, 'f', 1);
+    return 0;
+}
