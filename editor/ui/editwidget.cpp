@@ -39,6 +39,10 @@ EditWidget::EditWidget(CurrentEditType level, QWidget *parent)
     editButton->setObjectName(QStringLiteral("edit"));
     deleteButton->setObjectName(QStringLiteral("delete"));
     selectButton->setVisible(level != AnswerType);
+    setTabOrder(list, selectButton);
+    setTabOrder(selectButton, addButton);
+    setTabOrder(addButton, editButton);
+    setTabOrder(editButton, deleteButton);
 
     connect(selectButton, &QPushButton::clicked, this, &EditWidget::onSelectAndContinue);
     connect(deleteButton, &QPushButton::clicked, this, &EditWidget::selectionDelete);

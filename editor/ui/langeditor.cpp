@@ -41,6 +41,12 @@ LangEditor::LangEditor(QWidget *parent)
     codeField->setObjectName(QStringLiteral("code"));
     for (QPushButton *button : {confirmButton, abortButton, editButton, deleteButton, addButton})
         button->setObjectName(button->text());
+    setTabOrder(list, addButton);
+    setTabOrder(addButton, deleteButton);
+    setTabOrder(deleteButton, editButton);
+    setTabOrder(editButton, codeField);
+    setTabOrder(codeField, confirmButton);
+    setTabOrder(confirmButton, abortButton);
     setWindowTitle(tr("Languages"));
     resize(520, 340);
 

@@ -34,6 +34,12 @@ PopUpEditor::PopUpEditor(QWidget *parent)
     languageLabel->setBuddy(languageBox);
     firstLabel->setBuddy(firstField);
     secondLabel->setBuddy(secondField);
+    // The keyboard walks the window as it is laid out.
+    setTabOrder(languageBox, firstField);
+    setTabOrder(firstField, secondField);
+    setTabOrder(secondField, correctBox);
+    setTabOrder(correctBox, confirmButton);
+    setTabOrder(confirmButton, abortButton);
     resize(560, 200);
     updateText();
 
@@ -54,6 +60,7 @@ void PopUpEditor::updateText()
     confirmButton->setText(tr("&Confirm"));
     abortButton->setText(tr("&Abort"));
     languageLabel->setText(tr("Language:"));
+    correctBox->setText(tr("Is correct!"));
     switch (mode) {
     case CategoryType:
         firstLabel->setText(tr("Text"));
@@ -88,6 +95,16 @@ void PopUpEditor::open(CurrentEditType editType, const QList<LanguageText> &text
     langIndexChanged();
 }
 
+void PopUpEditor::showAndFocus()
+{
+    show();
+    raise();
+    activateWindow();
+    // Typing replaces the shown text, " SAMPLE TEXT " above all.
+    firstField->setFocus();
+    firstField->selectAll();
+}
+
 void PopUpEditor::editCategory(Category *c)
 {
     if (!c)
@@ -95,9 +112,7 @@ void PopUpEditor::editCategory(Category *c)
     hideOptionalRows();
     category = c;
     open(CategoryType, c->texts);
-    show();
-    activateWindow();
-    firstField->setFocus();
+    showAndFocus();
 }
 
 void PopUpEditor::editQuestion(Question *q)
@@ -107,9 +122,7 @@ void PopUpEditor::editQuestion(Question *q)
     hideOptionalRows();
     question = q;
     open(QuestionType, q->texts);
-    show();
-    activateWindow();
-    firstField->setFocus();
+    showAndFocus();
 }
 
 void PopUpEditor::editAnswer(Answer *a)
@@ -124,9 +137,7 @@ void PopUpEditor::editAnswer(Answer *a)
     secondTexts = alignTexts(a->explanations, languages);
     open(AnswerType, a->texts);
     correctBox->setChecked(a->isTrue());
-    show();
-    activateWindow();
-    firstField->setFocus();
+    showAndFocus();
 }
 
 void PopUpEditor::langIndexChanged()

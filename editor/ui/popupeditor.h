@@ -47,6 +47,7 @@ private slots:
 
 private:
     void hideOptionalRows();
+    void showAndFocus();
     void open(CurrentEditType editType, const QList<LanguageText> &texts);
     void storeEdit(QList<LanguageText> &texts, const QLineEdit *field);
 

@@ -286,6 +286,56 @@ private slots:
         QCOMPARE(decoration(answers, 1), QColor(Qt::yellow));
     }
 
+    void elementEditorWorksByKeyboard()
+    {
+        openSampleBank();
+        choose(answers, 0);
+        click(answers, QStringLiteral("edit"));
+        PopUpEditor *editor = elementEditor();
+        QCOMPARE(child<QCheckBox>(editor, QStringLiteral("correct"))->text(), QStringLiteral("Is correct!"));
+        QApplication::setActiveWindow(editor);
+        // Tab walks the window as it is laid out.
+        QWidget *expected[] = {child<QComboBox>(editor, QStringLiteral("language")),
+                               child<QLineEdit>(editor, QStringLiteral("firstText")),
+                               child<QLineEdit>(editor, QStringLiteral("secondText")),
+                               child<QCheckBox>(editor, QStringLiteral("correct")),
+                               child<QPushButton>(editor, QStringLiteral("confirm")),
+                               child<QPushButton>(editor, QStringLiteral("abort"))};
+        expected[0]->setFocus();
+        for (QWidget *widget : expected) {
+            QCOMPARE(QApplication::focusWidget(), widget);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        // Ctrl+Return confirms what is being typed; Escape aborts.
+        auto *text = child<QLineEdit>(editor, QStringLiteral("firstText"));
+        text->setFocus();
+        text->setText(QStringLiteral("Typed"));
+        QTest::keyClick(text, Qt::Key_Return, Qt::ControlModifier);
+        QVERIFY(!editor->isVisible());
+        QCOMPARE(bank().categories[0].questions[0].answers[0].texts.first().text, QStringLiteral("Typed"));
+        click(answers, QStringLiteral("edit"));
+        QApplication::setActiveWindow(editor);
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QVERIFY(!editor->isVisible());
+    }
+
+    void listsWorkByKeyboard()
+    {
+        openSampleBank();
+        QApplication::setActiveWindow(window());
+        rowsOf(categories)->setFocus();
+        choose(categories, 1);
+        QTest::keyClick(rowsOf(categories), Qt::Key_Return);
+        QCOMPARE(texts(questions).size(), 2);
+        QTest::keyClick(rowsOf(categories), Qt::Key_Delete);
+        QCOMPARE(bank().categories[1].state, int(Deleted));
+        QTest::keyClick(rowsOf(categories), Qt::Key_F2);
+        QVERIFY(elementEditor()->isVisible());
+        QTest::keyClick(rowsOf(categories), Qt::Key_Insert);
+        QCOMPARE(bank().categories.size(), 3);
+        QCOMPARE(bank().categories.last().state, int(New));
+    }
+
     void confirmingLiftsADeletionMark()
     {
         openSampleBank();
