@@ -28,6 +28,14 @@ void warning(QWidget *parent, const QString &title, const QString &text)
         QMessageBox::warning(parent, title, text);
 }
 
+void critical(QWidget *parent, const QString &title, const QString &text)
+{
+    if (answerer())
+        answerer()({Kind::Critical, title, text});
+    else
+        QMessageBox::critical(parent, title, text);
+}
+
 void information(QWidget *parent, const QString &title, const QString &text)
 {
     if (answerer())

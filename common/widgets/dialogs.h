@@ -17,6 +17,7 @@ namespace Dialogs {
 enum class Kind
 {
     Warning,
+    Critical,
     Information,
     Question,
     OpenFiles,
@@ -39,6 +40,7 @@ using Answerer = std::function<QVariant(const Request &)>;
 void setAnswerer(Answerer answerer);
 
 void warning(QWidget *parent, const QString &title, const QString &text);
+void critical(QWidget *parent, const QString &title, const QString &text);
 void information(QWidget *parent, const QString &title, const QString &text);
 // An answer that is none of the buttons counts as QMessageBox::Cancel.
 QMessageBox::StandardButton question(QWidget *parent, const QString &title, const QString &text,

@@ -1,6 +1,8 @@
 #include "editor/ui/controller.h"
 
 #include "common/widgets/dialogs.h"
+#include "editor/csv/bankmerge.h"
+#include "editor/csv/csvmanager.h"
 #include "editor/model/modell.h"
 #include "editor/ui/busyindicator.h"
 #include "editor/ui/mainform.h"
@@ -10,13 +12,18 @@
 #include <QStatusBar>
 
 Controller::Controller(QObject *parent)
-    : QObject(parent), model(new Modell(this)), mainForm(new MainForm(this))
+    : QObject(parent), model(new Modell(this)), csvManager(new CSVManager(this)), mainForm(new MainForm(this))
 {
     mainForm->show();
 
     connect(this, &Controller::onDataBaseOpen, mainForm, &MainForm::onNewDataBase);
     connect(mainForm, &MainForm::saveData, this, &Controller::onSaveDatabase);
     connect(this, &Controller::onDataBaseClose, mainForm, &MainForm::onDatabaseClose);
+    connect(mainForm, &MainForm::openCSVAt, csvManager, qOverload<QString, int>(&CSVManager::openCSVFileAt));
+    connect(mainForm, &MainForm::openMLCSVAt, csvManager,
+            qOverload<QString, QList<int>>(&CSVManager::openCSVFileAt));
+    connect(mainForm, &MainForm::openAltCSVAt, csvManager, &CSVManager::openAlternativeCSVFileAt);
+    connect(csvManager, &CSVManager::gainedNewData, this, &Controller::combineWithDatabase);
     connect(mainForm, &MainForm::exportDatabaseTo, model, &Modell::exportDataBaseAsCSV);
     // What the model could not do is said in a message with its reason.
     connect(model, &Modell::openFailed, this,
@@ -25,6 +32,15 @@ Controller::Controller(QObject *parent)
             [this](const QString &message) { report(tr("Save"), message); });
     connect(model, &Modell::exportFailed, this,
             [this](const QString &message) { report(tr("Export Database as CSV File"), message); });
+    connect(csvManager, &CSVManager::convertionError, this,
+            [this](const QString &message) { report(tr("Import"), message); });
+    connect(csvManager, &CSVManager::tooFewLanguages, this, [](int given) {
+        Dialogs::critical(
+            nullptr, QStringLiteral("Import Error!"),
+            QStringLiteral(" You only use ") + QString::number(given) +
+                QStringLiteral(" but you need atleast 3 Languages \n to import Data from this CSV "
+                               "Type! \n "));
+    });
     connect(model, &Modell::exported, this, [this](const QString &fileName, int replacedCharacters) {
         const QString written = tr("%1 was written.").arg(QDir::toNativeSeparators(fileName));
         if (replacedCharacters == 0) {
@@ -72,6 +88,15 @@ void Controller::closeDatabase()
 {
     model->closeDatabase();
     emit onDataBaseClose();
+}
+
+void Controller::combineWithDatabase(UserDataBase d)
+{
+    UserDataBase *bank = mainForm->shownBank();
+    if (!bank)
+        return;
+    combineImported(*bank, d);
+    mainForm->refreshView();
 }
 
 bool Controller::onSaveDatabase()

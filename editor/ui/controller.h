@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+class CSVManager;
 class MainForm;
 class Modell;
 
@@ -18,6 +19,7 @@ public:
 
     MainForm *mainWindow() const { return mainForm; }
     Modell *bankModel() const { return model; }
+    CSVManager *importer() const { return csvManager; }
     // The file open or last tried.
     QString fileName() const;
 
@@ -32,9 +34,14 @@ public slots:
     // with all its changes is shown again.
     bool onSaveDatabase();
 
+private slots:
+    // Adds an imported bank to the one on display; dropped when none is.
+    void combineWithDatabase(UserDataBase d);
+
 private:
     void report(const QString &title, const QString &message);
 
     Modell *model;
+    CSVManager *csvManager;
     MainForm *mainForm;
 };

@@ -1,9 +1,12 @@
 #include "editor/ui/mainform.h"
 
 #include "common/widgets/dialogs.h"
+#include "editor/ui/alternativeimportwidget.h"
 #include "editor/ui/controller.h"
 #include "editor/ui/editwidget.h"
+#include "editor/ui/importwidget.h"
 #include "editor/ui/langeditor.h"
+#include "editor/ui/multilangimportwidget.h"
 #include "editor/ui/popupeditor.h"
 
 #include <QAction>
@@ -24,6 +27,9 @@ MainForm::MainForm(Controller *controller, QWidget *parent)
     setContextMenuPolicy(Qt::PreventContextMenu);
 
     elementEditor = new PopUpEditor;
+    singleLanguageImport = new ImportWidget;
+    quizAppImport = new AlternativeImportWidget;
+    multiLanguageImport = new MultiLangImportWidget;
     categoryList = new EditWidget(CategoryType);
     questionList = new EditWidget(QuestionType);
     answerList = new EditWidget(AnswerType);
@@ -36,6 +42,9 @@ MainForm::MainForm(Controller *controller, QWidget *parent)
     standardLanguageBox->setObjectName(QStringLiteral("standardLanguage"));
     elementEditor->setObjectName(QStringLiteral("elementEditor"));
     languageEditor->setObjectName(QStringLiteral("languageEditor"));
+    singleLanguageImport->setObjectName(QStringLiteral("singleLanguageImport"));
+    quizAppImport->setObjectName(QStringLiteral("quizAppImport"));
+    multiLanguageImport->setObjectName(QStringLiteral("multiLanguageImport"));
 
     QAction *newFile = newAction(QStringLiteral("New File"), QStringLiteral("newFile"), QKeySequence::New);
     QAction *openFile =
@@ -45,15 +54,20 @@ MainForm::MainForm(Controller *controller, QWidget *parent)
     QAction *configure = newAction(QStringLiteral("configure"), QStringLiteral("configure"));
     QAction *exportCsv =
         newAction(QStringLiteral("Export Database as CSV File"), QStringLiteral("exportCsv"));
-    // The imports and example files come with the importer; until then their entries are shown disabled.
-    const QList<QAction *> imports = {newAction(QStringLiteral("Import single Language CSV File"), {}),
-                                      newAction(QStringLiteral("Import multi Lanugage  CSV File"), {}),
-                                      newAction(QStringLiteral("Import CSV File from Lumora Quiz App"), {})};
-    const QList<QAction *> extras = {newAction(QStringLiteral("Generate Example SQL File"), {}),
-                                     newAction(QStringLiteral("Gen. Singale Language Example CSV File"), {}),
-                                     newAction(QStringLiteral("Gen. Multi Language Example CSV File"), {})};
-    for (QAction *action : imports + extras)
-        action->setEnabled(false);
+    QAction *importSingle =
+        newAction(QStringLiteral("Import single Language CSV File"), QStringLiteral("importSingleLanguage"));
+    QAction *importMulti =
+        newAction(QStringLiteral("Import multi Lanugage  CSV File"), QStringLiteral("importMultiLanguage"));
+    QAction *importQuizApp =
+        newAction(QStringLiteral("Import CSV File from Lumora Quiz App"), QStringLiteral("importQuizApp"));
+    QAction *sqlExample =
+        newAction(QStringLiteral("Generate Example SQL File"), QStringLiteral("sqlExample"));
+    QAction *singleExample = newAction(QStringLiteral("Gen. Singale Language Example CSV File"),
+                                       QStringLiteral("singleLanguageExample"));
+    QAction *multiExample = newAction(QStringLiteral("Gen. Multi Language Example CSV File"),
+                                      QStringLiteral("multiLanguageExample"));
+    const QList<QAction *> imports = {importSingle, importMulti, importQuizApp};
+    const QList<QAction *> extras = {sqlExample, singleExample, multiExample};
     QAction *quit = newAction(tr("Quit"), QStringLiteral("quit"), QKeySequence::Quit);
     addAction(quit);
 
@@ -74,8 +88,16 @@ MainForm::MainForm(Controller *controller, QWidget *parent)
                                        QStringLiteral("openDatabaseDialog"));
     newDatabaseDialog =
         newFileDialog(QFileDialog::AnyFile, QFileDialog::AcceptSave, {}, QStringLiteral("newDatabaseDialog"));
+    importSourceDialog = newFileDialog(QFileDialog::ExistingFile, QFileDialog::AcceptOpen, csvFilter,
+                                       QStringLiteral("importSourceDialog"));
+    singleLanguageExampleDialog = newFileDialog(QFileDialog::AnyFile, QFileDialog::AcceptSave, csvFilter,
+                                                QStringLiteral("singleLanguageExampleDialog"));
+    multiLanguageExampleDialog = newFileDialog(QFileDialog::AnyFile, QFileDialog::AcceptSave, csvFilter,
+                                               QStringLiteral("multiLanguageExampleDialog"));
     exportDialog = newFileDialog(QFileDialog::AnyFile, QFileDialog::AcceptSave, csvFilter,
                                  QStringLiteral("exportDialog"));
+    sqlExampleDialog =
+        newFileDialog(QFileDialog::AnyFile, QFileDialog::AcceptSave, {}, QStringLiteral("sqlExampleDialog"));
 
     central = new QWidget;
     auto *grid = new QGridLayout(central);
@@ -92,11 +114,30 @@ MainForm::MainForm(Controller *controller, QWidget *parent)
 
     connect(elementEditor, &PopUpEditor::editFinished, this, &MainForm::unblockView);
     connect(elementEditor, &PopUpEditor::editAborted, this, &MainForm::unblockView);
+    connect(singleLanguageImport, &ImportWidget::aborted, this, &MainForm::unblockView);
+    connect(singleLanguageImport, &ImportWidget::done, this, &MainForm::unblockView);
+    connect(singleLanguageImport, &ImportWidget::done, this, &MainForm::openCSVAt);
+    connect(singleLanguageImport, &ImportWidget::getFile, importSourceDialog, &QFileDialog::show);
+    connect(quizAppImport, &AlternativeImportWidget::onWindowClose, this, &MainForm::unblockView);
+    connect(quizAppImport, &AlternativeImportWidget::import, this, &MainForm::openAltCSVAt);
+    connect(multiLanguageImport, &MultiLangImportWidget::onWindowClose, this, &MainForm::unblockView);
+    connect(multiLanguageImport, &MultiLangImportWidget::import, this, &MainForm::openMLCSVAt);
+    connect(importSourceDialog, &QFileDialog::fileSelected, singleLanguageImport, &ImportWidget::setPath);
     connect(exportCsv, &QAction::triggered, exportDialog, &QFileDialog::show);
     connect(exportDialog, &QFileDialog::fileSelected, this, &MainForm::exportDatabaseTo);
     connect(save, &QAction::triggered, this, &MainForm::onSavingData);
     connect(openFile, &QAction::triggered, openDatabaseDialog, &QFileDialog::show);
     connect(newFile, &QAction::triggered, newDatabaseDialog, &QFileDialog::show);
+    connect(importSingle, &QAction::triggered, singleLanguageImport, &ImportWidget::openImportWidget);
+    connect(importSingle, &QAction::triggered, this, &MainForm::blockView);
+    connect(importMulti, &QAction::triggered, multiLanguageImport, &MultiLangImportWidget::openImportWidget);
+    connect(importMulti, &QAction::triggered, this, &MainForm::blockView);
+    connect(importQuizApp, &QAction::triggered, quizAppImport, &AlternativeImportWidget::openAltImportWidget);
+    connect(importQuizApp, &QAction::triggered, this, &MainForm::blockView);
+    connect(singleLanguageExampleDialog, &QFileDialog::fileSelected, this, &MainForm::onExamplePath);
+    connect(singleExample, &QAction::triggered, singleLanguageExampleDialog, qOverload<>(&QFileDialog::open));
+    connect(multiLanguageExampleDialog, &QFileDialog::fileSelected, this, &MainForm::onMultiLangExamplePath);
+    connect(multiExample, &QAction::triggered, multiLanguageExampleDialog, qOverload<>(&QFileDialog::open));
     connect(openDatabaseDialog, &QFileDialog::fileSelected, this, &MainForm::openChosenFile);
     connect(newDatabaseDialog, &QFileDialog::fileSelected, this, &MainForm::openChosenFile);
     connect(closeFile, &QAction::triggered, controller, &Controller::closeDatabase);
@@ -129,6 +170,8 @@ MainForm::MainForm(Controller *controller, QWidget *parent)
     connect(configure, &QAction::triggered, languageEditor, &LangEditor::show);
     connect(standardLanguageBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &MainForm::selectionChangedStdLangCBox);
+    connect(sqlExample, &QAction::triggered, sqlExampleDialog, &QFileDialog::show);
+    connect(sqlExampleDialog, &QFileDialog::fileSelected, this, &MainForm::onSQLExamplePath);
     for (EditWidget *list : {categoryList, questionList, answerList})
         connect(this, &MainForm::newLangIndexChosen, list, &EditWidget::setStdLang);
     connect(this, &MainForm::newLangIndexChosen, elementEditor, &PopUpEditor::setCurLangId);
@@ -145,11 +188,23 @@ MainForm::MainForm(Controller *controller, QWidget *parent)
 MainForm::~MainForm()
 {
     // The other windows have no parent: they go with the main window.
-    delete elementEditor;
-    delete languageEditor;
-    delete openDatabaseDialog;
-    delete newDatabaseDialog;
-    delete exportDialog;
+    qDeleteAll(ownWindows());
+}
+
+QList<QWidget *> MainForm::ownWindows() const
+{
+    return {elementEditor,
+            languageEditor,
+            singleLanguageImport,
+            quizAppImport,
+            multiLanguageImport,
+            openDatabaseDialog,
+            newDatabaseDialog,
+            importSourceDialog,
+            singleLanguageExampleDialog,
+            multiLanguageExampleDialog,
+            exportDialog,
+            sqlExampleDialog};
 }
 
 QAction *MainForm::newAction(const QString &text, const QString &name, const QKeySequence &shortcut)
@@ -219,6 +274,9 @@ void MainForm::onNewDataBase(UserDataBase *dbs)
     updateStdLangCBox();
     categoryList->setEnabled(!dbs->languages.isEmpty());
     emit newLangIndexChosen(standardLanguagePosition);
+    singleLanguageImport->updateLanguageType(dbs->languages);
+    multiLanguageImport->updateLang(dbs->languages);
+    quizAppImport->updateLang(dbs->languages);
     updateStatus();
 }
 
@@ -335,9 +393,33 @@ void MainForm::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    for (QWidget *window : {static_cast<QWidget *>(elementEditor), static_cast<QWidget *>(languageEditor),
-                            static_cast<QWidget *>(openDatabaseDialog),
-                            static_cast<QWidget *>(newDatabaseDialog), static_cast<QWidget *>(exportDialog)})
+    for (QWidget *window : ownWindows())
         window->close();
     event->accept();
+}
+
+void MainForm::writeExample(ExampleFiles::Example example, const QString &path)
+{
+    const QString failure = ExampleFiles::write(example, path);
+    if (!failure.isEmpty()) {
+        Dialogs::warning(this, tr("Extras"), failure);
+        return;
+    }
+    statusBar()->showMessage(
+        tr("%1 was written.").arg(QDir::toNativeSeparators(ExampleFiles::targetFor(example, path))), 5000);
+}
+
+void MainForm::onExamplePath(QString q)
+{
+    writeExample(ExampleFiles::Example::SingleLanguageCsv, q);
+}
+
+void MainForm::onMultiLangExamplePath(QString q)
+{
+    writeExample(ExampleFiles::Example::MultiLanguageCsv, q);
+}
+
+void MainForm::onSQLExamplePath(QString s)
+{
+    writeExample(ExampleFiles::Example::Sql, s);
 }

@@ -1,14 +1,18 @@
 #pragma once
 
+#include "editor/csv/examplefiles.h"
 #include "editor/model/changestate.h"
 #include "editor/model/userdatabase.h"
 
 #include <QFileDialog>
 #include <QMainWindow>
 
+class AlternativeImportWidget;
 class Controller;
 class EditWidget;
+class ImportWidget;
 class LangEditor;
+class MultiLangImportWidget;
 class PopUpEditor;
 class QAction;
 class QComboBox;
@@ -24,9 +28,15 @@ public:
     MainForm(Controller *controller, QWidget *parent = nullptr);
     ~MainForm() override;
 
+    // The bank on display; null while none is.
+    UserDataBase *shownBank() const { return currentBank; }
+
 signals:
     void saveData();
     void newLangIndexChosen(int position);
+    void openCSVAt(QString path, int langId);
+    void openMLCSVAt(QString path, QList<int> langIds);
+    void openAltCSVAt(QString path, QList<int> langIds);
     void exportDatabaseTo(QString path);
 
 public slots:
@@ -48,12 +58,18 @@ private slots:
     void addAndEditNewElement(CurrentEditType type);
     void updateStdLangCBox();
     void selectionChangedStdLangCBox(int ind);
+    void onExamplePath(QString q);
+    void onSQLExamplePath(QString s);
+    void onMultiLangExamplePath(QString q);
     // Opens the file chosen in the open or new dialog, once unsaved changes are saved or given up.
     void openChosenFile(const QString &path);
 
 private:
     // Asks what happens to unsaved changes; true when they are saved or may be discarded.
     bool mayDiscardBank();
+    void writeExample(ExampleFiles::Example example, const QString &path);
+    // Every window of the editor but this one; none has a parent.
+    QList<QWidget *> ownWindows() const;
     QFileDialog *newFileDialog(QFileDialog::FileMode mode, QFileDialog::AcceptMode acceptMode,
                                const QString &filter, const QString &name);
     QToolButton *newToolButton(const QString &text, const QList<QAction *> &actions);
@@ -66,7 +82,11 @@ private:
     LangEditor *languageEditor;
     QFileDialog *openDatabaseDialog;
     QFileDialog *newDatabaseDialog;
+    QFileDialog *importSourceDialog;
+    QFileDialog *singleLanguageExampleDialog;
+    QFileDialog *multiLanguageExampleDialog;
     QFileDialog *exportDialog;
+    QFileDialog *sqlExampleDialog;
     QComboBox *standardLanguageBox;
     Controller *controller;
     QToolButton *fileButton;
@@ -74,6 +94,9 @@ private:
     QToolButton *importButton;
     QToolButton *exportButton;
     QToolButton *extrasButton;
+    ImportWidget *singleLanguageImport;
+    AlternativeImportWidget *quizAppImport;
+    MultiLangImportWidget *multiLanguageImport;
     PopUpEditor *elementEditor;
     QWidget *central;
     QLabel *fileLabel;

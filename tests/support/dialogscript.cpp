@@ -7,7 +7,7 @@ namespace {
 
 QString describe(const Dialogs::Request &request)
 {
-    static const char *const kinds[] = {"warning",           "information",      "question",
+    static const char *const kinds[] = {"warning",           "critical message", "information", "question",
                                         "open-files dialog", "save-file dialog", "dialog"};
     return QStringLiteral("%1 \"%2\" %3")
         .arg(QLatin1String(kinds[int(request.kind)]), request.title, request.text);
@@ -41,7 +41,7 @@ DialogScript::~DialogScript()
 
 void DialogScript::acknowledgeMessage()
 {
-    expect({Dialogs::Kind::Warning, Dialogs::Kind::Information},
+    expect({Dialogs::Kind::Warning, Dialogs::Kind::Critical, Dialogs::Kind::Information},
            [](const Dialogs::Request &) { return QVariant(); });
 }
 

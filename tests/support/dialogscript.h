@@ -21,7 +21,7 @@ public:
     DialogScript(const DialogScript &) = delete;
     DialogScript &operator=(const DialogScript &) = delete;
 
-    // The next dialog is a warning or information box, closed with OK.
+    // The next dialog is a warning, critical or information box, closed with OK.
     void acknowledgeMessage();
     // The next dialog is a question, answered with this button.
     void answerQuestion(QMessageBox::StandardButton button);

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "editor/model/userdatabase.h"
+
+// Adds an imported bank to the open one: its categories are appended as they are, nothing is matched by
+// name, and then every text list of the bank is aligned with the bank's saved languages.
+void combineImported(UserDataBase &bank, const UserDataBase &imported);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// The three example files that show the formats the editor reads: a single- and a multi-language CSV
+// file and an SQL script that creates a question database, written byte for byte.
+namespace ExampleFiles {
+
+enum class Example
+{
+    SingleLanguageCsv,
+    MultiLanguageCsv,
+    Sql
+};
+
+// The path the example is written to: the suffix is added unless the path holds it anywhere.
+QString targetFor(Example example, const QString &path);
+// Writes the example to targetFor(path): the CSV files replace what is there, the SQL script is written
+// only where no file is. Returns why nothing was written, or an empty text.
+QString write(Example example, const QString &path);
+
+} // namespace ExampleFiles
