@@ -1,0 +1,456 @@
+#include "editor/csv/bankmerge.h"
+#include "editor/csv/csvmanager.h"
+#include "editor/csv/examplefiles.h"
+#include "editor/model/modell.h"
+#include "quiz/core/databaselumoraapp.h"
+#include "quiz/core/databaseprovisioning.h"
+#include "quiz/core/quizcsvwriter.h"
+#include "quiz/core/quizresources.h"
+#include "tests/editor/bankdump.h"
+#include "tests/editor/samplebank.h"
+#include "tests/support/scratchdirectory.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(cannot be read)");
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// A line of the editor's layout for one block: code, category, question, right answer and explanation,
+// three wrong answers with explanations, placeholder.
+QByteArray block(const QByteArray &category, const QByteArray &question)
+{
+    return "XX;" + category + ';' + question + ";Right;Why;Wrong1;E1;Wrong2;E2;Wrong3;E3;||||||||||||;";
+}
+
+// A question of the quiz application's layout, as its export writes it.
+QByteArray quizAppQuestion(const QByteArray &category, const QByteArray &question)
+{
+    return category + ';' + category + " EN;" + category + " EE\r\n" + question + ';' + question + " EN;" +
+           question +
+           " EE\r\nRight;Right EN;Right EE;Weil;Because;Sest\r\nWrong1;Wrong1 EN;Wrong1 EE\r\nWrong2;Wrong2 "
+           "EN;Wrong2 "
+           "EE\r\nWrong3;Wrong3 EN;Wrong3 EE\r\n";
+}
+
+// The categories of an import, one line per element: texts as "langId:text", explanations after "/".
+QStringList summary(const QList<Category> &categories)
+{
+    auto texts = [](const QList<LanguageText> &list) {
+        QStringList parts;
+        for (const LanguageText &text : list)
+            parts << QStringLiteral("%1:%2").arg(text.langId).arg(text.text);
+        return parts.join(QLatin1Char('|'));
+    };
+    QStringList lines;
+    for (const Category &category : categories) {
+        lines << QStringLiteral("C ") + texts(category.texts);
+        for (const Question &question : category.questions) {
+            lines << QStringLiteral(" Q ") + texts(question.texts);
+            for (const Answer &answer : question.answers) {
+                lines << QStringLiteral("  %1 %2 / %3")
+                             .arg(answer.isTrue() ? QLatin1Char('+') : QLatin1Char('-'))
+                             .arg(texts(answer.texts), texts(answer.explanations));
+            }
+        }
+    }
+    return lines;
+}
+
+} // namespace
+
+class TestEditorCsv : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ScratchDirectory> scratch;
+    std::unique_ptr<CSVManager> manager;
+    std::unique_ptr<QSignalSpy> imported;
+    std::unique_ptr<QSignalSpy> failed;
+
+    // The categories of the one import since the last call.
+    QList<Category> importedCategories()
+    {
+        if (imported->count() != 1)
+            return {};
+        return imported->takeFirst().first().value<UserDataBase>().categories;
+    }
+
+    QString writeExample(ExampleFiles::Example example)
+    {
+        const QString path = scratch->filePath(QStringLiteral("example"));
+        QFile::remove(ExampleFiles::targetFor(example, path));
+        const QString failure = ExampleFiles::write(example, path);
+        return failure.isEmpty() ? ExampleFiles::targetFor(example, path) : failure;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qRegisterMetaType<UserDataBase>();
+        initQuizResources();
+    }
+
+    void init()
+    {
+        scratch = std::make_unique<ScratchDirectory>();
+        manager = std::make_unique<CSVManager>();
+        imported = std::make_unique<QSignalSpy>(manager.get(), &CSVManager::gainedNewData);
+        failed = std::make_unique<QSignalSpy>(manager.get(), &CSVManager::convertionError);
+    }
+
+    void cleanup()
+    {
+        manager.reset();
+        scratch.reset();
+    }
+
+    void singleLanguageExampleIntoLanguage2()
+    {
+        manager->openCSVFileAt(writeExample(ExampleFiles::Example::SingleLanguageCsv), 2);
+        QCOMPARE(summary(importedCategories()),
+                 (QStringList{"C 2:English", " Q 2: SAMPLE TEXT ", "  + 2:Answer1 (right) / 2:Explanation",
+                              "  - 2:Answer 2 wrong / 2:Explanation", "  - 2:Answer 3 wrong / 2:Explanation",
+                              "  - 2:Answer 4 wrong / 2:Explanation"}));
+    }
+
+    void multiLanguageExampleWithThreeLanguages()
+    {
+        manager->openCSVFileAt(writeExample(ExampleFiles::Example::MultiLanguageCsv), QList<int>{1, 2, 3});
+        const QList<Category> categories = importedCategories();
+        QCOMPARE(categories.size(), 2);
+        const QStringList lines = summary(categories);
+        QCOMPARE(lines.at(0), QStringLiteral("C 1:Deutsch|2:English|3:ESTONIA"));
+        QCOMPARE(lines.at(2), QStringLiteral("  + 1:Antwort1 richtig|2:Answer1 (right)|3:AnswerOne in EE / "
+                                             "1:Erklärung|2:Explanation|3:Explanation in EE"));
+        QCOMPARE(lines.at(6), QStringLiteral("C 1:|2:|3:")); // the line of empty fields
+        for (const Category &category : categories) {
+            QCOMPARE(category.state, int(New));
+            for (const Answer &answer : category.questions.first().answers)
+                QCOMPARE(answer.texts.size(), 3);
+        }
+    }
+
+    void editorLayout_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QList<int>>("languages");
+        QTest::addColumn<QStringList>("categoriesAndQuestions");
+        const QByteArray header = "header\r\n";
+        QTest::newRow("equal names merge, case-sensitively")
+            << header + block("Tiere", "Q1") + "\r\n" + block("Pflanzen", "Q2") + "\r\n" +
+                   block("Tiere", "Q3") + "\r\n" + block("tiere", "Q4") + "\r\n"
+            << QList<int>{1} << QStringList{"C 1:Tiere", " Q 1:Q1",   " Q 1:Q3", "C 1:Pflanzen",
+                                            " Q 1:Q2",   "C 1:tiere", " Q 1:Q4"};
+        QTest::newRow("11 fields are enough, 10 are not")
+            << header + "XX;Eleven;Q;R;E;W1;E1;W2;E2;W3;E3\r\nXX;Ten;Q;R;E;W1;E1;W2;E2;W3\r\n"
+            << QList<int>{1} << QStringList{"C 1:Eleven", " Q 1:Q"};
+        QTest::newRow("two blocks, one language: block 0 only")
+            << header + block("Tiere", "Q1") + block("Animals", "Q1 EN") + "\r\n"
+            << QList<int>{4} << QStringList{"C 4:Tiere", " Q 4:Q1"};
+        QTest::newRow("two blocks that diverge: nothing doubled below a copy")
+            << header + block("Tiere", "Q1") + block("Animals", "Q1 EN") + "\r\n" + block("Tiere", "Q2") +
+                   block("Beasts", "Q2 EN") + "\r\n"
+            << QList<int>{1, 2}
+            << QStringList{"C 1:Tiere|2:Animals", " Q 1:Q1|2:Q1 EN", " Q 1:Q2", "C 2:Beasts", " Q 2:Q2 EN"};
+        QTest::newRow("lines ending in LF alone") << QByteArray("header\n") + block("Tiere", "Q1") + "\n"
+                                                  << QList<int>{1} << QStringList{"C 1:Tiere", " Q 1:Q1"};
+        QTest::newRow("text after a NUL byte is not read")
+            << header + block("Tiere", "Q1") + "\r\n" + QByteArray(1, '\0') + block("Hidden", "Q2")
+            << QList<int>{1} << QStringList{"C 1:Tiere", " Q 1:Q1"};
+    }
+
+    void editorLayout()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QList<int>, languages);
+        QFETCH(QStringList, categoriesAndQuestions);
+        writeFile(QStringLiteral("import.csv"), file);
+        manager->openCSVFileAt(QStringLiteral("import.csv"), languages);
+        QStringList shown;
+        for (const QString &line : summary(importedCategories())) {
+            if (!line.startsWith(QLatin1String("  ")))
+                shown << line;
+        }
+        QCOMPARE(shown, categoriesAndQuestions);
+    }
+
+    void everyAnswerOfATwoBlockFileHasOneTextPerLanguage()
+    {
+        QByteArray file = "header\r\n";
+        for (int i = 0; i < 5; ++i)
+            file += block("Tiere", "Q" + QByteArray::number(i)) + block("Animals", "Q EN") + "\r\n";
+        writeFile(QStringLiteral("import.csv"), file);
+        manager->openCSVFileAt(QStringLiteral("import.csv"), QList<int>{1, 2});
+        const QList<Category> categories = importedCategories();
+        QCOMPARE(categories.size(), 1);
+        QCOMPARE(categories.first().questions.size(), 5);
+        for (const Question &question : categories.first().questions) {
+            for (const Answer &answer : question.answers) {
+                QCOMPARE(answer.texts.size(), 2);
+                QCOMPARE(answer.explanations.size(), 2);
+            }
+        }
+    }
+
+    void quizAppLayout()
+    {
+        // Thirteen lines: two groups of six, and the line after the export's last LF.
+        QByteArray file = quizAppQuestion("Tiere", "Wer bellt?") + quizAppQuestion("Tiere", "Wer miaut?");
+        file.replace(
+            "Right;Right EN;Right EE;Weil;Because;Sest\r\nWrong1;Wrong1 EN;Wrong1 EE\r\nWrong2;Wrong2 EN;"
+            "Wrong2 EE\r\nWrong3;Wrong3 EN;Wrong3 EE\r\nTiere;Tiere EN;Tiere EE\r\nWer miaut?",
+            "Right;Right EN;Right EE;Weil;Because;Sest\r\nWrong1;Wrong1 EN;Wrong1 EE;x;y;z\r\nWrong2;Wrong2 "
+            "EN;Wrong2 EE\r\nWrong3;Wrong3 EN;Wrong3 EE\r\nTiere;Tiere EN;Tiere EE\r\nWer miaut?");
+        file.replace("Right;Right EN;Right EE;Weil;Because;Sest\r\nWrong1;Wrong1 EN;Wrong1 EE\r\n",
+                     "Right;Right EN;Right EE\r\nWrong1;Wrong1 EN;Wrong1 EE\r\n");
+        writeFile(QStringLiteral("quiz.csv"), file + "\n");
+        manager->openAlternativeCSVFileAt(QStringLiteral("quiz.csv"), {3, 1, 2});
+        QCOMPARE(summary(importedCategories()),
+                 (QStringList{
+                     "C 3:Tiere|1:Tiere EN|2:Tiere EE", " Q 3:Wer bellt?|1:Wer bellt? EN|2:Wer bellt? EE",
+                     "  + 3:Right|1:Right EN|2:Right EE / 3:Weil|1:Because|2:Sest",
+                     "  - 3:Wrong1|1:Wrong1 EN|2:Wrong1 EE / ", "  - 3:Wrong2|1:Wrong2 EN|2:Wrong2 EE / ",
+                     "  - 3:Wrong3|1:Wrong3 EN|2:Wrong3 EE / ", "C 3:Tiere|1:Tiere EN|2:Tiere EE",
+                     " Q 3:Wer miaut?|1:Wer miaut? EN|2:Wer miaut? EE",
+                     "  + 3:Right|1:Right EN|2:Right EE / 3: SAMPLE TEXT |1: SAMPLE TEXT |2: SAMPLE TEXT ",
+                     "  - 3:Wrong1|1:Wrong1 EN|2:Wrong1 EE / ", "  - 3:Wrong2|1:Wrong2 EN|2:Wrong2 EE / ",
+                     "  - 3:Wrong3|1:Wrong3 EN|2:Wrong3 EE / "}));
+    }
+
+    void quizAppFileNeedsThreeLanguages()
+    {
+        writeFile(QStringLiteral("quiz.csv"), quizAppQuestion("Tiere", "Wer bellt?"));
+        QSignalSpy tooFew(manager.get(), &CSVManager::tooFewLanguages);
+        manager->openAlternativeCSVFileAt(QStringLiteral("quiz.csv"), {1, 2});
+        QCOMPARE(tooFew.count(), 1);
+        QCOMPARE(tooFew.first().first().toInt(), 2);
+        QCOMPARE(importedCategories().size(), 0);
+    }
+
+    void unreadableFilesAreReported_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("quizApp");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no line end") << block("Tiere", "Q1") << false << "Is the File Empty?";
+        QTest::newRow("quiz-app file of five lines")
+            << QByteArray("a\r\nb\r\nc\r\nd\r\ne") << true << "Is the File Empty?";
+        QTest::newRow("a folder, not a file") << QByteArray() << false << "File is still in use?!";
+    }
+
+    void unreadableFilesAreReported()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, quizApp);
+        QFETCH(QString, message);
+        const QString path = QStringLiteral("import.csv");
+        if (file.isEmpty())
+            QVERIFY(QDir().mkdir(path));
+        else
+            writeFile(path, file);
+        if (quizApp)
+            manager->openAlternativeCSVFileAt(path, {1, 2, 3});
+        else
+            manager->openCSVFileAt(path, 1);
+        QCOMPARE(failed->count(), 1);
+        QCOMPARE(failed->first().first().toString(), message);
+        QCOMPARE(imported->count(), 0);
+    }
+
+    void readOnlyFileImports()
+    {
+        QFile file(writeExample(ExampleFiles::Example::SingleLanguageCsv));
+        QVERIFY(file.setPermissions(QFileDevice::ReadOwner));
+        if (file.open(QIODevice::ReadWrite))
+            QSKIP("file permissions do not bind for this user (root)");
+        manager->openCSVFileAt(file.fileName(), 1);
+        QCOMPARE(failed->count(), 0);
+        QCOMPARE(importedCategories().size(), 1);
+    }
+
+    void mergeAppendsAndAlignsWithTheSavedLanguages()
+    {
+        UserDataBase bank;
+        for (int id = 1; id <= 4; ++id)
+            bank.languages << languageType(id, QStringLiteral("L%1").arg(id));
+        Category stored = newCategory(1, QStringLiteral("Stored"));
+        stored.texts.removeLast(); // no text in language 3
+        bank.categories << stored;
+        UserDataBase imported;
+        imported.categories << newCategory(1, QStringLiteral("Stored")); // same name: not matched
+        combineImported(bank, imported);
+        QCOMPARE(bank.categories.size(), 2);
+        for (const Category &category : bank.categories) {
+            QCOMPARE(category.texts.size(), 4);
+            QCOMPARE(category.texts.at(3).text, QStringLiteral(" SAMPLE TEXT "));
+            QCOMPARE(category.questions.first().answers.first().texts.at(3).state, int(New));
+        }
+        QCOMPARE(bank.categories.first().texts.at(2).text, QStringLiteral(" SAMPLE TEXT "));
+    }
+
+    void examplesAreWrittenByteForByte_data()
+    {
+        QTest::addColumn<int>("example");
+        QTest::addColumn<QString>("resource");
+        QTest::newRow("single language")
+            << int(ExampleFiles::Example::SingleLanguageCsv) << ":/examples/file.csv";
+        QTest::newRow("multi-language")
+            << int(ExampleFiles::Example::MultiLanguageCsv) << ":/examples/file_multiLang.csv";
+        QTest::newRow("SQL") << int(ExampleFiles::Example::Sql) << ":/examples/file_database.sql";
+    }
+
+    void examplesAreWrittenByteForByte()
+    {
+        QFETCH(int, example);
+        QFETCH(QString, resource);
+        const auto which = ExampleFiles::Example(example);
+        const QString target = ExampleFiles::targetFor(which, scratch->filePath(QStringLiteral("example")));
+        writeFile(target, QByteArray(10000, 'x')); // longer than any example
+        if (which == ExampleFiles::Example::Sql)
+            QFile::remove(target);
+        QCOMPARE(ExampleFiles::write(which, scratch->filePath(QStringLiteral("example"))), QString());
+        QCOMPARE(bytesOf(target), bytesOf(resource));
+    }
+
+    void exampleBytesAreThoseOfTheFormats()
+    {
+        const QByteArray single = bytesOf(writeExample(ExampleFiles::Example::SingleLanguageCsv));
+        QVERIFY(single.endsWith(";||||||||||||;\r\n"));
+        QCOMPARE(single.count("\r\n"), 2);
+        const QByteArray multi = bytesOf(writeExample(ExampleFiles::Example::MultiLanguageCsv));
+        QVERIFY(multi.contains("Erkl\xE4rung")); // ISO 8859-1
+        QVERIFY(multi.endsWith(" " + QByteArray(37, ';') + "\r\n"));
+        const QByteArray sql = bytesOf(writeExample(ExampleFiles::Example::Sql));
+        QVERIFY(sql.endsWith("\r\n);"));
+        QVERIFY(sql.contains("'Internetkriminalit\xC3\xA4t'")); // UTF-8
+        QVERIFY(!sql.contains("\r\n\n") && !sql.contains(QByteArray("\n").prepend('x')));
+    }
+
+    void sqlExampleCreatesTheTemplateSchema()
+    {
+        const QString script = QString::fromUtf8(bytesOf(writeExample(ExampleFiles::Example::Sql)));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("example"));
+            db.setDatabaseName(scratch->filePath(QStringLiteral("example.sqlite")));
+            QVERIFY(db.open());
+            for (const QString &statement : script.split(QStringLiteral("\r\n\r\n")))
+                QVERIFY2(QSqlQuery(db).exec(statement), qPrintable(statement));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("example"));
+        Modell model;
+        model.openDatabase(scratch->filePath(QStringLiteral("example.sqlite")));
+        QVERIFY(model.isOpen());
+        QCOMPARE(model.getUserDataBase()->languages.size(), 3);
+    }
+
+    void exampleSuffixes_data()
+    {
+        QTest::addColumn<int>("example");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("written");
+        const int single = int(ExampleFiles::Example::SingleLanguageCsv);
+        const int multi = int(ExampleFiles::Example::MultiLanguageCsv);
+        const int sql = int(ExampleFiles::Example::Sql);
+        QTest::newRow("single, no suffix") << single << "a"
+                                           << "a.csv";
+        QTest::newRow("single, .csv") << single << "a.csv"
+                                      << "a.csv";
+        QTest::newRow("single, .CSV") << single << "a.CSV"
+                                      << "a.CSV.csv";
+        QTest::newRow("single, .csv in a folder name") << single << "x.csv/a"
+                                                       << "x.csv/a";
+        QTest::newRow("multi, .CSV") << multi << "a.CSV"
+                                     << "a.CSV";
+        QTest::newRow("multi, no suffix") << multi << "a"
+                                          << "a.csv";
+        QTest::newRow("SQL, .SQL") << sql << "a.SQL"
+                                   << "a.SQL";
+        QTest::newRow("SQL, .Sql") << sql << "a.Sql"
+                                   << "a.Sql.sql";
+    }
+
+    void exampleSuffixes()
+    {
+        QFETCH(int, example);
+        QFETCH(QString, chosen);
+        QFETCH(QString, written);
+        QCOMPARE(ExampleFiles::targetFor(ExampleFiles::Example(example), chosen), written);
+    }
+
+    void exampleFailuresAreSaid()
+    {
+        writeFile(QStringLiteral("mine.sql"), "my database script");
+        QVERIFY(ExampleFiles::write(ExampleFiles::Example::Sql, QStringLiteral("mine.sql"))
+                    .contains(QStringLiteral("already exists")));
+        QCOMPARE(bytesOf(QStringLiteral("mine.sql")), QByteArray("my database script"));
+        QVERIFY(ExampleFiles::write(ExampleFiles::Example::SingleLanguageCsv,
+                                    QStringLiteral("no/such/folder/a.csv"))
+                    .contains(QStringLiteral("cannot be written")));
+    }
+
+    // The quiz application's export read by the editor, saved, and seen again by the quiz application.
+    void quizAppFileRoundTrip()
+    {
+        provisionDatabaseFile();
+        {
+            DatabaseLumoraApp quiz;
+            quiz.beginWrites();
+            const int category = quiz.addCategory();
+            quiz.setCategoryText(1, category, QStringLiteral("Größen"));
+            quiz.setCategoryText(2, category, QStringLiteral("Sizes"));
+            quiz.setCategoryText(3, category, QStringLiteral("Suurused"));
+            const int question = quiz.addQuestion(category);
+            for (int lang = 1; lang <= 3; ++lang)
+                quiz.setQuestionText(lang, question, QStringLiteral("Wie groß ist Tõnis? %1").arg(lang));
+            for (int a = 0; a < 4; ++a) {
+                const int answer = quiz.addAnswer();
+                for (int lang = 1; lang <= 3; ++lang)
+                    quiz.setAnswerText(lang, answer, QStringLiteral("Antwort %1 ä").arg(a),
+                                       a == 0 ? QStringLiteral("Erklärung") : QString());
+                quiz.setQuestionAnswer(answer, question, a == 0);
+            }
+            QCOMPARE(quiz.finishWrites(), QString());
+            QCOMPARE(QuizCsvWriter::write(QStringLiteral("export.csv"), QuizCsvWriter::text(quiz)),
+                     QString());
+        }
+        {
+            Modell editor;
+            editor.openDatabase(scratch->filePath(QStringLiteral("copy.sqlite")));
+            manager->openAlternativeCSVFileAt(QStringLiteral("export.csv"), {1, 2, 3});
+            combineImported(*editor.getUserDataBase(), imported->takeFirst().first().value<UserDataBase>());
+            QVERIFY(editor.saveChangesToDataBase());
+        }
+        QVERIFY(QFile::remove(DatabaseLumoraApp::fileName));
+        QVERIFY(QFile::copy(QStringLiteral("copy.sqlite"), DatabaseLumoraApp::fileName));
+        DatabaseLumoraApp quiz;
+        const QList<int> questions = quiz.getAllQuestionIds();
+        QCOMPARE(questions.size(), 1);
+        QCOMPARE(quiz.getQuestionTextsAt(questions.first()),
+                 (QStringList{"Wie groß ist Tõnis? 1", "Wie groß ist Tõnis? 2", "Wie groß ist Tõnis? 3"}));
+        QCOMPARE(quiz.getCategoryNamesAt(quiz.getCategoryIdForQuestionId(questions.first())),
+                 (QStringList{"Größen", "Sizes", "Suurused"}));
+        QCOMPARE(quiz.getTrueAnswerTextsToQuestionId(questions.first()), QStringList{"Antwort 0 ä"});
+        QCOMPARE(
+            quiz.getExplanationTextsToAnswerId(quiz.getTrueAnswerIdsToQuestionId(questions.first()).first()),
+            (QStringList{"Erklärung", "Erklärung", "Erklärung"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEditorCsv)
+#include "tst_editorcsv.moc"
