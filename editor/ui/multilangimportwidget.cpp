@@ -40,7 +40,7 @@ MultiLangImportWidget::MultiLangImportWidget(QWidget *parent)
     fileButton->setObjectName(QStringLiteral("chooseFile"));
     slider->setObjectName(QStringLiteral("languageCount"));
     informationLabel->setObjectName(QStringLiteral("information"));
-    fileDialog->setObjectName(QStringLiteral("importFileDialog"));
+    fileDialog->setObjectName(QStringLiteral("multiLanguageFileDialog"));
     importButton->setDefault(true);
     resize(520, 360);
 

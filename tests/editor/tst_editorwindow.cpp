@@ -1,6 +1,10 @@
+#include "editor/csv/csvmanager.h"
+#include "editor/csv/examplefiles.h"
 #include "editor/model/modell.h"
+#include "editor/ui/alternativeimportwidget.h"
 #include "editor/ui/controller.h"
 #include "editor/ui/editwidget.h"
+#include "editor/ui/importwidget.h"
 #include "editor/ui/langeditor.h"
 #include "editor/ui/mainform.h"
 #include "editor/ui/popupeditor.h"
@@ -18,6 +22,7 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QSlider>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -110,6 +115,22 @@ class TestEditorWindow : public QObject
         click(categories, QStringLiteral("select"));
         choose(questions, 0);
         click(questions, QStringLiteral("select"));
+    }
+
+    template <class Dialog> Dialog *importDialog(const QString &name) const
+    {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() == name)
+                return qobject_cast<Dialog *>(widget);
+        }
+        return nullptr;
+    }
+
+    QString writtenExample(ExampleFiles::Example example)
+    {
+        const QString file = path(QStringLiteral("example"));
+        ExampleFiles::write(example, file);
+        return ExampleFiles::targetFor(example, file);
     }
 
     void chooseFileIn(const QString &dialogName, const QString &file)
@@ -595,6 +616,154 @@ private slots:
         controller->openDatabaseAt(garbage.fileName());
         QVERIFY(dialogs.requests().first().text.contains(QStringLiteral("not a question database")));
         QVERIFY(!categories->isEnabled());
+    }
+
+    void singleLanguageImportThroughItsDialog()
+    {
+        openSampleBank();
+        window()->findChild<QAction *>(QStringLiteral("importSingleLanguage"))->trigger();
+        auto *dialog = importDialog<ImportWidget>(QStringLiteral("singleLanguageImport"));
+        QVERIFY(dialog->isVisible());
+        QVERIFY(!categories->isEnabled()); // blocked while the dialog is open
+        auto *import = child<QPushButton>(dialog, QStringLiteral("import"));
+        QVERIFY(!import->isEnabled());
+        dialog->setPath(path(QStringLiteral("missing.csv")));
+        QVERIFY(!import->isEnabled());
+        chooseFileIn(QStringLiteral("importSourceDialog"),
+                     writtenExample(ExampleFiles::Example::SingleLanguageCsv));
+        QVERIFY(import->isEnabled());
+        child<QComboBox>(dialog, QStringLiteral("language"))->setCurrentIndex(1);
+
+        QList<QString> order;
+        connect(dialog, &ImportWidget::aborted, this, [&order] { order << QStringLiteral("aborted"); });
+        connect(dialog, &ImportWidget::done, this, [&order] { order << QStringLiteral("done"); });
+        import->click();
+        QCOMPARE(order.first(), QStringLiteral("aborted"));
+        QCOMPARE(order.last(), QStringLiteral("done"));
+        QVERIFY(!dialog->isVisible());
+        QVERIFY(categories->isEnabled());
+        QCOMPARE(texts(categories).size(), 3);
+        QCOMPARE(decoration(categories, 2), QColor(Qt::cyan));
+        // Aligned with the bank's languages: the file's English texts, sample texts in German and Estonian.
+        QCOMPARE(bank().categories.last().texts.at(0).text, QStringLiteral(" SAMPLE TEXT "));
+        QCOMPARE(bank().categories.last().texts.at(1).text, QStringLiteral("English"));
+    }
+
+    void multiLanguageDialogRows()
+    {
+        openSampleBank();
+        window()->findChild<QAction *>(QStringLiteral("importMultiLanguage"))->trigger();
+        auto *dialog = importDialog<MultiLangImportWidget>(QStringLiteral("multiLanguageImport"));
+        auto *slider = child<QSlider>(dialog, QStringLiteral("languageCount"));
+        auto *import = child<QPushButton>(dialog, QStringLiteral("import"));
+        QCOMPARE(slider->maximum(), 3);
+        slider->setValue(3);
+        const QList<QComboBox *> rows = dialog->findChildren<QComboBox *>();
+        QCOMPARE(rows.size(), 3);
+        QStringList labels;
+        for (const QLabel *label : dialog->findChildren<QLabel *>()) {
+            if (label->text().startsWith(QLatin1String("Lanugage ")))
+                labels << label->text();
+        }
+        QCOMPARE(labels, (QStringList{"Lanugage 1", "Lanugage 2", "Lanugage 3"}));
+
+        chooseFileIn(QStringLiteral("multiLanguageFileDialog"),
+                     writtenExample(ExampleFiles::Example::MultiLanguageCsv));
+        QVERIFY(!import->isEnabled()); // every row on the first language
+        rows.at(1)->setCurrentIndex(1);
+        rows.at(2)->setCurrentIndex(2);
+        QVERIFY(import->isEnabled());
+        rows.at(2)->setCurrentIndex(1);
+        QVERIFY(!import->isEnabled());
+        rows.at(2)->setCurrentIndex(2);
+        import->click();
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(texts(categories).size(), 4);
+        QCOMPARE(texts(categories).at(2), QStringLiteral("Deutsch"));
+    }
+
+    void quizAppDialogNeedsThreeLanguages()
+    {
+        writeSampleBank(path());
+        startWindow();
+        controller->openDatabaseAt(path());
+        bank().languages.removeLast();
+        window()->onNewDataBase(&bank());
+        window()->findChild<QAction *>(QStringLiteral("importQuizApp"))->trigger();
+        auto *dialog = importDialog<AlternativeImportWidget>(QStringLiteral("quizAppImport"));
+        QStringList labels;
+        for (const QLabel *label : dialog->findChildren<QLabel *>())
+            labels << label->text();
+        QVERIFY(labels.contains(QStringLiteral("German-->")) && labels.contains(QStringLiteral("Estonia->")));
+        QFile file(path(QStringLiteral("quiz.csv")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("a\r\nb\r\nc\r\nd\r\ne\r\nf\r\n");
+        file.close();
+        chooseFileIn(QStringLiteral("quizAppFileDialog"), file.fileName());
+        auto *import = child<QPushButton>(dialog, QStringLiteral("import"));
+        const QList<QComboBox *> rows = dialog->findChildren<QComboBox *>();
+        for (int first = 0; first < 2; ++first) {
+            for (int second = 0; second < 2; ++second) {
+                rows.at(0)->setCurrentIndex(first);
+                rows.at(1)->setCurrentIndex(second);
+                QVERIFY(!import->isEnabled());
+            }
+        }
+        dialog->close();
+        QVERIFY(categories->isEnabled());
+    }
+
+    void importProblemsAreSaid()
+    {
+        openSampleBank();
+        DialogScript dialogs;
+        dialogs.acknowledgeMessage();
+        dialogs.acknowledgeMessage();
+        QFile file(path(QStringLiteral("one-line.csv")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("no line end here;at all");
+        file.close();
+        controller->importer()->openCSVFileAt(file.fileName(), 1);
+        controller->importer()->openAlternativeCSVFileAt(
+            writtenExample(ExampleFiles::Example::SingleLanguageCsv) + QStringLiteral(".missing"),
+            {1, 2, 3}); // no file: nothing
+        QFile quizFile(path(QStringLiteral("quiz.csv")));
+        QVERIFY(quizFile.open(QIODevice::WriteOnly));
+        quizFile.write("a\r\nb\r\nc\r\nd\r\ne\r\nf\r\n");
+        quizFile.close();
+        controller->importer()->openAlternativeCSVFileAt(quizFile.fileName(), {1, 2});
+        QCOMPARE(dialogs.requests().size(), 2);
+        QCOMPARE(dialogs.requests().at(0).text, QStringLiteral("Is the File Empty?"));
+        QCOMPARE(dialogs.requests().at(1).kind, Dialogs::Kind::Critical);
+        QCOMPARE(dialogs.requests().at(1).title, QStringLiteral("Import Error!"));
+        QCOMPARE(
+            dialogs.requests().at(1).text,
+            QStringLiteral(" You only use 2 but you need atleast 3 Languages \n to import Data from this CSV "
+                           "Type! \n "));
+        QCOMPARE(texts(categories).size(), 2);
+    }
+
+    void importAfterTheFileWasClosedChangesNothing()
+    {
+        openSampleBank();
+        window()->findChild<QAction *>(QStringLiteral("importSingleLanguage"))->trigger();
+        window()->findChild<QAction *>(QStringLiteral("closeFile"))->trigger();
+        controller->importer()->openCSVFileAt(writtenExample(ExampleFiles::Example::SingleLanguageCsv), 1);
+        QCOMPARE(bank().categories.size(), 0);
+    }
+
+    void examplesFromTheExtrasMenu()
+    {
+        startWindow();
+        chooseFileIn(QStringLiteral("multiLanguageExampleDialog"), path(QStringLiteral("multi")));
+        QVERIFY(QFile::exists(path(QStringLiteral("multi.csv"))));
+        chooseFileIn(QStringLiteral("sqlExampleDialog"), path(QStringLiteral("bank")));
+        QVERIFY(QFile::exists(path(QStringLiteral("bank.sql"))));
+        DialogScript dialogs;
+        dialogs.acknowledgeMessage();
+        chooseFileIn(QStringLiteral("sqlExampleDialog"), path(QStringLiteral("bank.sql"))); // exists: refused
+        QCOMPARE(dialogs.requests().size(), 1);
+        QVERIFY(dialogs.requests().first().text.contains(QStringLiteral("already exists")));
     }
 
     void programOpensTheFileItIsGiven()
