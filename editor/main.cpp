@@ -14,13 +14,16 @@
 int main(int argc, char *argv[])
 {
     EditorCommandLine commandLine;
-    // Help and wrong arguments are answered without a window system, so they work without a display.
+    // Commands, help and wrong arguments are answered without a window system, so they work without a
+    // display.
     std::unique_ptr<QCoreApplication> app(commandLine.needsWindow(argc, argv)
                                               ? new QApplication(argc, argv)
                                               : new QCoreApplication(argc, argv));
     QCoreApplication::setApplicationName(QStringLiteral("quillstone"));
     QCoreApplication::setApplicationVersion(QStringLiteral(LUMORA_VERSION));
     commandLine.process(*app);
+    if (commandLine.hasCommand())
+        return commandLine.runCommand();
 
     if (languageLimitDisabled())
         Dialogs::information(nullptr, QStringLiteral("Lumora DB Editor"),

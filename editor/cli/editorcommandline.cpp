@@ -1,20 +1,37 @@
 #include "editor/cli/editorcommandline.h"
 
+#include "editor/cli/batchcommands.h"
+
 #include <QCoreApplication>
+#include <QTextStream>
 
 #include <cstdio>
 #include <cstdlib>
 
 EditorCommandLine::EditorCommandLine()
-    : helpOption(parser.addHelpOption()), versionOption(parser.addVersionOption())
+    : importOption(QStringLiteral("import"),
+                   QStringLiteral("Import <kind> (single, multi or quizapp) from the file given before the "
+                                  "database, with the language ids of --langs, and save."),
+                   QStringLiteral("kind")),
+      langsOption(QStringLiteral("langs"),
+                  QStringLiteral("The language ids for --import, in the order of the file's languages."),
+                  QStringLiteral("ID[,ID...]")),
+      exportOption(QStringLiteral("export-csv"), QStringLiteral("Export the database's questions to <file>."),
+                   QStringLiteral("file")),
+      examplesOption(QStringLiteral("examples"),
+                     QStringLiteral("Write the three example files into <folder>."),
+                     QStringLiteral("folder")),
+      helpOption(parser.addHelpOption()), versionOption(parser.addVersionOption())
 {
+    parser.addOptions({importOption, langsOption, exportOption, examplesOption});
     parser.setApplicationDescription(QStringLiteral(
         "Editor for the question bank of the Lumora quiz: categories, questions, answers, explanations and "
         "languages. -NLL lifts the limit of three languages."));
     parser.addPositionalArgument(
         QStringLiteral("database"),
-        QStringLiteral("The question database to open; a file that does not exist is created as a new one."),
-        QStringLiteral("[database]"));
+        QStringLiteral("The question database to open or work on; a file that does not exist is created as a "
+                       "new one. With --import, the file to import comes first."),
+        QStringLiteral("[file] [database]"));
 }
 
 QStringList EditorCommandLine::withoutLanguageLimitSwitch(const QStringList &arguments)
@@ -33,7 +50,7 @@ bool EditorCommandLine::needsWindow(int argc, char *argv[])
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     return parser.parse(withoutLanguageLimitSwitch(arguments)) && !parser.isSet(helpOption) &&
-           !parser.isSet(versionOption) && parser.positionalArguments().size() <= 1;
+           !parser.isSet(versionOption) && !hasCommand() && parser.positionalArguments().size() <= 1;
 }
 
 void EditorCommandLine::process(const QCoreApplication &app)
@@ -44,8 +61,64 @@ void EditorCommandLine::process(const QCoreApplication &app)
         parser.showHelp();
     if (parser.isSet(versionOption))
         parser.showVersion();
-    if (parser.positionalArguments().size() > 1)
+    const int commands =
+        int(parser.isSet(importOption)) + int(parser.isSet(exportOption)) + int(parser.isSet(examplesOption));
+    if (commands > 1)
+        failWithUsage(QStringLiteral("give one of --import, --export-csv and --examples at a time."));
+    const int positionals = parser.positionalArguments().size();
+    if (parser.isSet(importOption) && positionals != 2)
+        failWithUsage(QStringLiteral("--import takes the file to import and the database."));
+    if (parser.isSet(importOption) && !parser.isSet(langsOption))
+        failWithUsage(QStringLiteral("--import needs --langs."));
+    if (parser.isSet(exportOption) && positionals != 1)
+        failWithUsage(QStringLiteral("--export-csv takes the database."));
+    if (parser.isSet(examplesOption) && positionals != 0)
+        failWithUsage(QStringLiteral("--examples takes no database."));
+    if (!hasCommand() && positionals > 1)
         failWithUsage(QStringLiteral("give one database at a time."));
+}
+
+bool EditorCommandLine::hasCommand() const
+{
+    return parser.isSet(importOption) || parser.isSet(exportOption) || parser.isSet(examplesOption);
+}
+
+int EditorCommandLine::runCommand()
+{
+    QString summary;
+    QString failure;
+    if (parser.isSet(importOption)) {
+        const QString kind = parser.value(importOption);
+        const QList<QPair<QString, BatchCommands::ImportKind>> kinds = {
+            {QStringLiteral("single"), BatchCommands::ImportKind::SingleLanguage},
+            {QStringLiteral("multi"), BatchCommands::ImportKind::MultiLanguage},
+            {QStringLiteral("quizapp"), BatchCommands::ImportKind::QuizApp}};
+        auto found = std::find_if(kinds.begin(), kinds.end(),
+                                  [&kind](const auto &known) { return known.first == kind; });
+        if (found == kinds.end())
+            failWithUsage(QStringLiteral("--import takes single, multi or quizapp, not \"%1\".").arg(kind));
+        QList<int> langIds;
+        for (const QString &id : parser.value(langsOption).split(QLatin1Char(','))) {
+            bool isNumber = false;
+            langIds.append(id.trimmed().toInt(&isNumber));
+            if (!isNumber)
+                failWithUsage(
+                    QStringLiteral("--langs takes language ids separated by commas, not \"%1\".").arg(id));
+        }
+        const QStringList files = parser.positionalArguments();
+        failure = BatchCommands::importFile(found->second, files.at(0), langIds, files.at(1), summary);
+    } else if (parser.isSet(exportOption)) {
+        failure =
+            BatchCommands::exportCsv(parser.value(exportOption), parser.positionalArguments().at(0), summary);
+    } else {
+        failure = BatchCommands::writeExamples(parser.value(examplesOption), summary);
+    }
+    if (!failure.isEmpty()) {
+        QTextStream(stderr) << "quillstone: " << failure << Qt::endl;
+        return 1;
+    }
+    QTextStream(stdout) << summary << Qt::endl;
+    return 0;
 }
 
 void EditorCommandLine::failWithUsage(const QString &problem) const

@@ -6,8 +6,9 @@
 
 class QCoreApplication;
 
-// The arguments of quillstone: a question database to open at start, --help and --version. "-NLL"
-// (any spelling) is left to the window, which reads it from the program's arguments.
+// The arguments of quillstone: a question database to open at start, --help and --version, and the
+// commands that import, export and write the examples without a window. "-NLL" (any spelling) is left
+// to the window, which reads it from the program's arguments.
 class EditorCommandLine
 {
 public:
@@ -18,6 +19,9 @@ public:
     bool needsWindow(int argc, char *argv[]);
     // Handles --help and --version (and wrong arguments) by printing and leaving.
     void process(const QCoreApplication &app);
+    bool hasCommand() const;
+    // Runs the command; returns the exit status.
+    int runCommand();
     // The file to open at start; empty when none was given.
     QString fileName() const;
 
@@ -26,6 +30,10 @@ private:
     [[noreturn]] void failWithUsage(const QString &problem) const;
 
     QCommandLineParser parser;
+    QCommandLineOption importOption;
+    QCommandLineOption langsOption;
+    QCommandLineOption exportOption;
+    QCommandLineOption examplesOption;
     QCommandLineOption helpOption;
     QCommandLineOption versionOption;
 };

@@ -2,8 +2,8 @@
 
 #include "editor/csv/csvparsing.h"
 #include "editor/csv/csvrows.h"
+#include "editor/csv/importlog.h"
 
-#include <QDebug>
 #include <QFile>
 
 CSVManager::CSVManager(QObject *parent) : QObject(parent)
@@ -14,7 +14,7 @@ CSVManager::CSVManager(QObject *parent) : QObject(parent)
 
 void CSVManager::showErrors(QString s)
 {
-    qDebug() << s;
+    qCDebug(importLog).noquote() << s;
 }
 
 bool CSVManager::readFile(const QString &path, bool quizAppFile)

@@ -25,6 +25,7 @@
 #include <QSlider>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -764,6 +765,145 @@ private slots:
         chooseFileIn(QStringLiteral("sqlExampleDialog"), path(QStringLiteral("bank.sql"))); // exists: refused
         QCOMPARE(dialogs.requests().size(), 1);
         QVERIFY(dialogs.requests().first().text.contains(QStringLiteral("already exists")));
+    }
+
+    // Runs quillstone without a display; returns its exit status.
+    int runProgram(const QStringList &arguments, QString *said = nullptr)
+    {
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        program.setProcessEnvironment(environment);
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.start(QStringLiteral(QUILLSTONE_PROGRAM), arguments);
+        if (!program.waitForFinished(60000))
+            return -1;
+        if (said)
+            *said = QString::fromLocal8Bit(program.readAll());
+        return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+    }
+
+    // Every row of the bank tables of a file, read on a connection of its own.
+    QStringList fileRows(const QString &file)
+    {
+        QStringList rows;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("rows"));
+            db.setDatabaseName(file);
+            db.open();
+            for (const char *table : {"lang", "category", "category_lang", "question", "question_lang",
+                                      "answer", "answer_lang", "question_answer"}) {
+                QSqlQuery query(QStringLiteral("SELECT * FROM ") + QLatin1String(table), db);
+                while (query.next()) {
+                    QStringList values;
+                    for (int column = 0; column < query.record().count(); ++column)
+                        values << query.value(column).toString();
+                    rows << QLatin1String(table) + QLatin1Char(' ') + values.join(QLatin1Char('|'));
+                }
+            }
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("rows"));
+        return rows;
+    }
+
+    void batchImportEqualsTheWindowsImport_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("example");
+        QTest::addColumn<QList<int>>("langIds");
+        QTest::newRow("single") << "single" << int(ExampleFiles::Example::SingleLanguageCsv) << QList<int>{2};
+        QTest::newRow("multi") << "multi" << int(ExampleFiles::Example::MultiLanguageCsv)
+                               << QList<int>{1, 2, 3};
+        QTest::newRow("quizapp") << "quizapp" << -1 << QList<int>{3, 1, 2};
+    }
+
+    void batchImportEqualsTheWindowsImport()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, example);
+        QFETCH(QList<int>, langIds);
+        QString file = path(QStringLiteral("quiz.csv"));
+        if (example < 0) {
+            QFile quizFile(file);
+            QVERIFY(quizFile.open(QIODevice::WriteOnly));
+            quizFile.write(
+                "Tiere;Animals;Loomad\r\nWer bellt?;Who barks?;Kes haugub?\r\nHund;Dog;Koer;Er bellt;It "
+                "barks;See haugub\r\nKatze;Cat;Kass\r\nMaus;Mouse;Hiir\r\nWolf;Wolf;Hunt\r\n\n");
+        } else {
+            file = writtenExample(ExampleFiles::Example(example));
+        }
+        writeSampleBank(path(QStringLiteral("window.sqlite")));
+        QVERIFY(QFile::copy(path(QStringLiteral("window.sqlite")), path(QStringLiteral("batch.sqlite"))));
+
+        startWindow();
+        controller->openDatabaseAt(path(QStringLiteral("window.sqlite")));
+        if (kind == QLatin1String("single"))
+            controller->importer()->openCSVFileAt(file, langIds.first());
+        else if (kind == QLatin1String("multi"))
+            controller->importer()->openCSVFileAt(file, langIds);
+        else
+            controller->importer()->openAlternativeCSVFileAt(file, langIds);
+        QVERIFY(controller->onSaveDatabase());
+        controller.reset();
+
+        QStringList ids;
+        for (int id : langIds)
+            ids << QString::number(id);
+        QString said;
+        QCOMPARE(runProgram({QStringLiteral("--import"), kind, file, QStringLiteral("--langs"),
+                             ids.join(QLatin1Char(',')), path(QStringLiteral("batch.sqlite"))},
+                            &said),
+                 0);
+        QVERIFY2(said.contains(QStringLiteral("Imported")), qPrintable(said));
+        const QStringList windowRows = fileRows(path(QStringLiteral("window.sqlite")));
+        QVERIFY(windowRows.size() > fileRows(path()).size());
+        QCOMPARE(fileRows(path(QStringLiteral("batch.sqlite"))), windowRows);
+    }
+
+    void failedBatchCommandsChangeNothing_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("unknown language id")
+            << QStringList{"--import", "single", "EXAMPLE", "--langs", "9", "BANK"}
+            << "no language with the id 9";
+        QTest::newRow("too few languages for the quiz app's file")
+            << QStringList{"--import", "quizapp", "EXAMPLE", "--langs", "1,2", "BANK"}
+            << "Is the File Empty?";
+        QTest::newRow("file that does not exist")
+            << QStringList{"--import", "single", "nothing.csv", "--langs", "1", "BANK"} << "is not a file";
+        QTest::newRow("export of a database that does not exist")
+            << QStringList{"--export-csv", "out.csv", "nothing.sqlite"} << "is not a file";
+    }
+
+    void failedBatchCommandsChangeNothing()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, reason);
+        writeSampleBank(path());
+        const QStringList before = fileRows(path());
+        arguments.replaceInStrings(QStringLiteral("EXAMPLE"),
+                                   writtenExample(ExampleFiles::Example::SingleLanguageCsv));
+        arguments.replaceInStrings(QStringLiteral("BANK"), path());
+        QString said;
+        QCOMPARE(runProgram(arguments, &said), 1);
+        QVERIFY2(said.contains(reason), qPrintable(said));
+        QCOMPARE(fileRows(path()), before);
+        QVERIFY(!QFile::exists(QStringLiteral("nothing.sqlite")));
+    }
+
+    void batchExportAndExamples()
+    {
+        writeSampleBank(path());
+        QString said;
+        QCOMPARE(runProgram({QStringLiteral("--export-csv"), path(QStringLiteral("out")), path()}, &said), 0);
+        QVERIFY2(said.contains(QStringLiteral("Exported 4 question(s)")), qPrintable(said));
+        QVERIFY(QFile::exists(path(QStringLiteral("out.csv"))));
+        QCOMPARE(runProgram({QStringLiteral("--examples"), dir->path()}, &said), 0);
+        for (const char *name : {"file.csv", "file_multiLang.csv", "file_database.sql"})
+            QVERIFY(QFile::exists(path(QLatin1String(name))));
+        QCOMPARE(runProgram({QStringLiteral("--examples"), dir->path()}, &said), 1); // the script exists now
     }
 
     void programOpensTheFileItIsGiven()

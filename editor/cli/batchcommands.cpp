@@ -1,0 +1,146 @@
+#include "editor/cli/batchcommands.h"
+
+#include "editor/csv/bankmerge.h"
+#include "editor/csv/csvmanager.h"
+#include "editor/csv/examplefiles.h"
+#include "editor/model/bankcsvexport.h"
+#include "editor/model/modell.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace BatchCommands {
+
+namespace {
+
+QString native(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+int questionCount(const QList<Category> &categories)
+{
+    int count = 0;
+    for (const Category &category : categories)
+        count += category.questions.size();
+    return count;
+}
+
+// The import into an open model; returns why it failed.
+QString importInto(Modell &model, ImportKind kind, const QString &file, const QList<int> &langIds,
+                   int &imported)
+{
+    UserDataBase &bank = *model.getUserDataBase();
+    for (int id : langIds) {
+        const bool known = std::any_of(bank.languages.begin(), bank.languages.end(),
+                                       [id](const languageType &language) { return language.id == id; });
+        if (!known)
+            return QStringLiteral("the database has no language with the id %1.").arg(id);
+    }
+    QString failure;
+    bool received = false;
+    CSVManager importer;
+    QObject::connect(&importer, &CSVManager::convertionError,
+                     [&failure](const QString &message) { failure = message; });
+    QObject::connect(&importer, &CSVManager::tooFewLanguages, [&failure](int given) {
+        failure = QStringLiteral("the quiz application's file needs 3 language ids, %1 given.").arg(given);
+    });
+    QObject::connect(&importer, &CSVManager::gainedNewData, [&](const UserDataBase &data) {
+        received = true;
+        imported = questionCount(data.categories);
+        combineImported(bank, data);
+    });
+    switch (kind) {
+    case ImportKind::SingleLanguage:
+        importer.openCSVFileAt(file, langIds.value(0, 1));
+        break;
+    case ImportKind::MultiLanguage:
+        importer.openCSVFileAt(file, langIds);
+        break;
+    case ImportKind::QuizApp:
+        importer.openAlternativeCSVFileAt(file, langIds);
+        break;
+    }
+    if (!failure.isEmpty())
+        return QStringLiteral("%1: %2").arg(native(file), failure);
+    if (!received)
+        return QStringLiteral("%1 cannot be read.").arg(native(file));
+    QString saveFailure;
+    QObject::connect(&model, &Modell::saveFailed,
+                     [&saveFailure](const QString &message) { saveFailure = message; });
+    model.saveChangesToDataBase();
+    return saveFailure;
+}
+
+} // namespace
+
+QString importFile(ImportKind kind, const QString &file, const QList<int> &langIds, const QString &database,
+                   QString &summary)
+{
+    if (!QFileInfo(file).isFile())
+        return QStringLiteral("%1 is not a file.").arg(native(file));
+    const bool existed = QFileInfo::exists(database);
+    QString failure;
+    int imported = 0;
+    {
+        Modell model;
+        QObject::connect(&model, &Modell::openFailed,
+                         [&failure](const QString &message) { failure = message; });
+        model.openDatabase(database);
+        if (failure.isEmpty())
+            failure = importInto(model, kind, file, langIds, imported);
+    }
+    // A database made for this import goes again when nothing could be imported into it.
+    if (!failure.isEmpty() && !existed)
+        QFile::remove(database);
+    if (failure.isEmpty())
+        summary = QStringLiteral("Imported %1 question(s) from %2 into %3")
+                      .arg(imported)
+                      .arg(native(file), native(database));
+    return failure;
+}
+
+QString exportCsv(const QString &out, const QString &database, QString &summary)
+{
+    if (!QFileInfo(database).isFile())
+        return QStringLiteral("%1 is not a file.").arg(native(database));
+    QString failure;
+    Modell model;
+    QObject::connect(&model, &Modell::openFailed, [&failure](const QString &message) { failure = message; });
+    QObject::connect(&model, &Modell::exportFailed,
+                     [&failure](const QString &message) { failure = message; });
+    QObject::connect(&model, &Modell::exported, [&summary, &model](const QString &fileName, int replaced) {
+        summary = QStringLiteral("Exported %1 question(s) to %2")
+                      .arg(questionCount(model.getUserDataBase()->categories))
+                      .arg(native(fileName));
+        if (replaced > 0)
+            summary +=
+                QStringLiteral("; %1 character(s) outside Latin-1 were written as \"?\"").arg(replaced);
+    });
+    model.openDatabase(database);
+    if (failure.isEmpty())
+        model.exportDataBaseAsCSV(out);
+    return failure;
+}
+
+QString writeExamples(const QString &folder, QString &summary)
+{
+    if (!QFileInfo(folder).isDir())
+        return QStringLiteral("%1 is not a folder.").arg(native(folder));
+    const QDir dir(folder);
+    const QList<QPair<ExampleFiles::Example, QString>> examples = {
+        {ExampleFiles::Example::SingleLanguageCsv, QStringLiteral("file.csv")},
+        {ExampleFiles::Example::MultiLanguageCsv, QStringLiteral("file_multiLang.csv")},
+        {ExampleFiles::Example::Sql, QStringLiteral("file_database.sql")}};
+    QStringList written;
+    for (const auto &[example, name] : examples) {
+        const QString failure = ExampleFiles::write(example, dir.filePath(name));
+        if (!failure.isEmpty())
+            return failure;
+        written << native(dir.filePath(name));
+    }
+    summary = QStringLiteral("Wrote %1").arg(written.join(QStringLiteral(", ")));
+    return QString();
+}
+
+} // namespace BatchCommands

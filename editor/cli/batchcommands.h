@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// What the editor does without a window, by the same code as the window: each returns why it failed,
+// or an empty text, and leaves the database as it was when it fails.
+namespace BatchCommands {
+
+enum class ImportKind
+{
+    SingleLanguage,
+    MultiLanguage,
+    QuizApp
+};
+
+// Imports the file into the database (created when it does not exist) with those language ids, merges
+// as the window does and saves in one transaction. summary says what was imported.
+QString importFile(ImportKind kind, const QString &file, const QList<int> &langIds, const QString &database,
+                   QString &summary);
+// The database's bank as the editor's CSV file; summary names the file written.
+QString exportCsv(const QString &out, const QString &database, QString &summary);
+// The three example files into the folder.
+QString writeExamples(const QString &folder, QString &summary);
+
+} // namespace BatchCommands

@@ -1,0 +1,3 @@
+#include "editor/csv/importlog.h"
+
+Q_LOGGING_CATEGORY(importLog, "quillstone.import", QtInfoMsg)
