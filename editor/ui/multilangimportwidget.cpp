@@ -80,9 +80,17 @@ void MultiLangImportWidget::updateLang(QList<languageType> ll)
 void MultiLangImportWidget::updateComboBox(QComboBox *cBox)
 {
     const QSignalBlocker blocker(cBox);
+    const int previous = cBox->currentIndex();
     cBox->clear();
     for (const languageType &language : qAsConst(languages))
         cBox->addItem(language.countryCode);
+    // A row keeps its language; a new one starts on the next language, so that the usual choice needs
+    // no change.
+    int row = boxes.indexOf(cBox);
+    if (row < 0)
+        row = boxes.size();
+    cBox->setCurrentIndex(previous >= 0 && previous < cBox->count() ? previous
+                                                                    : qMin(row, cBox->count() - 1));
 }
 
 void MultiLangImportWidget::onSliderMoved()

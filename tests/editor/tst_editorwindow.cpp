@@ -670,9 +670,7 @@ private slots:
 
         chooseFileIn(QStringLiteral("multiLanguageFileDialog"),
                      writtenExample(ExampleFiles::Example::MultiLanguageCsv));
-        QVERIFY(!import->isEnabled()); // every row on the first language
-        rows.at(1)->setCurrentIndex(1);
-        rows.at(2)->setCurrentIndex(2);
+        QCOMPARE(rows.at(2)->currentIndex(), 2); // rows start on successive languages
         QVERIFY(import->isEnabled());
         rows.at(2)->setCurrentIndex(1);
         QVERIFY(!import->isEnabled());
