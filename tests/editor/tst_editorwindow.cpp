@@ -931,16 +931,8 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(int, exitCode);
         QFETCH(QString, output);
-        QProcess program;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove(QStringLiteral("DISPLAY"));
-        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        program.setProcessEnvironment(environment);
-        program.setProcessChannelMode(QProcess::MergedChannels);
-        program.start(QStringLiteral(QUILLSTONE_PROGRAM), arguments);
-        QVERIFY(program.waitForFinished(20000));
-        const QString said = QString::fromLocal8Bit(program.readAll());
-        QCOMPARE(program.exitCode(), exitCode);
+        QString said;
+        QCOMPARE(runProgram(arguments, &said), exitCode);
         QVERIFY2(said.contains(output), qPrintable(said));
     }
 };

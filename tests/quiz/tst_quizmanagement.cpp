@@ -307,6 +307,24 @@ private slots:
         QCOMPARE(controller->getAllCategoryIds(), QList<int>{animals});
     }
 
+    void failedDeleteIsReportedAndKeepsTheQuestion()
+    {
+        const int animals = QuestionBank::addCategory(*controller, QStringLiteral("Animals"));
+        const QList<int> questions = QuestionBank::addSimpleQuestions(*controller, animals, 2);
+        QVERIFY(QSqlQuery().exec(QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON question BEGIN "
+                                                "SELECT RAISE(ABORT, 'disk on fire'); END")));
+        controller->showDeleteQuestion();
+        DeleteQuestion *screen = onDisplay<DeleteQuestion>(*controller);
+        screen->findChild<CheckBox *>()->setChecked(true);
+        DialogScript dialogs;
+        dialogs.acknowledgeMessage();
+        click(screen, QStringLiteral("pbDelete"));
+        QCOMPARE(dialogs.requests().size(), 1);
+        QVERIFY(dialogs.requests().first().text.contains(QStringLiteral("disk on fire")));
+        QCOMPARE(controller->getAllQuestionIds(), questions);
+        QCOMPARE(count("answer"), 8);
+    }
+
     void exportButtonWritesTheChosenFile_data()
     {
         QTest::addColumn<QString>("chosen");
