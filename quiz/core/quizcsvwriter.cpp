@@ -37,6 +37,9 @@ QString text(const DatabaseLumoraApp &database)
 QString write(const QString &fileName, const QString &text)
 {
     QSaveFile file(fileName);
+    // In a folder without write permission no temporary file can stand beside the target; a writable
+    // target is then written in place.
+    file.setDirectWriteFallback(true);
     if (file.open(QIODevice::WriteOnly)) {
         QTextStream stream(&file);
         stream << text << '\n';

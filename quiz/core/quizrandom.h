@@ -9,7 +9,8 @@ namespace QuizRandom {
 void seed(unsigned int value);
 // Seeds with the current time in whole seconds: two quizzes built within one second draw alike.
 void seedWithTime();
-// The next value modulo n (n > 0).
+// The next value modulo n (n > 0). Up to 32,768 it is one value of the sequence; above, two make 30 bits,
+// so that every value below n can come.
 int draw(int n);
 // Replaces the clock in seedWithTime(); std::nullopt gives the clock back.
 void fixTimeSeed(std::optional<unsigned int> value);

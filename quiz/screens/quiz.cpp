@@ -5,6 +5,7 @@
 
 #include <QDebug>
 #include <QKeySequence>
+#include <QSet>
 
 Quiz::Quiz(Controller *controller, QWidget *parent) : QWidget(parent), controller(controller)
 {
@@ -39,15 +40,28 @@ Quiz::Quiz(Controller *controller, QWidget *parent) : QWidget(parent), controlle
 
 QList<int> Quiz::drawQuestions(const QList<int> &candidates, int n)
 {
+    // A category stored twice among the chosen ones lists its questions twice: the draw ends when every
+    // distinct question is drawn, so repeats must not count.
+    QList<int> distinct;
+    QSet<int> seen;
+    for (int candidate : candidates) {
+        if (!seen.contains(candidate)) {
+            seen.insert(candidate);
+            distinct.append(candidate);
+        }
+    }
     QList<int> drawn;
-    if (candidates.isEmpty())
+    if (distinct.isEmpty())
         return drawn;
+    QSet<int> taken;
     // The count is checked after each draw, so n = 0 never stops the loop early.
     do {
-        const int candidate = candidates.at(QuizRandom::draw(candidates.size()));
-        if (!drawn.contains(candidate))
+        const int candidate = distinct.at(QuizRandom::draw(distinct.size()));
+        if (!taken.contains(candidate)) {
+            taken.insert(candidate);
             drawn.append(candidate);
-    } while (drawn.size() < candidates.size() && drawn.size() != n);
+        }
+    } while (drawn.size() < distinct.size() && drawn.size() != n);
     return drawn;
 }
 

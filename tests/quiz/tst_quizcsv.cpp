@@ -4,6 +4,7 @@
 #include "quiz/core/quizresources.h"
 #include "tests/quiz/quizfixtures.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSqlQuery>
 #include <QTest>
@@ -258,6 +259,28 @@ private slots:
         const QString failure =
             QuizCsvWriter::write(QStringLiteral("no-such-folder/export.csv"), QStringLiteral("x"));
         QVERIFY(failure.startsWith(QStringLiteral("no-such-folder/export.csv cannot be written")));
+    }
+
+    // No temporary file can stand in a folder without write permission; the writable file is replaced.
+    void exportIntoALockedFolderWritesTheFileInPlace()
+    {
+        QVERIFY(QDir().mkdir(QStringLiteral("locked")));
+        const QString target = QStringLiteral("locked/export.csv");
+        writeFile(target, "old and longer content");
+        QFile folder(QStringLiteral("locked"));
+        QVERIFY(folder.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        QFile probe(QStringLiteral("locked/probe"));
+        if (probe.open(QIODevice::WriteOnly)) {
+            probe.remove();
+            folder.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            QSKIP("folder permissions do not bind for this user (root)");
+        }
+        const QString failure = QuizCsvWriter::write(target, QStringLiteral("new"));
+        folder.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QCOMPARE(failure, QString());
+        QFile written(target);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), QByteArray("new\n"));
     }
 };
 

@@ -80,6 +80,30 @@ private slots:
         QCOMPARE(Quiz::drawQuestions(ids, n), questions); // same seed, same draw
     }
 
+    // A category chosen twice lists its questions twice; asking for more than there are must still end.
+    void repeatedCandidatesAreDrawnOnce()
+    {
+        QuizRandom::seed(7);
+        const QList<int> questions = Quiz::drawQuestions({5, 6, 5, 6, 7}, 5);
+        QCOMPARE(QSet<int>(questions.begin(), questions.end()), (QSet<int>{5, 6, 7}));
+        QCOMPARE(questions.size(), 3);
+    }
+
+    void everyCandidateOfALargeBankCanBeDrawn()
+    {
+        QuizRandom::seed(1);
+        int highest = 0;
+        for (int i = 0; i < 5000; ++i) {
+            const int value = QuizRandom::draw(40000);
+            QVERIFY(value >= 0 && value < 40000);
+            highest = qMax(highest, value);
+        }
+        QVERIFY2(highest >= 32768, qPrintable(QString::number(highest)));
+        // Up to 32,768 the sequence is the classic one.
+        QuizRandom::seed(1);
+        QCOMPARE(QuizRandom::draw(32768), 41);
+    }
+
     void settingsScreenShowsStoredValuesInRange_data()
     {
         QTest::addColumn<int>("storedNumber");
