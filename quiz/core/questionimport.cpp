@@ -24,9 +24,13 @@ QString importQuestions(DatabaseLumoraApp &database, const QList<QuizCsvQuestion
 {
     database.beginWrites();
     const int languageIndex = database.getCurrentLangId() - 1;
-    QHash<QString, int> categories = categoriesByName(database);
+    // With a stored language other than the three, no stored name can be compared: the file's categories
+    // are created anew, one for each distinct set of names.
+    const bool knownLanguage = languageIndex >= 0 && languageIndex < 3;
+    QHash<QString, int> categories = knownLanguage ? categoriesByName(database) : QHash<QString, int>();
     for (const QuizCsvQuestion &question : questions) {
-        const QString wantedName = question.categoryNames.value(languageIndex);
+        const QString wantedName = knownLanguage ? question.categoryNames.value(languageIndex)
+                                                 : question.categoryNames.join(QChar(0x1f));
         int categoryId = categories.value(wantedName, 0);
         if (categoryId == 0) {
             categoryId = database.addCategory();

@@ -231,6 +231,27 @@ private slots:
         QCOMPARE(db->getQuestionIdsToCategoryIds({1}), (QList<int>{1, 2, 4}));
     }
 
+    void unknownStoredLanguageMatchesNoCategory_data()
+    {
+        QTest::addColumn<QString>("spoil");
+        QTest::newRow("language id 7") << "UPDATE settings SET current_lang_id = 7";
+        QTest::newRow("no settings row") << "DELETE FROM settings";
+    }
+
+    void unknownStoredLanguageMatchesNoCategory()
+    {
+        QFETCH(QString, spoil);
+        QCOMPARE(
+            importFile(QByteArray(oneQuestion).replace("Tiere;Animals;Loomad", "Pflanzen;Plants;Taimed")),
+            QString());
+        QVERIFY(QSqlQuery().exec(spoil));
+        // Every stored name would read as "" in an unknown language; the file's category is new.
+        QCOMPARE(importFile(oneQuestion + oneQuestion), QString());
+        QCOMPARE(db->getAllCategoryIds(), (QList<int>{1, 2}));
+        QCOMPARE(db->getQuestionIdsToCategoryIds({2}), (QList<int>{2, 3}));
+        QCOMPARE(db->getCategoryNamesAt(2), (QStringList{"Tiere", "Animals", "Loomad"}));
+    }
+
     void failedImportStoresNothing()
     {
         QVERIFY(QSqlQuery().exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON answer_lang "
