@@ -113,7 +113,7 @@ int CommandLine::exportFile(const QString &fileName)
 {
     provisionDatabaseFile();
     DatabaseLumoraApp database;
-    const QString failure = QuizCsvWriter::write(fileName, QuizCsvWriter::text(database));
+    const QString failure = QuizCsvWriter::exportAll(fileName, database);
     if (!failure.isEmpty())
         return fail(failure);
     out() << "Exported " << database.getAllQuestionIds().size() << " question(s) to " << fileName << Qt::endl;

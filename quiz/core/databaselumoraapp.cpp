@@ -429,22 +429,29 @@ void DatabaseLumoraApp::deleteAnswer(int answerId)
 DatabaseLumoraApp::AllQuestions DatabaseLumoraApp::getAllQuestions() const
 {
     AllQuestions all;
+    // A read that fails, or stops halfway, leaves its message; the rest is read anyway.
+    auto noteFailure = [&all](const QSqlQuery &query) {
+        if (all.failure.isEmpty() && (!query.isActive() || query.lastError().isValid()))
+            all.failure = query.lastError().text();
+    };
     QSqlQuery &questions =
         run(QStringLiteral("SELECT question_id, category_id FROM question ORDER BY question_id ASC"));
     while (questions.next()) {
         all.questionIds.append(questions.value(0).toInt());
         all.categoryIds.insert(questions.value(0).toInt(), questions.value(1).toInt());
     }
+    noteFailure(questions);
     questions.finish();
 
-    auto readTexts = [this](const QString &statement, QHash<int, QStringList> &texts,
-                            QHash<int, QStringList> *explanations = nullptr) {
+    auto readTexts = [this, &noteFailure](const QString &statement, QHash<int, QStringList> &texts,
+                                          QHash<int, QStringList> *explanations = nullptr) {
         QSqlQuery &query = run(statement);
         while (query.next()) {
             texts[query.value(0).toInt()].append(textOrEmpty(query.value(1)));
             if (explanations)
                 (*explanations)[query.value(0).toInt()].append(textOrEmpty(query.value(2)));
         }
+        noteFailure(query);
         query.finish();
     };
     readTexts(
@@ -466,6 +473,7 @@ DatabaseLumoraApp::AllQuestions DatabaseLumoraApp::getAllQuestions() const
         else if (links.value(3).toBool())
             all.falseAnswerIds[links.value(0).toInt()].append(links.value(1).toInt());
     }
+    noteFailure(links);
     links.finish();
     return all;
 }

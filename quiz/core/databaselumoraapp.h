@@ -90,6 +90,7 @@ public:
         QHash<int, QList<int>> falseAnswerIds;
         QHash<int, QStringList> answerTexts;
         QHash<int, QStringList> explanationTexts;
+        QString failure; // SQLite's message of the first read that failed; empty when all was read
     };
     AllQuestions getAllQuestions() const;
 

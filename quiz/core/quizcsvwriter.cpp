@@ -10,13 +10,12 @@
 namespace QuizCsvWriter {
 
 namespace {
+
 const QString separator = QStringLiteral(";");
 const QString lineEnd = QStringLiteral("\r\n");
-} // namespace
 
-QString text(const DatabaseLumoraApp &database)
+QString textOf(const DatabaseLumoraApp::AllQuestions &all)
 {
-    const DatabaseLumoraApp::AllQuestions all = database.getAllQuestions();
     QString text;
     for (int questionId : all.questionIds) {
         text += all.categoryNames.value(all.categoryIds.value(questionId)).join(separator) + lineEnd;
@@ -32,6 +31,25 @@ QString text(const DatabaseLumoraApp &database)
         }
     }
     return text;
+}
+
+} // namespace
+
+QString text(const DatabaseLumoraApp &database)
+{
+    return textOf(database.getAllQuestions());
+}
+
+QString exportAll(const QString &fileName, const DatabaseLumoraApp &database)
+{
+    const DatabaseLumoraApp::AllQuestions all = database.getAllQuestions();
+    if (!all.failure.isEmpty()) {
+        return QCoreApplication::translate("QuizCsvWriter",
+                                           "The questions cannot be read, so nothing was exported and %1 was "
+                                           "left as it was. %2")
+            .arg(QDir::toNativeSeparators(fileName), all.failure);
+    }
+    return write(fileName, textOf(all));
 }
 
 QString write(const QString &fileName, const QString &text)

@@ -458,5 +458,9 @@ Wenn die Erklärung angegeben ist, ist die Frage richtig.</translation>
         <source>%1 cannot be written: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>The questions cannot be read, so nothing was exported and %1 was left as it was. %2</source>
+        <translation>Die Fragen können nicht gelesen werden, daher wurde nichts exportiert und %1 blieb unverändert. %2</translation>
+    </message>
 </context>
 </TS>

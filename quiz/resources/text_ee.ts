@@ -458,5 +458,9 @@ Kui seletus on seatud, on vastus õige.</translation>
         <source>%1 cannot be written: %2</source>
         <translation>Faili %1 ei saa kirjutada: %2</translation>
     </message>
+    <message>
+        <source>The questions cannot be read, so nothing was exported and %1 was left as it was. %2</source>
+        <translation>Küsimusi ei saa lugeda, seega ei eksporditud midagi ja %1 jäi muutmata. %2</translation>
+    </message>
 </context>
 </TS>

@@ -458,5 +458,9 @@ If explanation is set, the answer is correct.</translation>
         <source>%1 cannot be written: %2</source>
         <translation>%1 cannot be written: %2</translation>
     </message>
+    <message>
+        <source>The questions cannot be read, so nothing was exported and %1 was left as it was. %2</source>
+        <translation>The questions cannot be read, so nothing was exported and %1 was left as it was. %2</translation>
+    </message>
 </context>
 </TS>

@@ -184,7 +184,7 @@ QString Controller::importQuestions(QList<QuizCsvQuestion> questions)
 
 QString Controller::exportQuestions(QString fileName)
 {
-    return QuizCsvWriter::write(fileName, QuizCsvWriter::text(database));
+    return QuizCsvWriter::exportAll(fileName, database);
 }
 
 // Settings

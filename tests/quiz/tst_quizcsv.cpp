@@ -282,6 +282,20 @@ private slots:
         QVERIFY(failure.startsWith(QStringLiteral("no-such-folder/export.csv cannot be written")));
     }
 
+    void exportOfAnUnreadableBankLeavesTheTarget()
+    {
+        fixture.reset();
+        ScratchDirectory scratch;
+        writeFile(DatabaseLumoraApp::fileName, QByteArray(4096, 'x'));
+        writeFile(QStringLiteral("backup.csv"), "somebody's backup");
+        DatabaseLumoraApp garbage;
+        const QString failure = QuizCsvWriter::exportAll(QStringLiteral("backup.csv"), garbage);
+        QVERIFY2(failure.contains(QStringLiteral("not a database")), qPrintable(failure));
+        QFile backup(QStringLiteral("backup.csv"));
+        QVERIFY(backup.open(QIODevice::ReadOnly));
+        QCOMPARE(backup.readAll(), QByteArray("somebody's backup"));
+    }
+
     // No temporary file can stand in a folder without write permission; the writable file is replaced.
     void exportIntoALockedFolderWritesTheFileInPlace()
     {

@@ -374,8 +374,10 @@ private slots:
         broken.write("a;b;c\r\nd;e\r\n");
         broken.close();
 
-        auto run = [](const QStringList &arguments, QByteArray *errors = nullptr) {
+        auto run = [](const QStringList &arguments, QByteArray *errors = nullptr,
+                      const QString &folder = QString()) {
             QProcess program;
+            program.setWorkingDirectory(folder);
             program.start(QStringLiteral(LUMORAQUIZ_PROGRAM), arguments);
             program.waitForFinished(30000);
             if (errors)
@@ -391,6 +393,19 @@ private slots:
         QVERIFY(exported.open(QIODevice::ReadOnly));
         QVERIFY(exported.readAll().startsWith(
             "Tiere;Animals;Loomad\r\nWas bellt?;What barks?;Mis haugub?\r\nHund"));
+
+        // A bank that cannot be read leaves an earlier export as it was.
+        QVERIFY(QDir().mkdir(QStringLiteral("garbage")));
+        QFile garbage(QStringLiteral("garbage/databaseLumoraApp"));
+        QVERIFY(garbage.open(QIODevice::WriteOnly));
+        garbage.write(QByteArray(4096, 'x'));
+        garbage.close();
+        QVERIFY(exported.copy(QStringLiteral("garbage/out.csv")));
+        QCOMPARE(run({"--export-csv", "out.csv"}, &errors, QStringLiteral("garbage")), 1);
+        QVERIFY2(errors.contains("nothing was exported"), errors.constData());
+        QFile backup(QStringLiteral("garbage/out.csv"));
+        QVERIFY(backup.open(QIODevice::ReadOnly));
+        QVERIFY(backup.readAll().startsWith("Tiere;Animals;Loomad"));
     }
 };
 
