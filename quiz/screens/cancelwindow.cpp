@@ -1,5 +1,7 @@
 #include "quiz/screens/cancelwindow.h"
 
+#include <QShortcut>
+
 CancelWindow::CancelWindow(const QString &message, QWidget *parent) : QWidget(parent)
 {
     ui.setupUi(this);
@@ -10,4 +12,6 @@ CancelWindow::CancelWindow(const QString &message, QWidget *parent) : QWidget(pa
     connect(ui.pbYes, &QPushButton::clicked, this, &CancelWindow::close);
     connect(ui.pbNo, &QPushButton::clicked, this, &CancelWindow::clickedNo);
     connect(ui.pbNo, &QPushButton::clicked, this, &CancelWindow::close);
+    // Escape means "No".
+    connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, ui.pbNo, &QPushButton::click);
 }

@@ -42,6 +42,11 @@ Screen *Controller::showScreen(const char *title, const std::function<void(Scree
         screen->deleteLater();
         return screen;
     }
+    // A cancel window or password gate answers for the screen it was opened over, never for this one.
+    if (cancelWindow)
+        cancelWindow->close();
+    if (passwordGate)
+        passwordGate->close();
     QWidget *previous = ui.verticalLayout->itemAt(0)->widget();
     delete ui.verticalLayout->replaceWidget(previous, screen, Qt::FindChildrenRecursively);
     // The layout would show the new child only once events are processed; show it at once.
@@ -78,12 +83,25 @@ void Controller::showQuizEvaluation(int numberOfTrueAnsweredQuestions, int numbe
         });
 }
 
+void Controller::showCentred(QWidget *window)
+{
+    window->adjustSize();
+    window->move(frameGeometry().center() - window->rect().center());
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 void Controller::showQuizCancelWindow()
 {
-    auto *window = new CancelWindow(tr("Do you want to cancel the quiz?"));
-    connect(window, &CancelWindow::clickedYes, this, &Controller::quizQuitted);
-    connect(window, &CancelWindow::clickedYes, this, &Controller::showMenu);
-    window->show();
+    if (cancelWindow) {
+        showCentred(cancelWindow);
+        return;
+    }
+    cancelWindow = new CancelWindow(tr("Do you want to cancel the quiz?"));
+    connect(cancelWindow, &CancelWindow::clickedYes, this, &Controller::quizQuitted);
+    connect(cancelWindow, &CancelWindow::clickedYes, this, &Controller::showMenu);
+    showCentred(cancelWindow);
 }
 
 void Controller::showManageQuestionsMenu()
@@ -108,9 +126,12 @@ void Controller::showDeleteQuestion()
 
 void Controller::showPasswordCheck()
 {
-    auto *gate = new PasswordCheck;
-    connect(gate, &PasswordCheck::enteredRightPassword, this, &Controller::showManageQuestionsMenu);
-    gate->show();
+    if (!passwordGate) {
+        passwordGate = new PasswordCheck;
+        connect(passwordGate, &PasswordCheck::enteredRightPassword, this,
+                &Controller::showManageQuestionsMenu);
+    }
+    showCentred(passwordGate);
 }
 
 // Languages

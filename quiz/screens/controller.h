@@ -5,6 +5,7 @@
 #include "ui_controller.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
@@ -13,6 +14,8 @@
 #include <functional>
 
 class AddQuestion;
+class CancelWindow;
+class PasswordCheck;
 class AddQuestionsPerFile;
 class DeleteQuestion;
 class ManageQuestionsMenu;
@@ -116,6 +119,8 @@ private:
     template <class Screen>
     Screen *showScreen(const char *title, const std::function<void(Screen *)> &prepare = {});
     void changeLanguage(const QString &countryCode, int langId);
+    // Shows a small window of its own centred over the main window.
+    void showCentred(QWidget *window);
 
     Ui::Controller ui;
     Menu *menu = nullptr;
@@ -126,6 +131,9 @@ private:
     AddQuestion *addQuestionScreen = nullptr;
     AddQuestionsPerFile *addQuestionsPerFile = nullptr;
     DeleteQuestion *deleteQuestion = nullptr;
+    // At most one of each; both belong to the screen on display and close when it is replaced.
+    QPointer<CancelWindow> cancelWindow;
+    QPointer<PasswordCheck> passwordGate;
     QTranslator translator;
     DatabaseLumoraApp database;
     // Counts screen switches, so that a screen which asked for another one while it was being

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 PasswordCheck::PasswordCheck(QWidget *parent) : QWidget(parent), passwordEntry(new QLineEdit(this))
@@ -18,6 +19,7 @@ PasswordCheck::PasswordCheck(QWidget *parent) : QWidget(parent), passwordEntry(n
     layout->addWidget(confirm);
     connect(passwordEntry, &QLineEdit::returnPressed, this, &PasswordCheck::checkPassword);
     connect(confirm, &QPushButton::clicked, this, &PasswordCheck::checkPassword);
+    connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &PasswordCheck::close);
 }
 
 void PasswordCheck::checkPassword()

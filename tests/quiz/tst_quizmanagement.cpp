@@ -157,12 +157,8 @@ private slots:
         QFETCH(QString, entered);
         QFETCH(bool, opens);
         click(onDisplay<Menu>(*controller), QStringLiteral("pbManageQuestions"));
-        PasswordCheck *gate = nullptr;
-        for (QWidget *window : QApplication::topLevelWidgets()) {
-            if (auto *candidate = qobject_cast<PasswordCheck *>(window); candidate && candidate->isVisible())
-                gate = candidate;
-        }
-        QVERIFY(gate);
+        QCOMPARE(openWindows<PasswordCheck>().size(), 1);
+        PasswordCheck *gate = openWindows<PasswordCheck>().first();
         QPointer<PasswordCheck> gateAlive(gate);
         auto *entry = gate->findChild<QLineEdit *>();
         QCOMPARE(entry->echoMode(), QLineEdit::Password);
@@ -172,6 +168,27 @@ private slots:
         QVERIFY(gateAlive.isNull()); // one attempt, then the gate is gone
         QCOMPARE(onDisplay<ManageQuestionsMenu>(*controller) != nullptr, opens);
         QCOMPARE(onDisplay<Menu>(*controller) != nullptr, !opens);
+    }
+
+    // At most one gate, and an old one never opens the management over another screen.
+    void passwordGateBelongsToTheScreenItWasOpenedOver()
+    {
+        click(onDisplay<Menu>(*controller), QStringLiteral("pbManageQuestions"));
+        click(onDisplay<Menu>(*controller), QStringLiteral("pbManageQuestions"));
+        QCOMPARE(openWindows<PasswordCheck>().size(), 1);
+        QPointer<PasswordCheck> gate = openWindows<PasswordCheck>().first();
+        controller->showQuizSettings();
+        flushDeletes();
+        QVERIFY(gate.isNull());
+
+        controller->showMenu();
+        click(onDisplay<Menu>(*controller), QStringLiteral("pbManageQuestions"));
+        gate = openWindows<PasswordCheck>().first();
+        QApplication::setActiveWindow(gate);
+        QTest::keyClick(gate, Qt::Key_Escape);
+        flushDeletes();
+        QVERIFY(gate.isNull());
+        QVERIFY(onDisplay<Menu>(*controller));
     }
 
     void changedPasswordIsStoredOnlyAsHash()

@@ -18,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -260,26 +261,41 @@ private slots:
         auto *quiz = onDisplay<Quiz>(*controller);
         for (int i = 0; i < 3; ++i)
             click(quiz, "pbCancel");
-        const QList<CancelWindow *> windows = openWindows<CancelWindow>();
-        QCOMPARE(windows.size(), 3);
+        QCOMPARE(openWindows<CancelWindow>().size(), 1); // one window, brought forward again
 
-        click(windows.at(0), "pbNo");
+        click(openWindows<CancelWindow>().first(), "pbNo");
+        flushDeletes();
         QCOMPARE(onDisplay<Quiz>(*controller), quiz);
+        click(quiz, "pbCancel");
 
         auto *countdown = quiz->findChild<Countdown *>();
         bool stoppedBeforeLeaving = false;
         const QMetaObject::Connection watch = connect(controller, &Controller::quizQuitted, [&] {
             stoppedBeforeLeaving = countdown->getUsedTime() == 30; // stopped: reads the full time
         });
-        click(windows.at(1), "pbYes");
+        click(openWindows<CancelWindow>().first(), "pbYes");
         disconnect(watch);
         QVERIFY(stoppedBeforeLeaving);
         QVERIFY(onDisplay<Menu>(*controller));
         QCOMPARE(controller->getNumberOfQuestions(), 3);
+    }
 
-        // The quiz is gone; a window still open says "Yes" to nothing and the menu stays.
-        click(windows.at(2), "pbYes");
-        QVERIFY(onDisplay<Menu>(*controller));
+    // A cancel window left open belongs to its quiz: it closes when the quiz ends and cannot throw away
+    // a later screen.
+    void cancelWindowClosesWithItsQuiz()
+    {
+        ManualTime time;
+        const int categoryId = QuestionBank::addCategory(*controller, QStringLiteral("History"));
+        QuestionBank::addSimpleQuestions(*controller, categoryId, 1);
+        controller->saveQuizSettings(1, 1, {categoryId});
+        controller->showQuiz();
+        click(onDisplay<Quiz>(*controller), "pbCancel");
+        QPointer<CancelWindow> window = openWindows<CancelWindow>().first();
+        time.advance(1000);
+        click(onDisplay<Quiz>(*controller), "pbForward");
+        QVERIFY(onDisplay<QuizEvaluation>(*controller));
+        flushDeletes();
+        QVERIFY(window.isNull());
     }
 
     void evaluationTexts_data()
