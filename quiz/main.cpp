@@ -25,5 +25,6 @@ int main(int argc, char *argv[])
     provisionDatabaseFile();
     Controller controller;
     controller.show();
+    controller.reportBankProblems();
     return app->exec();
 }

@@ -4,7 +4,9 @@
 #include "common/core/transactionguard.h"
 #include "quiz/core/quizlog.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 #include <QSqlError>
 
 #include <utility>
@@ -45,6 +47,47 @@ DatabaseLumoraApp::~DatabaseLumoraApp()
     m_db.close();
     m_db = QSqlDatabase();
     QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
+}
+
+QString DatabaseLumoraApp::bankProblem() const
+{
+    const QString file = QDir::toNativeSeparators(QDir::current().absoluteFilePath(fileName));
+    QSqlQuery &tables = run(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
+    QStringList present;
+    while (tables.next())
+        present.append(tables.value(0).toString());
+    if (!tables.isActive() || tables.lastError().isValid()) {
+        const QString reason = tables.lastError().text();
+        tables.finish();
+        return QCoreApplication::translate("DatabaseLumoraApp", "The question bank %1 cannot be used: %2")
+            .arg(file, reason);
+    }
+    tables.finish();
+    QStringList missing;
+    for (const char *table :
+         {"lang", "category", "category_lang", "question", "question_lang", "answer", "answer_lang",
+          "question_answer", "settings", "quiz_settings", "quiz_settings_current_category_id"}) {
+        if (!present.contains(QLatin1String(table)))
+            missing.append(QLatin1String(table));
+    }
+    if (missing.isEmpty())
+        return QString();
+    return QCoreApplication::translate("DatabaseLumoraApp",
+                                       "The question bank %1 cannot be used: the tables %2 are missing.")
+        .arg(file, missing.join(QStringLiteral(", ")));
+}
+
+QString DatabaseLumoraApp::writeProblem()
+{
+    // Rewriting the header's own value needs everything a real write needs; the probe rolls it back.
+    TransactionGuard probe(m_db, quizSqlLog());
+    if (!probe.isActive())
+        return probe.errorText();
+    const int version = readInt(QStringLiteral("PRAGMA user_version"));
+    QSqlQuery &write = m_statements.exec(QStringLiteral("PRAGMA user_version = %1").arg(version));
+    const QString failure = write.isActive() ? QString() : write.lastError().text();
+    m_statements.finishAll();
+    return failure;
 }
 
 int DatabaseLumoraApp::firstFreeId(const QList<int> &ascendingIds)

@@ -28,6 +28,13 @@ public:
     explicit DatabaseLumoraApp(QObject *parent = nullptr);
     ~DatabaseLumoraApp() override;
 
+    // Why the file cannot serve as the question bank (not a database, tables missing, unreadable), or an
+    // empty text.
+    QString bankProblem() const;
+    // Why nothing can be written to the file (read-only file or folder), or an empty text. Writes
+    // nothing.
+    QString writeProblem();
+
     // The first gap in ascending ids: {} -> 1, {1,2,3} -> 4, {1,3} -> 2, {2,3} -> 1.
     static int firstFreeId(const QList<int> &ascendingIds);
 

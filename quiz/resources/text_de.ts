@@ -51,6 +51,30 @@
         <source>The database editor could not be started. The program "quillstone" must stand beside this program or in its working directory.</source>
         <translation>Der Datenbank-Editor konnte nicht gestartet werden. Das Programm "quillstone" muss neben diesem Programm oder in seinem Arbeitsverzeichnis liegen.</translation>
     </message>
+    <message>
+        <source>Question bank</source>
+        <translation>Fragenbank</translation>
+    </message>
+    <message>
+        <source>The question bank is unavailable.</source>
+        <translation>Die Fragenbank ist nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Changes cannot be stored in %1: %2</source>
+        <translation>Änderungen können nicht in %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>The language could not be stored; it is used until the program ends. %1</source>
+        <translation>Die Sprache konnte nicht gespeichert werden; sie gilt bis zum Ende des Programms. %1</translation>
+    </message>
+    <message>
+        <source>The quiz settings could not be stored; they are used until the program ends. %1</source>
+        <translation>Die Quiz-Einstellungen konnten nicht gespeichert werden; sie gelten bis zum Ende des Programms. %1</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -461,6 +485,17 @@ Wenn die Erklärung angegeben ist, ist die Frage richtig.</translation>
     <message>
         <source>The questions cannot be read, so nothing was exported and %1 was left as it was. %2</source>
         <translation>Die Fragen können nicht gelesen werden, daher wurde nichts exportiert und %1 blieb unverändert. %2</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseLumoraApp</name>
+    <message>
+        <source>The question bank %1 cannot be used: %2</source>
+        <translation>Die Fragenbank %1 kann nicht verwendet werden: %2</translation>
+    </message>
+    <message>
+        <source>The question bank %1 cannot be used: the tables %2 are missing.</source>
+        <translation>Die Fragenbank %1 kann nicht verwendet werden: die Tabellen %2 fehlen.</translation>
     </message>
 </context>
 </TS>

@@ -51,6 +51,30 @@
         <source>The database editor could not be started. The program "quillstone" must stand beside this program or in its working directory.</source>
         <translation>Andmebaasi redaktorit ei õnnestunud käivitada. Programm "quillstone" peab asuma selle programmi kõrval või selle töökaustas.</translation>
     </message>
+    <message>
+        <source>Question bank</source>
+        <translation>Küsimuste pank</translation>
+    </message>
+    <message>
+        <source>The question bank is unavailable.</source>
+        <translation>Küsimuste pank pole saadaval.</translation>
+    </message>
+    <message>
+        <source>Changes cannot be stored in %1: %2</source>
+        <translation>Muudatusi ei saa faili %1 salvestada: %2</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Keel</translation>
+    </message>
+    <message>
+        <source>The language could not be stored; it is used until the program ends. %1</source>
+        <translation>Keelt ei õnnestunud salvestada; seda kasutatakse programmi lõpuni. %1</translation>
+    </message>
+    <message>
+        <source>The quiz settings could not be stored; they are used until the program ends. %1</source>
+        <translation>Viktoriini seadeid ei õnnestunud salvestada; neid kasutatakse programmi lõpuni. %1</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -461,6 +485,17 @@ Kui seletus on seatud, on vastus õige.</translation>
     <message>
         <source>The questions cannot be read, so nothing was exported and %1 was left as it was. %2</source>
         <translation>Küsimusi ei saa lugeda, seega ei eksporditud midagi ja %1 jäi muutmata. %2</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseLumoraApp</name>
+    <message>
+        <source>The question bank %1 cannot be used: %2</source>
+        <translation>Küsimuste panka %1 ei saa kasutada: %2</translation>
+    </message>
+    <message>
+        <source>The question bank %1 cannot be used: the tables %2 are missing.</source>
+        <translation>Küsimuste panka %1 ei saa kasutada: tabelid %2 puuduvad.</translation>
     </message>
 </context>
 </TS>

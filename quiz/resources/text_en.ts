@@ -51,6 +51,30 @@
         <source>The database editor could not be started. The program "quillstone" must stand beside this program or in its working directory.</source>
         <translation>The database editor could not be started. The program "quillstone" must stand beside this program or in its working directory.</translation>
     </message>
+    <message>
+        <source>Question bank</source>
+        <translation>Question bank</translation>
+    </message>
+    <message>
+        <source>The question bank is unavailable.</source>
+        <translation>The question bank is unavailable.</translation>
+    </message>
+    <message>
+        <source>Changes cannot be stored in %1: %2</source>
+        <translation>Changes cannot be stored in %1: %2</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>The language could not be stored; it is used until the program ends. %1</source>
+        <translation>The language could not be stored; it is used until the program ends. %1</translation>
+    </message>
+    <message>
+        <source>The quiz settings could not be stored; they are used until the program ends. %1</source>
+        <translation>The quiz settings could not be stored; they are used until the program ends. %1</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -461,6 +485,17 @@ If explanation is set, the answer is correct.</translation>
     <message>
         <source>The questions cannot be read, so nothing was exported and %1 was left as it was. %2</source>
         <translation>The questions cannot be read, so nothing was exported and %1 was left as it was. %2</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseLumoraApp</name>
+    <message>
+        <source>The question bank %1 cannot be used: %2</source>
+        <translation>The question bank %1 cannot be used: %2</translation>
+    </message>
+    <message>
+        <source>The question bank %1 cannot be used: the tables %2 are missing.</source>
+        <translation>The question bank %1 cannot be used: the tables %2 are missing.</translation>
     </message>
 </context>
 </TS>

@@ -63,8 +63,36 @@ void Controller::showMenu()
     menu = showScreen<Menu>(QT_TR_NOOP("Menu"));
 }
 
+bool Controller::bankAvailable()
+{
+    if (bankProblem.isEmpty())
+        return true;
+    Dialogs::warning(this, tr("Question bank"),
+                     tr("The question bank is unavailable.") + QLatin1Char(' ') + bankProblem);
+    return false;
+}
+
+void Controller::reportBankProblems()
+{
+    bankProblem = database.bankProblem();
+    if (!bankProblem.isEmpty()) {
+        Dialogs::warning(this, tr("Question bank"), bankProblem);
+        return;
+    }
+    const QString readOnly = database.writeProblem();
+    if (!readOnly.isEmpty()) {
+        Dialogs::warning(
+            this, tr("Question bank"),
+            tr("Changes cannot be stored in %1: %2")
+                .arg(QDir::toNativeSeparators(QDir::current().absoluteFilePath(DatabaseLumoraApp::fileName)),
+                     readOnly));
+    }
+}
+
 void Controller::showQuizSettings()
 {
+    if (!bankAvailable())
+        return;
     quizSettings = showScreen<QuizSettings>(QT_TR_NOOP("Quiz settings"));
 }
 
@@ -126,6 +154,8 @@ void Controller::showDeleteQuestion()
 
 void Controller::showPasswordCheck()
 {
+    if (!bankAvailable())
+        return;
     if (!passwordGate) {
         passwordGate = new PasswordCheck;
         connect(passwordGate, &PasswordCheck::enteredRightPassword, this,
@@ -139,7 +169,8 @@ void Controller::showPasswordCheck()
 void Controller::switchLanguage()
 {
     QApplication::removeTranslator(&translator);
-    const QString code = database.getCurrentCountryCode().toLower();
+    const QString code =
+        (unstoredLanguage ? unstoredLanguage->first : database.getCurrentCountryCode()).toLower();
     // A failed load leaves the translator empty, so every text shows in its English source form.
     translator.load(QStringLiteral(":/Languages/text_") + code + QStringLiteral(".qm"), QStringLiteral("."));
     QApplication::installTranslator(&translator);
@@ -147,14 +178,24 @@ void Controller::switchLanguage()
 
 int Controller::getCurrentLanguageId()
 {
-    return database.getCurrentLangId();
+    return unstoredLanguage ? unstoredLanguage->second : database.getCurrentLangId();
 }
 
 void Controller::changeLanguage(const QString &countryCode, int langId)
 {
+    database.beginWrites();
     database.setCurrentCountryCode(countryCode);
     database.setCurrentLangId(langId);
+    const QString failure = database.finishWrites();
+    if (failure.isEmpty())
+        unstoredLanguage.reset();
+    else
+        unstoredLanguage = std::make_pair(countryCode, langId);
     showMenu();
+    if (!failure.isEmpty())
+        Dialogs::warning(
+            this, tr("Language"),
+            tr("The language could not be stored; it is used until the program ends. %1").arg(failure));
 }
 
 void Controller::changeLanguageToDE()
@@ -217,7 +258,7 @@ void Controller::setNumberOfQuestions(int qNumber)
 
 int Controller::getNumberOfQuestions()
 {
-    return database.getNumberOfQuestions();
+    return unstoredSettings ? unstoredSettings->numberOfQuestions : database.getNumberOfQuestions();
 }
 
 void Controller::setTimePerQuestion(int time)
@@ -227,7 +268,7 @@ void Controller::setTimePerQuestion(int time)
 
 int Controller::getTimePerQuestion()
 {
-    return database.getTimePerQuestion();
+    return unstoredSettings ? unstoredSettings->timePerQuestion : database.getTimePerQuestion();
 }
 
 void Controller::setCurrentCategoryIds(QList<int> categoryIds)
@@ -237,14 +278,25 @@ void Controller::setCurrentCategoryIds(QList<int> categoryIds)
 
 QList<int> Controller::getCurrentCategoryIds()
 {
-    return database.getCurrentCategoryIds();
+    return unstoredSettings ? unstoredSettings->categoryIds : database.getCurrentCategoryIds();
 }
 
 void Controller::saveQuizSettings(int numberOfQuestion, int timePerQuestion, QList<int> currentCategoryIds)
 {
+    // Stored together or not at all; a quiz never runs with other settings than the ones just chosen.
+    database.beginWrites();
     database.setNumberOfQuestions(numberOfQuestion);
     database.setTimePerQuestion(timePerQuestion);
     database.setCurrentCategoryIds(currentCategoryIds);
+    const QString failure = database.finishWrites();
+    if (failure.isEmpty()) {
+        unstoredSettings.reset();
+        return;
+    }
+    unstoredSettings = ChosenSettings{numberOfQuestion, timePerQuestion, currentCategoryIds};
+    Dialogs::warning(
+        this, tr("Quiz settings"),
+        tr("The quiz settings could not be stored; they are used until the program ends. %1").arg(failure));
 }
 
 // Categories

@@ -12,6 +12,8 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
+#include <utility>
 
 class AddQuestion;
 class CancelWindow;
@@ -49,6 +51,8 @@ public slots:
     void showDeleteQuestion();
     void showPasswordCheck();
     void showDatabaseEditor();
+    // Says once, after the window is shown, when the file cannot serve as the bank or cannot be written.
+    void reportBankProblems();
 
     int getCurrentLanguageId();
     void changeLanguageToDE();
@@ -119,6 +123,8 @@ private:
     template <class Screen>
     Screen *showScreen(const char *title, const std::function<void(Screen *)> &prepare = {});
     void changeLanguage(const QString &countryCode, int langId);
+    // False, after saying so, when the file cannot serve as the bank.
+    bool bankAvailable();
     // Shows a small window of its own centred over the main window.
     void showCentred(QWidget *window);
 
@@ -134,6 +140,16 @@ private:
     // At most one of each; both belong to the screen on display and close when it is replaced.
     QPointer<CancelWindow> cancelWindow;
     QPointer<PasswordCheck> passwordGate;
+    // What the user chose where it could not be stored: used until the program ends.
+    struct ChosenSettings
+    {
+        int numberOfQuestions;
+        int timePerQuestion;
+        QList<int> categoryIds;
+    };
+    std::optional<ChosenSettings> unstoredSettings;
+    std::optional<std::pair<QString, int>> unstoredLanguage; // country code and language id
+    QString bankProblem;
     QTranslator translator;
     DatabaseLumoraApp database;
     // Counts screen switches, so that a screen which asked for another one while it was being

@@ -204,6 +204,114 @@ private slots:
     }
 #endif
 
+    void bankProblemsAreSaidOnceAtStart_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("not a database") << QByteArray(4096, 'x') << "file is not a database";
+        QTest::newRow("other tables") << QByteArray() << "the tables lang, category";
+    }
+
+    void bankProblemsAreSaidOnceAtStart()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, reason);
+        if (content.isEmpty()) {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+            db.setDatabaseName(DatabaseLumoraApp::fileName);
+            QVERIFY(db.open());
+            QVERIFY(QSqlQuery(db).exec(QStringLiteral("CREATE TABLE notes (text)")));
+            db.close();
+        } else {
+            QFile file(DatabaseLumoraApp::fileName);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("other"));
+        QFile file(DatabaseLumoraApp::fileName);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+
+        provisionDatabaseFile(); // an existing file is never replaced
+        DialogScript dialogs;
+        dialogs.acknowledgeMessage();
+        dialogs.acknowledgeMessage();
+        {
+            Controller controller;
+            controller.show();
+            controller.reportBankProblems();
+            QVERIFY2(dialogs.requests().first().text.contains(reason),
+                     qPrintable(dialogs.requests().first().text));
+            QVERIFY(dialogs.requests().first().text.contains(QStringLiteral("cannot be used")));
+            // The menu stays usable; a screen that needs the bank says it is unavailable.
+            controller.showQuizSettings();
+            QCOMPARE(dialogs.requests().size(), 2);
+            QVERIFY(dialogs.requests().last().text.startsWith(
+                QStringLiteral("The question bank is unavailable.")));
+            QVERIFY(GuiTest::onDisplay<Menu>(controller));
+        }
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+    }
+
+    // Settings the file refuses are still the ones the quiz runs with, until the program ends.
+    void unstorableChoicesAreUsedUntilTheEnd()
+    {
+        provisionDatabaseFile();
+        Controller controller;
+        controller.show();
+        const int categoryId = controller.addCategory();
+        QVERIFY(QSqlQuery().exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON "
+                                                "quiz_settings_current_category_id BEGIN SELECT RAISE(ABORT, "
+                                                "'disk on fire'); END")));
+        QVERIFY(QSqlQuery().exec(QStringLiteral("CREATE TRIGGER refuseLanguage BEFORE UPDATE ON settings "
+                                                "BEGIN SELECT RAISE(ABORT, 'disk on fire'); "
+                                                "END")));
+        DialogScript dialogs;
+        dialogs.acknowledgeMessage();
+        controller.saveQuizSettings(7, 12, {categoryId});
+        QVERIFY(dialogs.requests().last().text.contains(QStringLiteral("disk on fire")));
+        QCOMPARE(controller.getNumberOfQuestions(), 7);
+        QCOMPARE(controller.getTimePerQuestion(), 12);
+        QCOMPARE(controller.getCurrentCategoryIds(), QList<int>{categoryId});
+        QCOMPARE(SqlQueries::scalar(QStringLiteral("SELECT question_number FROM quiz_settings")).toInt(), 1);
+
+        dialogs.acknowledgeMessage();
+        controller.changeLanguageToDE();
+        QVERIFY(dialogs.requests().last().text.contains(QStringLiteral("disk on fire")));
+        QCOMPARE(controller.getCurrentLanguageId(), 1);
+        QCOMPARE(menuButtonText(controller, "pbQuizSettings"), QStringLiteral("Quiz &starten"));
+        QCOMPARE(SqlQueries::scalar(QStringLiteral("SELECT current_country_code FROM settings")).toString(),
+                 QStringLiteral("EN"));
+    }
+
+    void readOnlyBankIsSaidAtStart()
+    {
+        provisionDatabaseFile();
+        QFile file(DatabaseLumoraApp::fileName);
+        QVERIFY(file.setPermissions(QFileDevice::ReadOwner));
+        if (file.open(QIODevice::ReadWrite))
+            QSKIP("file permissions do not bind for this user (root)");
+        DialogScript dialogs;
+        dialogs.acknowledgeMessage();
+        Controller controller;
+        controller.show();
+        controller.reportBankProblems();
+        QVERIFY(dialogs.requests().first().text.startsWith(QStringLiteral("Changes cannot be stored in")));
+        QVERIFY(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    }
+
+    void healthyBankSaysNothing()
+    {
+        provisionDatabaseFile();
+        DialogScript dialogs; // fails on any message
+        Controller controller;
+        controller.show();
+        controller.reportBankProblems();
+        QCOMPARE(dialogs.requests().size(), 0);
+    }
+
     void missingEditorIsReported()
     {
         provisionDatabaseFile();
