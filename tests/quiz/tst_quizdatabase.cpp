@@ -6,6 +6,8 @@
 #include <QSqlQuery>
 #include <QTest>
 
+#include <sqlite3.h>
+
 #include <memory>
 
 class TestQuizDatabase : public QObject
@@ -144,6 +146,21 @@ private slots:
         QCOMPARE(editorMade.getNumberOfQuestions(), 7);
         QCOMPARE(editorMade.getTimePerQuestion(), 12);
         QCOMPARE(SqlQueries::scalar(QStringLiteral("SELECT count(*) FROM quiz_settings")).toInt(), 1);
+    }
+
+    // The other program held the file past the busy timeout when a statement was first prepared: once it
+    // lets go, the same read works again.
+    void statementWorksAgainAfterALockIsReleased()
+    {
+        sqlite3 *other = nullptr;
+        QCOMPARE(sqlite3_open(DatabaseLumoraApp::fileName.toUtf8().constData(), &other), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        // The first statement of the connection: its preparation needs the file.
+        const QString whileLocked = db->bankProblem();
+        QVERIFY2(whileLocked.contains(QStringLiteral("locked")), qPrintable(whileLocked));
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        QCOMPARE(db->bankProblem(), QString());
     }
 };
 
