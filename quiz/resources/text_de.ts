@@ -131,6 +131,14 @@
         <source>&amp;Start</source>
         <translation>&amp;Starten</translation>
     </message>
+    <message>
+        <source>Quiz settings</source>
+        <translation>Quiz-Einstellungen</translation>
+    </message>
+    <message>
+        <source>There are no questions in the chosen categories.</source>
+        <translation>In den gewählten Kategorien gibt es keine Fragen.</translation>
+    </message>
 </context>
 <context>
     <name>Countdown</name>
@@ -296,6 +304,10 @@
         <source>Export questions...</source>
         <translation>Fragen exportieren...</translation>
     </message>
+    <message>
+        <source>Questions exported: %1 (%2)</source>
+        <translation>Exportierte Fragen: %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>MultiLanguageEdit</name>
@@ -369,6 +381,14 @@
         <source>The question could not be stored; nothing was changed. %1</source>
         <translation>Die Frage konnte nicht gespeichert werden; nichts wurde geändert. %1</translation>
     </message>
+    <message>
+        <source>Add questions</source>
+        <translation>Fragen hinzufügen</translation>
+    </message>
+    <message>
+        <source>The question was added.</source>
+        <translation>Die Frage wurde hinzugefügt.</translation>
+    </message>
 </context>
 <context>
     <name>AddQuestionsPerFile</name>
@@ -414,6 +434,14 @@ Wenn die Erklärung angegeben ist, ist die Frage richtig.</translation>
         <source>The questions could not be stored; nothing was changed. %1</source>
         <translation>Die Fragen konnten nicht gespeichert werden; nichts wurde geändert. %1</translation>
     </message>
+    <message>
+        <source>Import questions</source>
+        <translation>Fragen importieren</translation>
+    </message>
+    <message>
+        <source>Questions imported: %1</source>
+        <translation>Importierte Fragen: %1</translation>
+    </message>
 </context>
 <context>
     <name>DeleteQuestion</name>
@@ -436,6 +464,14 @@ Wenn die Erklärung angegeben ist, ist die Frage richtig.</translation>
     <message>
         <source>A question could not be deleted; it and the ones after it are kept. %1</source>
         <translation>Eine Frage konnte nicht gelöscht werden; sie und die folgenden bleiben erhalten. %1</translation>
+    </message>
+    <message>
+        <source>Delete the chosen questions with their answers? Questions: %1</source>
+        <translation>Die gewählten Fragen mit ihren Antworten löschen? Fragen: %1</translation>
+    </message>
+    <message>
+        <source>Questions deleted: %1</source>
+        <translation>Gelöschte Fragen: %1</translation>
     </message>
 </context>
 <context>

@@ -131,6 +131,14 @@
         <source>&amp;Start</source>
         <translation>&amp;Alusta</translation>
     </message>
+    <message>
+        <source>Quiz settings</source>
+        <translation>Viktoriini seaded</translation>
+    </message>
+    <message>
+        <source>There are no questions in the chosen categories.</source>
+        <translation>Valitud kategooriates pole küsimusi.</translation>
+    </message>
 </context>
 <context>
     <name>Countdown</name>
@@ -296,6 +304,10 @@
         <source>Export questions...</source>
         <translation>Ekspordi küsimusi...</translation>
     </message>
+    <message>
+        <source>Questions exported: %1 (%2)</source>
+        <translation>Eksporditud küsimusi: %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>MultiLanguageEdit</name>
@@ -369,6 +381,14 @@
         <source>The question could not be stored; nothing was changed. %1</source>
         <translation>Küsimust ei õnnestunud salvestada; midagi ei muudetud. %1</translation>
     </message>
+    <message>
+        <source>Add questions</source>
+        <translation>Lisa küsimusi</translation>
+    </message>
+    <message>
+        <source>The question was added.</source>
+        <translation>Küsimus lisati.</translation>
+    </message>
 </context>
 <context>
     <name>AddQuestionsPerFile</name>
@@ -414,6 +434,14 @@ Kui seletus on seatud, on vastus õige.</translation>
         <source>The questions could not be stored; nothing was changed. %1</source>
         <translation>Küsimusi ei õnnestunud salvestada; midagi ei muudetud. %1</translation>
     </message>
+    <message>
+        <source>Import questions</source>
+        <translation>Impordi küsimusi</translation>
+    </message>
+    <message>
+        <source>Questions imported: %1</source>
+        <translation>Imporditud küsimusi: %1</translation>
+    </message>
 </context>
 <context>
     <name>DeleteQuestion</name>
@@ -436,6 +464,14 @@ Kui seletus on seatud, on vastus õige.</translation>
     <message>
         <source>A question could not be deleted; it and the ones after it are kept. %1</source>
         <translation>Küsimust ei õnnestunud kustutada; see ja järgmised jäävad alles. %1</translation>
+    </message>
+    <message>
+        <source>Delete the chosen questions with their answers? Questions: %1</source>
+        <translation>Kas kustutada valitud küsimused koos vastustega? Küsimusi: %1</translation>
+    </message>
+    <message>
+        <source>Questions deleted: %1</source>
+        <translation>Kustutatud küsimusi: %1</translation>
     </message>
 </context>
 <context>

@@ -131,6 +131,14 @@
         <source>&amp;Start</source>
         <translation>&amp;Start</translation>
     </message>
+    <message>
+        <source>Quiz settings</source>
+        <translation>Quiz settings</translation>
+    </message>
+    <message>
+        <source>There are no questions in the chosen categories.</source>
+        <translation>There are no questions in the chosen categories.</translation>
+    </message>
 </context>
 <context>
     <name>Countdown</name>
@@ -296,6 +304,10 @@
         <source>Export questions...</source>
         <translation>Export questions...</translation>
     </message>
+    <message>
+        <source>Questions exported: %1 (%2)</source>
+        <translation>Questions exported: %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>MultiLanguageEdit</name>
@@ -369,6 +381,14 @@
         <source>The question could not be stored; nothing was changed. %1</source>
         <translation>The question could not be stored; nothing was changed. %1</translation>
     </message>
+    <message>
+        <source>Add questions</source>
+        <translation>Add questions</translation>
+    </message>
+    <message>
+        <source>The question was added.</source>
+        <translation>The question was added.</translation>
+    </message>
 </context>
 <context>
     <name>AddQuestionsPerFile</name>
@@ -414,6 +434,14 @@ If explanation is set, the answer is correct.</translation>
         <source>The questions could not be stored; nothing was changed. %1</source>
         <translation>The questions could not be stored; nothing was changed. %1</translation>
     </message>
+    <message>
+        <source>Import questions</source>
+        <translation>Import questions</translation>
+    </message>
+    <message>
+        <source>Questions imported: %1</source>
+        <translation>Questions imported: %1</translation>
+    </message>
 </context>
 <context>
     <name>DeleteQuestion</name>
@@ -436,6 +464,14 @@ If explanation is set, the answer is correct.</translation>
     <message>
         <source>A question could not be deleted; it and the ones after it are kept. %1</source>
         <translation>A question could not be deleted; it and the ones after it are kept. %1</translation>
+    </message>
+    <message>
+        <source>Delete the chosen questions with their answers? Questions: %1</source>
+        <translation>Delete the chosen questions with their answers? Questions: %1</translation>
+    </message>
+    <message>
+        <source>Questions deleted: %1</source>
+        <translation>Questions deleted: %1</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "quiz/screens/addquestion.h"
 
+#include "common/widgets/dialogs.h"
 #include "quiz/screens/controller.h"
 #include "quiz/widgets/addanswerwidget.h"
 #include "quiz/widgets/redmark.h"
@@ -113,6 +114,7 @@ void AddQuestion::addAllValues()
         return;
     }
 
+    Dialogs::information(this, tr("Add questions"), tr("The question was added."));
     ui.mleCategory->clear();
     ui.mleQuestion->clear();
     for (AddAnswerWidget *answer : qAsConst(answerWidgets))

@@ -82,5 +82,6 @@ void AddQuestionsPerFile::addSplitLinesToDatabase()
         ui.pbAddValues->setEnabled(true);
         return;
     }
+    Dialogs::information(this, tr("Import questions"), tr("Questions imported: %1").arg(questions.size()));
     controller->showAddQuestionsPerFile();
 }

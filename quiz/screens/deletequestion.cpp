@@ -47,6 +47,14 @@ void DeleteQuestion::deleteSlot()
     QList<int> questionIds;
     for (const CheckBoxSelection *selection : qAsConst(selections))
         questionIds += selection->selectedIds();
+    if (questionIds.isEmpty())
+        return;
+    if (Dialogs::question(
+            this, tr("Delete questions"),
+            tr("Delete the chosen questions with their answers? Questions: %1").arg(questionIds.size()),
+            QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+    int deleted = 0;
     for (int questionId : questionIds) {
         const QString failure = controller->deleteQuestionAndAnswers(questionId);
         if (!failure.isEmpty()) {
@@ -55,6 +63,9 @@ void DeleteQuestion::deleteSlot()
                 tr("A question could not be deleted; it and the ones after it are kept. %1").arg(failure));
             break;
         }
+        ++deleted;
     }
+    if (deleted == questionIds.size())
+        Dialogs::information(this, tr("Delete questions"), tr("Questions deleted: %1").arg(deleted));
     controller->showDeleteQuestion();
 }

@@ -3,6 +3,8 @@
 #include "common/widgets/dialogs.h"
 #include "quiz/screens/controller.h"
 
+#include <QDir>
+
 ManageQuestionsMenu::ManageQuestionsMenu(Controller *controller, QWidget *parent)
     : QWidget(parent), controller(controller)
 {
@@ -30,6 +32,12 @@ void ManageQuestionsMenu::openExportFileDialog()
 void ManageQuestionsMenu::exportQuestionsToFile()
 {
     const QString failure = controller->exportQuestions(exportFileName);
-    if (!failure.isEmpty())
+    if (!failure.isEmpty()) {
         Dialogs::warning(this, tr("Export questions..."), failure);
+        return;
+    }
+    Dialogs::information(this, tr("Export questions..."),
+                         tr("Questions exported: %1 (%2)")
+                             .arg(controller->getAllQuestionIds().size())
+                             .arg(QDir::toNativeSeparators(exportFileName)));
 }

@@ -1,5 +1,6 @@
 #include "quiz/screens/quizsettings.h"
 
+#include "common/widgets/dialogs.h"
 #include "quiz/screens/controller.h"
 #include "quiz/widgets/redmark.h"
 
@@ -53,5 +54,10 @@ void QuizSettings::startQuiz()
         return;
     }
     saveQuizSettings();
+    if (controller->getQuestionIdsToCategoryIds(ui.categorySelection->selectedIds()).isEmpty()) {
+        Dialogs::information(this, tr("Quiz settings"),
+                             tr("There are no questions in the chosen categories."));
+        return;
+    }
     controller->showQuiz();
 }

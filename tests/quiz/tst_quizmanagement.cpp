@@ -242,7 +242,10 @@ private slots:
     {
         AddQuestion *form = freshAddQuestion();
         fillValidQuestion(form);
+        DialogScript dialogs;
+        dialogs.acknowledgeMessage();
         click(form, QStringLiteral("pbAdd"));
+        QCOMPARE(dialogs.requests().first().text, QStringLiteral("The question was added."));
         AddQuestion *fresh = onDisplay<AddQuestion>(*controller);
         QVERIFY(fresh && fresh != form);
         QCOMPARE(child<QRadioButton>(fresh->findChild<RadioButtonSelection *>(), QString())->text(),
@@ -293,7 +296,9 @@ private slots:
         click(screen, QStringLiteral("pbOpenFile"));
         QVERIFY(!child<QLabel>(screen, QStringLiteral("tlFileIncorrect"))->isVisible());
         QCOMPARE(child<QLabel>(screen, QStringLiteral("tlNumberOfQuestions"))->text(), QStringLiteral("2"));
+        dialogs.acknowledgeMessage();
         click(screen, QStringLiteral("pbAddValues"));
+        QCOMPARE(dialogs.requests().last().text, QStringLiteral("Questions imported: 2"));
         QVERIFY(onDisplay<AddQuestionsPerFile>(*controller) != screen);
         QCOMPARE(controller->getAllQuestionIds(), (QList<int>{1, 2}));
         QCOMPARE(controller->getAllCategoryIds(), QList<int>{1});
@@ -316,7 +321,20 @@ private slots:
         groups.at(1)->findChild<CheckBox *>()->setChecked(true);
         QCOMPARE(child<QLabel>(screen, QStringLiteral("tlSelectedQuestions"))->text(), QStringLiteral("2"));
 
+        {
+            DialogScript dialogs;
+            dialogs.answerQuestion(QMessageBox::No);
+            click(screen, QStringLiteral("pbDelete"));
+            QCOMPARE(dialogs.requests().first().text,
+                     QStringLiteral("Delete the chosen questions with their answers? Questions: 2"));
+            QCOMPARE(onDisplay<DeleteQuestion>(*controller), screen); // nothing deleted
+            QCOMPARE(controller->getAllQuestionIds().size(), 3);
+        }
+        DialogScript dialogs;
+        dialogs.answerQuestion(QMessageBox::Yes);
+        dialogs.acknowledgeMessage();
         click(screen, QStringLiteral("pbDelete"));
+        QCOMPARE(dialogs.requests().last().text, QStringLiteral("Questions deleted: 2"));
         DeleteQuestion *fresh = onDisplay<DeleteQuestion>(*controller);
         QVERIFY(fresh && fresh != screen);
         QCOMPARE(fresh->findChildren<QGroupBox *>().size(), 1); // Plants lost its only question
@@ -334,10 +352,11 @@ private slots:
         DeleteQuestion *screen = onDisplay<DeleteQuestion>(*controller);
         screen->findChild<CheckBox *>()->setChecked(true);
         DialogScript dialogs;
+        dialogs.answerQuestion(QMessageBox::Yes);
         dialogs.acknowledgeMessage();
         click(screen, QStringLiteral("pbDelete"));
-        QCOMPARE(dialogs.requests().size(), 1);
-        QVERIFY(dialogs.requests().first().text.contains(QStringLiteral("disk on fire")));
+        QCOMPARE(dialogs.requests().size(), 2);
+        QVERIFY(dialogs.requests().last().text.contains(QStringLiteral("disk on fire")));
         QCOMPARE(controller->getAllQuestionIds(), questions);
         QCOMPARE(count("answer"), 8);
     }
@@ -360,9 +379,10 @@ private slots:
         QFETCH(QString, written);
         DialogScript dialogs;
         dialogs.answerSaveFile(chosen);
+        dialogs.acknowledgeMessage();
         controller->showManageQuestionsMenu();
         click(onDisplay<ManageQuestionsMenu>(*controller), QStringLiteral("pbExportQuestions"));
-        QCOMPARE(dialogs.requests().size(), 1);
+        QCOMPARE(dialogs.requests().last().text, QStringLiteral("Questions exported: 0 (%1)").arg(written));
         QFile file(written);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("\n")); // an empty bank

@@ -14,6 +14,7 @@
 #include "tests/quiz/manualtime.h"
 #include "tests/quiz/questionbank.h"
 #include "tests/quiz/quizfixtures.h"
+#include "tests/support/dialogscript.h"
 #include "tests/support/guitest.h"
 
 #include <QCheckBox>
@@ -162,6 +163,20 @@ private slots:
         QCOMPARE(controller->getNumberOfQuestions(), 30);
         QCOMPARE(controller->getTimePerQuestion(), 0);
         QCOMPARE(controller->getCurrentCategoryIds(), QList<int>{categoryId});
+    }
+
+    void emptyCategoryIsSaidInsteadOfAnEmptyQuiz()
+    {
+        QuestionBank::addCategory(*controller, QStringLiteral("Empty"));
+        controller->showQuizSettings();
+        auto *settings = onDisplay<QuizSettings>(*controller);
+        settings->findChild<CheckBox *>()->setChecked(true);
+        DialogScript dialogs;
+        dialogs.acknowledgeMessage();
+        click(settings, "pbStart");
+        QCOMPARE(dialogs.requests().first().text,
+                 QStringLiteral("There are no questions in the chosen categories."));
+        QCOMPARE(onDisplay<QuizSettings>(*controller), settings);
     }
 
     void quizWithNothingToAskEndsOnTheEvaluation()
