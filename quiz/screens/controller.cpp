@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 
 Controller::Controller(QWidget *parent) : QWidget(parent)
@@ -35,6 +36,7 @@ Screen *Controller::showScreen(const char *title, const std::function<void(Scree
     switchLanguage();
     const int switchNumber = ++screenSwitches;
     auto *screen = new Screen(this);
+    answerReturnOnButtons(screen);
     if (prepare)
         prepare(screen);
     if (switchNumber != screenSwitches) {
@@ -111,8 +113,16 @@ void Controller::showQuizEvaluation(int numberOfTrueAnsweredQuestions, int numbe
         });
 }
 
+void Controller::answerReturnOnButtons(QWidget *widget)
+{
+    // Return presses the focused button, as Space does, so that every screen works from the keyboard.
+    for (QPushButton *button : widget->findChildren<QPushButton *>())
+        button->setAutoDefault(true);
+}
+
 void Controller::showCentred(QWidget *window)
 {
+    answerReturnOnButtons(window);
     window->adjustSize();
     window->move(frameGeometry().center() - window->rect().center());
     window->show();

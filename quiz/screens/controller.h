@@ -125,6 +125,7 @@ private:
     void changeLanguage(const QString &countryCode, int langId);
     // False, after saying so, when the file cannot serve as the bank.
     bool bankAvailable();
+    static void answerReturnOnButtons(QWidget *widget);
     // Shows a small window of its own centred over the main window.
     void showCentred(QWidget *window);
 

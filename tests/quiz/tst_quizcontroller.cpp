@@ -302,6 +302,19 @@ private slots:
         QVERIFY(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     }
 
+    void menuWorksByKeyboard()
+    {
+        provisionDatabaseFile();
+        Controller controller;
+        controller.show();
+        QApplication::setActiveWindow(&controller);
+        auto *start = GuiTest::child<QPushButton>(GuiTest::onDisplay<Menu>(controller),
+                                                  QStringLiteral("pbQuizSettings"));
+        start->setFocus();
+        QTest::keyClick(start, Qt::Key_Return);
+        QCOMPARE(controller.windowTitle(), QStringLiteral("Quiz settings"));
+    }
+
     void healthyBankSaysNothing()
     {
         provisionDatabaseFile();
