@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -179,10 +180,17 @@ void Controller::showPasswordCheck()
 void Controller::switchLanguage()
 {
     QApplication::removeTranslator(&translator);
+    QApplication::removeTranslator(&qtTranslator);
     const QString code =
         (unstoredLanguage ? unstoredLanguage->first : database.getCurrentCountryCode()).toLower();
     // A failed load leaves the translator empty, so every text shows in its English source form.
     translator.load(QStringLiteral(":/Languages/text_") + code + QStringLiteral(".qm"), QStringLiteral("."));
+    // Qt's own dialogs and buttons speak the same language: Qt's catalogue where it ships one, the
+    // program's own for Estonian.
+    if (!qtTranslator.load(QStringLiteral("qtbase_") + code,
+                           QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+        qtTranslator.load(QStringLiteral(":/Languages/qtbase_") + code + QStringLiteral(".qm"));
+    QApplication::installTranslator(&qtTranslator);
     QApplication::installTranslator(&translator);
 }
 

@@ -152,6 +152,7 @@ private:
     std::optional<std::pair<QString, int>> unstoredLanguage; // country code and language id
     QString bankProblem;
     QTranslator translator;
+    QTranslator qtTranslator; // Qt's own texts
     DatabaseLumoraApp database;
     // Counts screen switches, so that a screen which asked for another one while it was being
     // built is not installed over that one.

@@ -26,7 +26,12 @@ const QFileDevice::Permissions groupOrOtherOrExecute =
     QFileDevice::ExeOwner | QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
     QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
 
+// A language button of the main menu.
+using LanguageSwitch = void (Controller::*)();
+
 } // namespace
+
+Q_DECLARE_METATYPE(LanguageSwitch)
 
 class TestQuizController : public QObject
 {
@@ -300,6 +305,32 @@ private slots:
         controller.reportBankProblems();
         QVERIFY(dialogs.requests().first().text.startsWith(QStringLiteral("Changes cannot be stored in")));
         QVERIFY(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    }
+
+    void qtsOwnTextsSpeakTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<LanguageSwitch>("switchLanguage");
+        QTest::addColumn<QString>("yes");
+        QTest::addColumn<QString>("replace");
+        QTest::newRow("German") << LanguageSwitch(&Controller::changeLanguageToDE) << "&Ja"
+                                << "Die Datei %1 existiert bereits.\nSoll sie überschrieben werden?";
+        QTest::newRow("Estonian") << LanguageSwitch(&Controller::changeLanguageToEE) << "&Jah"
+                                  << "%1 on juba olemas.\nKas soovite selle asendada?";
+        QTest::newRow("English") << LanguageSwitch(&Controller::changeLanguageToEN) << "&Yes"
+                                 << "%1 already exists.\nDo you want to replace it?";
+    }
+
+    void qtsOwnTextsSpeakTheInterfaceLanguage()
+    {
+        QFETCH(LanguageSwitch, switchLanguage);
+        QFETCH(QString, yes);
+        QFETCH(QString, replace);
+        provisionDatabaseFile();
+        Controller controller;
+        (controller.*switchLanguage)();
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), yes);
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?"),
+                 replace);
     }
 
     void menuWorksByKeyboard()
