@@ -238,6 +238,22 @@ private slots:
         QCOMPARE(count("category"), 0);
     }
 
+    // At the window's default size, in every language.
+    void rightAnswerBoxIsVisibleWithoutScrolling()
+    {
+        for (void (Controller::*switchLanguage)() :
+             {&Controller::changeLanguageToDE, &Controller::changeLanguageToEN,
+              &Controller::changeLanguageToEE}) {
+            (controller->*switchLanguage)();
+            AddQuestion *form = freshAddQuestion();
+            QApplication::processEvents(); // lays the screen out
+            auto *box = child<QCheckBox>(form->findChildren<AddAnswerWidget *>().first(),
+                                         QStringLiteral("cbAnswerTrue"));
+            QVERIFY2(!box->visibleRegion().isEmpty(), qPrintable(box->text()));
+            QCOMPARE(box->visibleRegion().boundingRect().size(), box->size());
+        }
+    }
+
     void completeQuestionIsStoredAndItsCategoryListed()
     {
         AddQuestion *form = freshAddQuestion();
