@@ -14,6 +14,7 @@
 #include "quiz/screens/quizevaluation.h"
 #include "quiz/screens/quizsettings.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDir>
 #include <QLibraryInfo>
@@ -37,7 +38,7 @@ Screen *Controller::showScreen(const char *title, const std::function<void(Scree
     switchLanguage();
     const int switchNumber = ++screenSwitches;
     auto *screen = new Screen(this);
-    answerReturnOnButtons(screen);
+    prepareForKeyboard(screen);
     if (prepare)
         prepare(screen);
     if (switchNumber != screenSwitches) {
@@ -114,16 +115,19 @@ void Controller::showQuizEvaluation(int numberOfTrueAnsweredQuestions, int numbe
         });
 }
 
-void Controller::answerReturnOnButtons(QWidget *widget)
+void Controller::prepareForKeyboard(QWidget *widget)
 {
     // Return presses the focused button, as Space does, so that every screen works from the keyboard.
     for (QPushButton *button : widget->findChildren<QPushButton *>())
         button->setAutoDefault(true);
+    // A scroll area is no stop of its own: Tab goes to what it shows.
+    for (QAbstractScrollArea *area : widget->findChildren<QAbstractScrollArea *>())
+        area->setFocusPolicy(Qt::NoFocus);
 }
 
 void Controller::showCentred(QWidget *window)
 {
-    answerReturnOnButtons(window);
+    prepareForKeyboard(window);
     window->adjustSize();
     window->move(frameGeometry().center() - window->rect().center());
     window->show();

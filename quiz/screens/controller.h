@@ -125,7 +125,8 @@ private:
     void changeLanguage(const QString &countryCode, int langId);
     // False, after saying so, when the file cannot serve as the bank.
     bool bankAvailable();
-    static void answerReturnOnButtons(QWidget *widget);
+    // Return presses the focused button, and Tab stops only where something can be done.
+    static void prepareForKeyboard(QWidget *widget);
     // Shows a small window of its own centred over the main window.
     void showCentred(QWidget *window);
 

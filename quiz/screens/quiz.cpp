@@ -2,9 +2,12 @@
 
 #include "quiz/core/quizrandom.h"
 #include "quiz/screens/controller.h"
+#include "quiz/widgets/checkbox.h"
+#include "quiz/widgets/taborder.h"
 
 #include <QDebug>
 #include <QKeySequence>
+#include <QScrollBar>
 #include <QSet>
 
 Quiz::Quiz(Controller *controller, QWidget *parent) : QWidget(parent), controller(controller)
@@ -12,6 +15,9 @@ Quiz::Quiz(Controller *controller, QWidget *parent) : QWidget(parent), controlle
     QuizRandom::seedWithTime();
     ui.setupUi(this);
     ui.answerExplanationWidget->hide();
+    // Questions, answers and explanations use the window's width, not a column that shifts with each text.
+    ui.horizontalLayout->setStretch(1, 1);
+    ui.horizontalLayout_2->setStretch(1, 1);
     // Return moves on like "->", so a whole run works from the keyboard.
     ui.pbForward->setShortcut(QKeySequence(Qt::Key_Return));
 
@@ -77,12 +83,16 @@ void Quiz::nextStep()
         questionNext = false;
         ui.countdown->restart();
         nextQuestion();
+        ui.mainScrollArea->verticalScrollBar()->setValue(0);
     } else {
         ui.line_4->show();
         ui.answerExplanationWidget->show();
         questionNext = true;
         checkQuestion();
         ui.countdown->stop();
+        // The verdict and the explanations are what the user reads next.
+        ui.mainScrollAreaWidget->layout()->activate();
+        ui.mainScrollArea->ensureWidgetVisible(ui.answerExplanationWidget, 0, 0);
     }
 }
 
@@ -98,6 +108,13 @@ void Quiz::nextQuestion()
                                          controller->getTrueAnswerIdsToQuestionId(questionId),
                                          controller->getFalseAnswerTextsToQuestionId(questionId),
                                          controller->getFalseAnswerIdsToQuestionId(questionId));
+    // The answers come first for the keyboard, then "->", then Cancel.
+    QList<QWidget *> order;
+    for (CheckBox *answer : ui.questionAnswerWidget->findChildren<CheckBox *>())
+        order.append(answer);
+    order << ui.pbForward << ui.pbCancel;
+    chainTabOrder(order);
+    order.first()->setFocus();
 }
 
 void Quiz::checkQuestion()

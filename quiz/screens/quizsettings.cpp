@@ -2,7 +2,9 @@
 
 #include "common/widgets/dialogs.h"
 #include "quiz/screens/controller.h"
+#include "quiz/widgets/checkbox.h"
 #include "quiz/widgets/redmark.h"
+#include "quiz/widgets/taborder.h"
 
 QuizSettings::QuizSettings(Controller *controller, QWidget *parent) : QWidget(parent), controller(controller)
 {
@@ -24,6 +26,11 @@ QuizSettings::QuizSettings(Controller *controller, QWidget *parent) : QWidget(pa
     for (int categoryId : categoryIds)
         names.append(controller->getCategoryNameAt(categoryId));
     ui.categorySelection->setItems(categoryIds, names, controller->getCurrentCategoryIds());
+    QList<QWidget *> order = {ui.sfQuestionNumber, ui.cbTime, ui.sfTimePerQuestion};
+    for (CheckBox *category : ui.categorySelection->findChildren<CheckBox *>())
+        order.append(category);
+    order << ui.pbMenu << ui.pbStart;
+    chainTabOrder(order);
 
     connect(ui.cbTime, &QCheckBox::stateChanged, this, &QuizSettings::timeStateSlot);
     connect(ui.pbMenu, &QPushButton::clicked, controller, &Controller::showMenu);

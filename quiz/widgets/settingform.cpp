@@ -13,6 +13,7 @@ SettingForm::SettingForm(QWidget *parent) : QWidget(parent), slider(new QSlider(
     display->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     layout->addWidget(display, 0, 0);
     layout->addWidget(slider, 0, 1, 1, 2);
+    setFocusProxy(slider); // the keyboard works the slider
     connect(slider, &QSlider::valueChanged, display, qOverload<int>(&QLCDNumber::display));
     connect(slider, &QSlider::valueChanged, this, &SettingForm::sliderValueChanged);
 }

@@ -165,6 +165,45 @@ private slots:
         QCOMPARE(controller->getCurrentCategoryIds(), QList<int>{categoryId});
     }
 
+    // Tab walks each screen as it is laid out; Space ticks, Return moves on.
+    void quizWorksByKeyboard()
+    {
+        const int categoryId = QuestionBank::addCategory(*controller, QStringLiteral("History"));
+        QuestionBank::addSimpleQuestions(*controller, categoryId, 1);
+        controller->showQuizSettings();
+        auto *settings = onDisplay<QuizSettings>(*controller);
+        QApplication::setActiveWindow(controller);
+        QList<QWidget *> expected = {settings->findChild<SettingForm *>("sfQuestionNumber")->focusProxy(),
+                                     settings->findChild<QCheckBox *>("cbTime"),
+                                     settings->findChild<SettingForm *>("sfTimePerQuestion")->focusProxy(),
+                                     settings->findChild<CheckBox *>()->focusProxy(),
+                                     settings->findChild<QPushButton *>("pbMenu"),
+                                     settings->findChild<QPushButton *>("pbStart")};
+        expected.first()->setFocus();
+        for (QWidget *widget : expected) {
+            QVERIFY2(
+                QApplication::focusWidget() == widget,
+                qPrintable(QStringLiteral("%1 %2 instead of %3 %4")
+                               .arg(QLatin1String(QApplication::focusWidget()->metaObject()->className()),
+                                    QApplication::focusWidget()->objectName(),
+                                    QLatin1String(widget->metaObject()->className()), widget->objectName())));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        settings->findChild<CheckBox *>()->setChecked(true);
+        QTest::keyClick(settings->findChild<QPushButton *>("pbStart"), Qt::Key_Return);
+
+        auto *quiz = onDisplay<Quiz>(*controller);
+        QVERIFY(quiz);
+        const QList<CheckBox *> answers = quiz->findChildren<CheckBox *>();
+        QCOMPARE(QApplication::focusWidget(), answers.first()->focusProxy());
+        for (int i = 1; i < answers.size(); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), quiz->findChild<QPushButton *>("pbForward"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), quiz->findChild<QPushButton *>("pbCancel"));
+    }
+
     void emptyCategoryIsSaidInsteadOfAnEmptyQuiz()
     {
         QuestionBank::addCategory(*controller, QStringLiteral("Empty"));
