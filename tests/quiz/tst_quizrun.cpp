@@ -204,6 +204,26 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), quiz->findChild<QPushButton *>("pbCancel"));
     }
 
+    void verdictIsScrolledIntoView()
+    {
+        const int categoryId = QuestionBank::addCategory(*controller, QStringLiteral("History"));
+        QuestionBank::addQuestion(*controller, categoryId, QStringLiteral("A question ").repeated(120),
+                                  {{QStringLiteral("Right"), QStringLiteral("Because ").repeated(60)},
+                                   {QStringLiteral("Wrong A"), {}},
+                                   {QStringLiteral("Wrong B"), {}},
+                                   {QStringLiteral("Wrong C"), {}}});
+        controller->saveQuizSettings(1, 0, {categoryId});
+        controller->resize(500, 400);
+        controller->showQuiz();
+        auto *quiz = onDisplay<Quiz>(*controller);
+        QApplication::processEvents();
+        auto *explanation = quiz->findChild<AnswerExplanationWidget *>();
+        click(quiz, "pbForward");
+        QApplication::processEvents();
+        QVERIFY(explanation->isVisible());
+        QVERIFY(!explanation->visibleRegion().isEmpty());
+    }
+
     void emptyCategoryIsSaidInsteadOfAnEmptyQuiz()
     {
         QuestionBank::addCategory(*controller, QStringLiteral("Empty"));
