@@ -4,6 +4,9 @@
 #include "quiz/screens/controller.h"
 #include "quiz/widgets/addanswerwidget.h"
 #include "quiz/widgets/redmark.h"
+#include "quiz/widgets/taborder.h"
+
+#include <QLineEdit>
 
 AddQuestion::AddQuestion(Controller *controller, QWidget *parent) : QWidget(parent), controller(controller)
 {
@@ -28,6 +31,25 @@ AddQuestion::AddQuestion(Controller *controller, QWidget *parent) : QWidget(pare
         ui.gridLayout_2->addWidget(answer);
     }
     ui.rbAnswer1->click();
+
+    // The rows made here come after the form's buttons; the keyboard walks the form as it is laid out.
+    QList<QWidget *> order = {ui.rbCategories};
+    for (QRadioButton *category : ui.categorySelection->findChildren<QRadioButton *>())
+        order.append(category);
+    order.append(ui.rbAddNewCategory);
+    for (QLineEdit *edit :
+         ui.mleCategory->findChildren<QLineEdit *>() + ui.mleQuestion->findChildren<QLineEdit *>())
+        order.append(edit);
+    for (QRadioButton *button : qAsConst(answerButtons))
+        order.append(button);
+    for (AddAnswerWidget *answer : qAsConst(answerWidgets)) {
+        for (QWidget *field : answer->findChildren<QWidget *>()) {
+            if (field->focusPolicy() & Qt::TabFocus)
+                order.append(field);
+        }
+    }
+    order << ui.pbManageQuestionsMenu << ui.pbAdd;
+    chainTabOrder(order);
 
     connect(ui.pbManageQuestionsMenu, &QPushButton::clicked, controller,
             &Controller::showManageQuestionsMenu);

@@ -2,6 +2,7 @@
 
 #include "common/widgets/dialogs.h"
 #include "quiz/screens/controller.h"
+#include "quiz/widgets/taborder.h"
 
 #include <QDir>
 
@@ -9,6 +10,8 @@ ManageQuestionsMenu::ManageQuestionsMenu(Controller *controller, QWidget *parent
     : QWidget(parent), controller(controller)
 {
     ui.setupUi(this);
+    chainTabOrder({ui.pbDatabaseEditor, ui.pbAddQuestion, ui.pbAddQuestionsPerFile, ui.pbExportQuestions,
+                   ui.pbDeleteQuestion, ui.pbMenu});
     connect(ui.pbAddQuestion, &QPushButton::clicked, controller, &Controller::showAddQuestion);
     connect(ui.pbAddQuestionsPerFile, &QPushButton::clicked, controller,
             &Controller::showAddQuestionsPerFile);

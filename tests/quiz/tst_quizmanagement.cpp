@@ -254,6 +254,27 @@ private slots:
         }
     }
 
+    // Tab walks the visible form from top to bottom, rows made at run time included.
+    void addFormWorksByKeyboard()
+    {
+        QuestionBank::addCategory(*controller, QStringLiteral("Animals"));
+        AddQuestion *form = freshAddQuestion();
+        QApplication::setActiveWindow(controller);
+        child<QWidget>(form, QStringLiteral("rbCategories"))->setFocus();
+        QStringList walked;
+        for (int i = 0; i < 17; ++i) {
+            QWidget *focused = QApplication::focusWidget();
+            walked << (focused->objectName().isEmpty()
+                           ? QString::fromLatin1(focused->metaObject()->className())
+                           : focused->objectName());
+            QTest::keyClick(focused, Qt::Key_Tab);
+        }
+        QCOMPARE(walked,
+                 (QStringList{"rbCategories", "QRadioButton", "rbAddNewCategory", "leDE", "leEN", "leEE",
+                              "rbAnswer1", "rbAnswer2", "rbAnswer3", "rbAnswer4", "cbAnswerTrue", "leDE",
+                              "leEN", "leEE", "pbManageQuestionsMenu", "pbAdd", "rbCategories"}));
+    }
+
     void completeQuestionIsStoredAndItsCategoryListed()
     {
         AddQuestion *form = freshAddQuestion();
