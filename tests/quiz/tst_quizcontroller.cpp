@@ -346,6 +346,23 @@ private slots:
         QCOMPARE(controller.windowTitle(), QStringLiteral("Quiz settings"));
     }
 
+    // A connection that may only read, as a read-only file or folder gives, also for root.
+    void readOnlyConnectionIsSaidAndEveryWriteSaysWhy()
+    {
+        provisionDatabaseFile();
+        DialogScript dialogs;
+        dialogs.acknowledgeMessage();
+        dialogs.acknowledgeMessage();
+        Controller controller;
+        controller.show();
+        QVERIFY(QSqlQuery().exec(QStringLiteral("PRAGMA query_only = 1")));
+        controller.reportBankProblems();
+        QVERIFY(dialogs.requests().first().text.startsWith(QStringLiteral("Changes cannot be stored in")));
+        controller.saveQuizSettings(3, 0, {});
+        QVERIFY(dialogs.requests().last().text.contains(QStringLiteral("readonly")));
+        QCOMPARE(controller.getNumberOfQuestions(), 3);
+    }
+
     void healthyBankSaysNothing()
     {
         provisionDatabaseFile();
