@@ -105,7 +105,7 @@ int CommandLine::importFiles(const QStringList &fileNames)
     if (!failure.isEmpty())
         return fail(QStringLiteral("nothing was imported: %1").arg(failure));
     out() << "Imported " << read.questionCount << " question(s) from " << fileNames.size() << " file(s) into "
-          << QDir::cleanPath(QDir::current().absoluteFilePath(DatabaseLumoraApp::fileName)) << Qt::endl;
+          << DatabaseLumoraApp::shownPath() << Qt::endl;
     return 0;
 }
 

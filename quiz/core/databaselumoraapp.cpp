@@ -49,9 +49,14 @@ DatabaseLumoraApp::~DatabaseLumoraApp()
     QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
 }
 
+QString DatabaseLumoraApp::shownPath()
+{
+    return QDir::toNativeSeparators(QDir::cleanPath(QDir::current().absoluteFilePath(fileName)));
+}
+
 QString DatabaseLumoraApp::bankProblem() const
 {
-    const QString file = QDir::toNativeSeparators(QDir::current().absoluteFilePath(fileName));
+    const QString file = shownPath();
     QSqlQuery &tables = run(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
     QStringList present;
     while (tables.next())

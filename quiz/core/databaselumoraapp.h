@@ -24,6 +24,8 @@ class DatabaseLumoraApp : public QObject
     Q_OBJECT
 public:
     static const QString fileName;
+    // The file's full path, for messages.
+    static QString shownPath();
 
     explicit DatabaseLumoraApp(QObject *parent = nullptr);
     ~DatabaseLumoraApp() override;

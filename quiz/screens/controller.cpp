@@ -87,9 +87,7 @@ void Controller::reportBankProblems()
     if (!readOnly.isEmpty()) {
         Dialogs::warning(
             this, tr("Question bank"),
-            tr("Changes cannot be stored in %1: %2")
-                .arg(QDir::toNativeSeparators(QDir::current().absoluteFilePath(DatabaseLumoraApp::fileName)),
-                     readOnly));
+            tr("Changes cannot be stored in %1: %2").arg(DatabaseLumoraApp::shownPath(), readOnly));
     }
 }
 
