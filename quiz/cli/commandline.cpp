@@ -9,7 +9,6 @@
 #include "quiz/core/quizcsvwriter.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QTextStream>
 
 #include <cstdlib>
