@@ -3,11 +3,12 @@
 #include "editor/csv/bankmerge.h"
 #include "editor/csv/csvmanager.h"
 #include "editor/csv/examplefiles.h"
-#include "editor/model/bankcsvexport.h"
 #include "editor/model/modell.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace BatchCommands {
 
