@@ -48,8 +48,8 @@
         <translation>Datenbank-Editor</translation>
     </message>
     <message>
-        <source>The database editor could not be started. The program "quillstone" must stand beside this program or in its working directory.</source>
-        <translation>Der Datenbank-Editor konnte nicht gestartet werden. Das Programm "quillstone" muss neben diesem Programm oder in seinem Arbeitsverzeichnis liegen.</translation>
+        <source>The database editor could not be started. The program "quillstone" must stand beside this program or on the PATH.</source>
+        <translation>Der Datenbank-Editor konnte nicht gestartet werden. Das Programm "quillstone" muss neben diesem Programm oder im Suchpfad (PATH) liegen.</translation>
     </message>
     <message>
         <source>Question bank</source>

@@ -48,8 +48,8 @@
         <translation>Andmebaasi redaktor</translation>
     </message>
     <message>
-        <source>The database editor could not be started. The program "quillstone" must stand beside this program or in its working directory.</source>
-        <translation>Andmebaasi redaktorit ei õnnestunud käivitada. Programm "quillstone" peab asuma selle programmi kõrval või selle töökaustas.</translation>
+        <source>The database editor could not be started. The program "quillstone" must stand beside this program or on the PATH.</source>
+        <translation>Andmebaasi redaktorit ei õnnestunud käivitada. Programm "quillstone" peab asuma selle programmi kõrval või otsinguteel (PATH).</translation>
     </message>
     <message>
         <source>Question bank</source>

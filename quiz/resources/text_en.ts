@@ -48,8 +48,8 @@
         <translation>Database editor</translation>
     </message>
     <message>
-        <source>The database editor could not be started. The program "quillstone" must stand beside this program or in its working directory.</source>
-        <translation>The database editor could not be started. The program "quillstone" must stand beside this program or in its working directory.</translation>
+        <source>The database editor could not be started. The program "quillstone" must stand beside this program or on the PATH.</source>
+        <translation>The database editor could not be started. The program "quillstone" must stand beside this program or on the PATH.</translation>
     </message>
     <message>
         <source>Question bank</source>

@@ -17,6 +17,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QProcess>
 #include <QPushButton>
@@ -233,18 +234,22 @@ void Controller::changeLanguageToEE()
     changeLanguage(QStringLiteral("EE"), Estonian);
 }
 
-// The editor runs as a program of its own, from beside this one or from the working directory.
+// The editor runs as a program of its own, from beside this one or from the PATH. Never from the working
+// directory: whoever can write there would choose what runs.
 void Controller::showDatabaseEditor()
 {
     const QString name = QStringLiteral("quillstone");
     QString program = QStandardPaths::findExecutable(name, {QCoreApplication::applicationDirPath()});
-    if (program.isEmpty())
-        program = QStandardPaths::findExecutable(name, {QDir::currentPath()});
+    if (program.isEmpty()) {
+        program = QStandardPaths::findExecutable(name);
+        if (QFileInfo(program).canonicalPath() == QDir::current().canonicalPath())
+            program.clear(); // a PATH naming "." or an empty entry
+    }
     if (!program.isEmpty() && QProcess::startDetached(program, {}, QDir::currentPath()))
         return;
     Dialogs::warning(this, tr("Database editor"),
                      tr("The database editor could not be started. The program \"quillstone\" must stand "
-                        "beside this program or in its working directory."));
+                        "beside this program or on the PATH."));
 }
 
 // Writing several rows at once

@@ -188,24 +188,41 @@ private slots:
     }
 
 #ifdef Q_OS_UNIX
-    void editorStartsInTheWorkingDirectory()
+    // The editor on the PATH starts in the working directory; one in the working directory never starts.
+    void editorIsFoundOnThePathNotInTheWorkingDirectory()
     {
         provisionDatabaseFile();
-        QFile editor(QStringLiteral("quillstone"));
-        QVERIFY(editor.open(QIODevice::WriteOnly));
-        editor.write("#!/bin/sh\npwd > started-in\n");
-        editor.close();
-        editor.setPermissions(editor.permissions() | QFileDevice::ExeOwner);
+        auto writeEditor = [](const QString &path) {
+            QFile editor(path);
+            QVERIFY(editor.open(QIODevice::WriteOnly));
+            editor.write("#!/bin/sh\npwd > \"$(dirname \"$0\")/started-in\"\n");
+            editor.close();
+            editor.setPermissions(editor.permissions() | QFileDevice::ExeOwner);
+        };
+        writeEditor(QStringLiteral("quillstone"));
+        {
+            DialogScript dialogs;
+            dialogs.acknowledgeMessage();
+            Controller controller;
+            controller.showDatabaseEditor();
+            QCOMPARE(dialogs.requests().size(), 1);
+        }
+        QTest::qWait(200);
+        QVERIFY(!QFile::exists(QStringLiteral("started-in")));
 
+        QVERIFY(QDir().mkdir(QStringLiteral("bin")));
+        writeEditor(QStringLiteral("bin/quillstone"));
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(scratch->filePath(QStringLiteral("bin"))) + ':' + path);
         DialogScript dialogs;
         Controller controller;
         controller.showDatabaseEditor();
-        QTRY_VERIFY(QFileInfo(QStringLiteral("started-in")).size() > 0);
-        QFile startedIn(QStringLiteral("started-in"));
+        qputenv("PATH", path);
+        QTRY_VERIFY(QFileInfo(QStringLiteral("bin/started-in")).size() > 0);
+        QFile startedIn(QStringLiteral("bin/started-in"));
         QVERIFY(startedIn.open(QIODevice::ReadOnly));
         QCOMPARE(QFileInfo(QString::fromLocal8Bit(startedIn.readAll().trimmed())).canonicalFilePath(),
                  QFileInfo(scratch->path()).canonicalFilePath());
-        QCOMPARE(dialogs.requests().size(), 0);
     }
 #endif
 
