@@ -38,6 +38,9 @@ QString text(const UserDataBase &bank)
     for (int i = 0; i < bank.languages.size(); ++i)
         header += headerBlock;
     QString text = header.join(separator) + rowEnd;
+    // Without a language a question has no field to write: empty rows would read back as nothing.
+    if (bank.languages.isEmpty())
+        return text;
     for (const Category &category : bank.categories) {
         for (const Question &question : category.questions) {
             QStringList row;

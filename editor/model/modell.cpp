@@ -48,6 +48,8 @@ void Modell::openDatabase(QString path)
             failOpening(tr("%1 cannot be created: %2").arg(QDir::toNativeSeparators(path), failure));
             return;
         }
+        // A question bank is its owner's, as the quiz application keeps its own.
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     } else if (const QString wrongFile = BankReader::checkSchema(m_db); !wrongFile.isEmpty()) {
         failOpening(wrongFile);
         return;

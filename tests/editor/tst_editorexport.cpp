@@ -93,6 +93,13 @@ private slots:
                          "Sample Text", "a2_2",    "Sample Text", "a3_2", "Sample Text", "||||||||||||"}));
     }
 
+    void bankWithoutLanguagesIsTheHeaderAlone()
+    {
+        UserDataBase bank = bankWith({true, false, false, false});
+        bank.languages.clear();
+        QCOMPARE(BankCsvExport::text(bank), QStringLiteral("\r\n"));
+    }
+
     void blocksFollowTheAnswerCountAndPutRightAnswersFirst()
     {
         const QList<QStringList> table = rows(BankCsvExport::text(bankWith({false, true, true})));

@@ -205,6 +205,14 @@ private slots:
                  (QStringList{"lang 1 3 DE", "lang 2 3 EN", "lang 3 3 EE"}));
     }
 
+    void newFileIsTheOwnersOnly()
+    {
+        Modell model;
+        const QString path = openNew(model);
+        QCOMPARE(QFile::permissions(path) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
     void templateFileHasLanguagesOnly()
     {
         const QString path = freshPath();
