@@ -22,9 +22,9 @@ int main(int argc, char *argv[])
     if (commandLine.hasCommand())
         return commandLine.runCommand();
 
-    provisionDatabaseFile();
+    const QString provisioning = provisionDatabaseFile();
     Controller controller;
     controller.show();
-    controller.reportBankProblems();
+    controller.reportBankProblems(provisioning);
     return app->exec();
 }

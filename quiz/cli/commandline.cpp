@@ -27,6 +27,14 @@ QTextStream &err()
     return stream;
 }
 
+// The command goes on: a linked bank still works, and one that cannot be opened fails by itself.
+void warnAboutProvisioning()
+{
+    const QString problem = provisionDatabaseFile();
+    if (!problem.isEmpty())
+        err() << "lumoraquiz: " << problem << Qt::endl;
+}
+
 int fail(const QString &message)
 {
     err() << "lumoraquiz: " << message << Qt::endl;
@@ -98,7 +106,7 @@ int CommandLine::importFiles(const QStringList &fileNames)
     const QuizCsvReader::Result read = QuizCsvReader::read(fileNames);
     if (!read.accepted())
         return fail(read.describe());
-    provisionDatabaseFile();
+    warnAboutProvisioning();
     DatabaseLumoraApp database;
     const QString failure = importQuestions(database, QuizCsvReader::split(read.lines));
     if (!failure.isEmpty())
@@ -110,7 +118,7 @@ int CommandLine::importFiles(const QStringList &fileNames)
 
 int CommandLine::exportFile(const QString &fileName)
 {
-    provisionDatabaseFile();
+    warnAboutProvisioning();
     DatabaseLumoraApp database;
     const QString failure = QuizCsvWriter::exportAll(fileName, database);
     if (!failure.isEmpty())

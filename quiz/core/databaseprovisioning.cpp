@@ -2,17 +2,27 @@
 
 #include "quiz/core/databaselumoraapp.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 
-void provisionDatabaseFile()
+QString provisionDatabaseFile()
 {
     const QString templatePath = QStringLiteral(":/Database/Database/databaseLumoraApp");
     if (!QFile::exists(templatePath)) {
         qDebug() << "Nicht verfügbar: ";
-        return;
+        return QString();
     }
     // QFile::copy never overwrites: an existing bank stays as it is.
     QFile::copy(templatePath, DatabaseLumoraApp::fileName);
+    // Permissions are set through the name, which would follow a link to whatever it points at.
+    const QFileInfo file(DatabaseLumoraApp::fileName);
+    if (file.isSymLink() || !file.isFile()) {
+        return QCoreApplication::translate("DatabaseProvisioning",
+                                           "%1 is not a regular file; its permissions were left as they are.")
+            .arg(DatabaseLumoraApp::shownPath());
+    }
     QFile::setPermissions(DatabaseLumoraApp::fileName, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return QString();
 }

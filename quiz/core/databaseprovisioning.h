@@ -1,5 +1,9 @@
 #pragma once
 
-// Copies the template database to "./databaseLumoraApp" unless a file of that name exists, then makes
-// the file readable and writable by its owner only (a copy out of the resources is read-only).
-void provisionDatabaseFile();
+#include <QString>
+
+// Copies the template database to "./databaseLumoraApp" unless something of that name exists, then makes
+// the file readable and writable by its owner only (a copy out of the resources is read-only). A link or
+// anything else that is not a regular file is left as it is; the returned text says so, and is empty
+// otherwise.
+QString provisionDatabaseFile();

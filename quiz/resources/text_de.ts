@@ -534,4 +534,11 @@ Wenn die Erklärung angegeben ist, ist die Frage richtig.</translation>
         <translation>Die Fragenbank %1 kann nicht verwendet werden: die Tabellen %2 fehlen.</translation>
     </message>
 </context>
+<context>
+    <name>DatabaseProvisioning</name>
+    <message>
+        <source>%1 is not a regular file; its permissions were left as they are.</source>
+        <translation>%1 ist keine gewöhnliche Datei; ihre Zugriffsrechte blieben unverändert.</translation>
+    </message>
+</context>
 </TS>

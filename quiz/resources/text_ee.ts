@@ -534,4 +534,11 @@ Kui seletus on seatud, on vastus õige.</translation>
         <translation>Küsimuste panka %1 ei saa kasutada: tabelid %2 puuduvad.</translation>
     </message>
 </context>
+<context>
+    <name>DatabaseProvisioning</name>
+    <message>
+        <source>%1 is not a regular file; its permissions were left as they are.</source>
+        <translation>%1 ei ole tavaline fail; selle õigusi ei muudetud.</translation>
+    </message>
+</context>
 </TS>

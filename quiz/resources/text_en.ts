@@ -534,4 +534,11 @@ If explanation is set, the answer is correct.</translation>
         <translation>The question bank %1 cannot be used: the tables %2 are missing.</translation>
     </message>
 </context>
+<context>
+    <name>DatabaseProvisioning</name>
+    <message>
+        <source>%1 is not a regular file; its permissions were left as they are.</source>
+        <translation>%1 is not a regular file; its permissions were left as they are.</translation>
+    </message>
+</context>
 </TS>

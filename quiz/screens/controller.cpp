@@ -77,8 +77,10 @@ bool Controller::bankAvailable()
     return false;
 }
 
-void Controller::reportBankProblems()
+void Controller::reportBankProblems(const QString &provisioningProblem)
 {
+    if (!provisioningProblem.isEmpty())
+        Dialogs::warning(this, tr("Question bank"), provisioningProblem);
     bankProblem = database.bankProblem();
     if (!bankProblem.isEmpty()) {
         Dialogs::warning(this, tr("Question bank"), bankProblem);

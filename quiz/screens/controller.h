@@ -51,8 +51,9 @@ public slots:
     void showDeleteQuestion();
     void showPasswordCheck();
     void showDatabaseEditor();
-    // Says once, after the window is shown, when the file cannot serve as the bank or cannot be written.
-    void reportBankProblems();
+    // Says once, after the window is shown, what providing the file found, and when the file cannot serve
+    // as the bank or cannot be written.
+    void reportBankProblems(const QString &provisioningProblem = QString());
 
     int getCurrentLanguageId();
     void changeLanguageToDE();

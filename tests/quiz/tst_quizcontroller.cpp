@@ -8,6 +8,7 @@
 #include "tests/support/sqlqueries.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTest>
@@ -223,6 +224,29 @@ private slots:
         QVERIFY(startedIn.open(QIODevice::ReadOnly));
         QCOMPARE(QFileInfo(QString::fromLocal8Bit(startedIn.readAll().trimmed())).canonicalFilePath(),
                  QFileInfo(scratch->path()).canonicalFilePath());
+    }
+#endif
+
+#ifdef Q_OS_UNIX
+    // The mode is set through the name: a link would pass it on to whatever it points at.
+    void onlyARegularFileGetsItsModeSet()
+    {
+        QFile target(QStringLiteral("somebody-elses-file"));
+        QVERIFY(target.open(QIODevice::WriteOnly));
+        target.close();
+        const QFileDevice::Permissions shared = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                QFileDevice::ReadGroup | QFileDevice::ReadOther;
+        QVERIFY(target.setPermissions(shared));
+        QVERIFY(QFile::link(target.fileName(), DatabaseLumoraApp::fileName));
+        QVERIFY(provisionDatabaseFile().contains(QStringLiteral("is not a regular file")));
+        QCOMPARE(target.permissions() & groupOrOtherOrExecute,
+                 QFileDevice::ReadGroup | QFileDevice::ReadOther);
+
+        QVERIFY(QFile::remove(DatabaseLumoraApp::fileName));
+        QVERIFY(QDir().mkdir(DatabaseLumoraApp::fileName));
+        const QFileDevice::Permissions folderMode = QFileInfo(DatabaseLumoraApp::fileName).permissions();
+        QVERIFY(provisionDatabaseFile().contains(QStringLiteral("is not a regular file")));
+        QCOMPARE(QFileInfo(DatabaseLumoraApp::fileName).permissions(), folderMode);
     }
 #endif
 
