@@ -1,7 +1,9 @@
 #include "quiz/core/managementpassword.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
 #include <sodium.h>
@@ -26,6 +28,26 @@ bool sodiumReady()
     return sodium_init() >= 0;
 }
 
+// The stored hash; the delivered one while no settings file exists. Empty, with the reason, when the file
+// cannot be trusted: a damaged file must never open the management to the delivered password.
+QByteArray storedHash(QString &problem)
+{
+    const QFileInfo file(settingsFileName());
+    if (!file.exists() && !file.isSymLink())
+        return deliveredHash;
+    const QSettings store = settings();
+    const QByteArray hash = store.value(settingKey).toString().toLatin1();
+    if (!file.isFile() || !file.isReadable() || store.status() != QSettings::NoError ||
+        !hash.startsWith("$argon2")) {
+        problem = QCoreApplication::translate("ManagementPassword",
+                                              "%1 cannot be read or holds no password, so no password is "
+                                              "accepted. Set a new one with lumoraquiz --set-password.")
+                      .arg(QDir::toNativeSeparators(file.filePath()));
+        return QByteArray();
+    }
+    return hash;
+}
+
 } // namespace
 
 QString settingsFileName()
@@ -33,14 +55,16 @@ QString settingsFileName()
     return settings().fileName();
 }
 
-bool verify(const QString &candidate)
+bool verify(const QString &candidate, QString *problem)
 {
     if (!sodiumReady())
         return false;
-    const QSettings store = settings();
-    QByteArray hash = deliveredHash;
-    if (store.status() == QSettings::NoError && store.contains(settingKey))
-        hash = store.value(settingKey).toString().toLatin1();
+    QString reason;
+    const QByteArray hash = storedHash(reason);
+    if (problem)
+        *problem = reason;
+    if (hash.isEmpty())
+        return false;
     const QByteArray password = candidate.toUtf8();
     return crypto_pwhash_str_verify(hash.constData(), password.constData(),
                                     static_cast<unsigned long long>(password.size())) == 0;
@@ -57,6 +81,16 @@ QString change(const QString &newPassword)
     if (crypto_pwhash_str(hash, password.constData(), static_cast<unsigned long long>(password.size()),
                           crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
         return QCoreApplication::translate("ManagementPassword", "Not enough memory to hash the password.");
+    }
+    // Folder and file are the owner's before the hash is written: no moment in which others could read it.
+    const QFileInfo file(settingsFileName());
+    QDir().mkpath(file.path());
+    QFile::setPermissions(file.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile created(file.filePath());
+    if (created.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        created.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        created.close();
     }
     QSettings store = settings();
     store.setValue(settingKey, QString::fromLatin1(hash));

@@ -3,12 +3,13 @@
 #include <QString>
 
 // The password that guards question management. The application's settings file holds only its
-// Argon2id hash (setting "managementPassword"); without a readable setting the delivered password
-// applies.
+// Argon2id hash (setting "managementPassword"). Before the file exists (first start) the delivered
+// password applies; a file that exists but cannot be read or holds no valid hash refuses every password.
 namespace ManagementPassword {
 
 // Exact comparison: case-sensitive, nothing trimmed.
-bool verify(const QString &candidate);
+// problem, when given, says why every password is refused.
+bool verify(const QString &candidate, QString *problem = nullptr);
 // Stores the hash of a new password; returns why it could not be stored, or an empty text.
 QString change(const QString &newPassword);
 QString settingsFileName();

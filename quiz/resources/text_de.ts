@@ -492,6 +492,10 @@ Wenn die Erklärung angegeben ist, ist die Frage richtig.</translation>
         <source>%1 cannot be written.</source>
         <translation>%1 kann nicht geschrieben werden.</translation>
     </message>
+    <message>
+        <source>%1 cannot be read or holds no password, so no password is accepted. Set a new one with lumoraquiz --set-password.</source>
+        <translation>%1 kann nicht gelesen werden oder enthält kein Passwort, daher wird kein Passwort angenommen. Setzen Sie ein neues mit lumoraquiz --set-password.</translation>
+    </message>
 </context>
 <context>
     <name>QuizCsvReader</name>

@@ -492,6 +492,10 @@ Kui seletus on seatud, on vastus õige.</translation>
         <source>%1 cannot be written.</source>
         <translation>Faili %1 ei saa kirjutada.</translation>
     </message>
+    <message>
+        <source>%1 cannot be read or holds no password, so no password is accepted. Set a new one with lumoraquiz --set-password.</source>
+        <translation>Faili %1 ei saa lugeda või selles pole parooli, seega ühtegi parooli ei võeta vastu. Määrake uus käsuga lumoraquiz --set-password.</translation>
+    </message>
 </context>
 <context>
     <name>QuizCsvReader</name>

@@ -492,6 +492,10 @@ If explanation is set, the answer is correct.</translation>
         <source>%1 cannot be written.</source>
         <translation>%1 cannot be written.</translation>
     </message>
+    <message>
+        <source>%1 cannot be read or holds no password, so no password is accepted. Set a new one with lumoraquiz --set-password.</source>
+        <translation>%1 cannot be read or holds no password, so no password is accepted. Set a new one with lumoraquiz --set-password.</translation>
+    </message>
 </context>
 <context>
     <name>QuizCsvReader</name>

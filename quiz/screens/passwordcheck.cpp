@@ -1,5 +1,6 @@
 #include "quiz/screens/passwordcheck.h"
 
+#include "common/widgets/dialogs.h"
 #include "quiz/core/managementpassword.h"
 
 #include <QLabel>
@@ -24,7 +25,10 @@ PasswordCheck::PasswordCheck(QWidget *parent) : QWidget(parent), passwordEntry(n
 
 void PasswordCheck::checkPassword()
 {
-    if (ManagementPassword::verify(passwordEntry->text()))
+    QString problem;
+    if (ManagementPassword::verify(passwordEntry->text(), &problem))
         emit enteredRightPassword();
+    else if (!problem.isEmpty())
+        Dialogs::warning(this, tr("Please enter the right password!"), problem);
     close();
 }

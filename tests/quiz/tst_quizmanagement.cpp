@@ -17,6 +17,8 @@
 #include "tests/support/sqlqueries.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -205,6 +207,49 @@ private slots:
         QVERIFY(content.contains("argon2id"));
         QCOMPARE(file.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
                  QFileDevice::Permissions());
+        const QFileInfo folder(QFileInfo(file).path());
+        QCOMPARE(folder.permissions() & (QFileDevice::ReadGroup | QFileDevice::ExeGroup |
+                                         QFileDevice::ReadOther | QFileDevice::ExeOther),
+                 QFileDevice::Permissions());
+    }
+
+    // Only a missing settings file means the delivered password; one that cannot be trusted opens nothing.
+    void damagedPasswordSettingRefusesEveryPassword_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("garbage") << QByteArray("\x01\x02 not ini at all \xff\xfe");
+        QTest::newRow("no hash") << QByteArray("[General]\nsomethingElse=1\n");
+        QTest::newRow("a folder") << QByteArray();
+    }
+
+    void damagedPasswordSettingRefusesEveryPassword()
+    {
+        QFETCH(QByteArray, content);
+        QVERIFY(ManagementPassword::verify(QStringLiteral("pecan"))); // first start: the delivered one
+        const QString name = ManagementPassword::settingsFileName();
+        QDir().mkpath(QFileInfo(name).path());
+        if (content.isEmpty()) {
+            QVERIFY(QDir().mkdir(name));
+        } else {
+            QFile file(name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        QString problem;
+        QVERIFY(!ManagementPassword::verify(QStringLiteral("pecan"), &problem));
+        QVERIFY2(problem.contains(QStringLiteral("no password is accepted")), qPrintable(problem));
+
+        // The gate says why.
+        DialogScript dialogs;
+        dialogs.acknowledgeMessage();
+        click(onDisplay<Menu>(*controller), QStringLiteral("pbManageQuestions"));
+        auto *entry = openWindows<PasswordCheck>().first()->findChild<QLineEdit *>();
+        QTest::keyClicks(entry, QStringLiteral("pecan"));
+        QTest::keyClick(entry, Qt::Key_Return);
+        QVERIFY(dialogs.requests().first().text.contains(QStringLiteral("--set-password")));
+        QVERIFY(onDisplay<Menu>(*controller));
+        if (content.isEmpty())
+            QDir().rmdir(name);
     }
 
     void incompleteQuestionMarksWhatIsMissing_data()
