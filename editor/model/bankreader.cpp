@@ -25,9 +25,13 @@ struct TextRow
 // The rows of one text table by element, each element's rows in table order.
 using TextRows = QHash<int, QVector<TextRow>>;
 
-QString utf8Text(const QVariant &value)
+// Texts of a UTF-8 file are read as their bytes, which skips the driver's per-value conversion; a file
+// stored in UTF-16 is read as text.
+QString textValue(const QVariant &value, bool utf8File)
 {
-    return value.isNull() ? QStringLiteral("") : QString::fromUtf8(value.toByteArray());
+    if (value.isNull())
+        return QStringLiteral("");
+    return utf8File ? QString::fromUtf8(value.toByteArray()) : value.toString();
 }
 
 // Runs one read of the bank; a failure is logged and the first one kept in failure.
@@ -63,22 +67,25 @@ QString perElementOrder(const QSqlDatabase &db, const QString &table, const QStr
 // Rows of one text table. Per element and language at most one row is read through a key, or the rows
 // in table order: a scan in table order gives each element's rows of each language in that order
 // either way.
-TextRows textRows(const QSqlDatabase &db, BankTable table, bool withExplanation, QString &failure)
+TextRows textRows(const QSqlDatabase &db, BankTable table, bool withExplanation, bool utf8File,
+                  QString &failure)
 {
     const TableDescriptor &descriptor = tableDescriptor(table);
+    const QString column = utf8File ? QStringLiteral("CAST(%1 AS BLOB)") : QStringLiteral("%1");
     QSqlQuery query(db);
     query.setForwardOnly(true);
     runRead(query,
-            QStringLiteral("SELECT %1, lang_id, CAST(%2 AS BLOB)%3 FROM %4")
-                .arg(descriptor.columns.at(0), descriptor.columns.at(2),
-                     withExplanation ? QStringLiteral(", CAST(explanation_text AS BLOB)") : QString(),
+            QStringLiteral("SELECT %1, lang_id, %2%3 FROM %4")
+                .arg(descriptor.columns.at(0), column.arg(descriptor.columns.at(2)),
+                     withExplanation ? QStringLiteral(", ") + column.arg(QStringLiteral("explanation_text"))
+                                     : QString(),
                      descriptor.name),
             failure);
     TextRows rows;
     while (query.next()) {
         rows[query.value(0).toInt()].append(
-            {LanguageText(query.value(1).toInt(), utf8Text(query.value(2)), Unchanged),
-             withExplanation ? utf8Text(query.value(3)) : QString()});
+            {LanguageText(query.value(1).toInt(), textValue(query.value(2), utf8File), Unchanged),
+             withExplanation ? textValue(query.value(3), utf8File) : QString()});
     }
     return rows;
 }
@@ -170,9 +177,12 @@ QString read(const QSqlDatabase &db, UserDataBase &bank)
         answersByQuestion[query.value(0).toInt()].append({query.value(1).toInt(), query.value(2).toBool()});
     query.finish();
 
-    const TextRows categoryTexts = textRows(db, BankTable::CategoryText, false, failure);
-    const TextRows questionTexts = textRows(db, BankTable::QuestionText, false, failure);
-    const TextRows answerTexts = textRows(db, BankTable::AnswerText, true, failure);
+    runRead(query, QStringLiteral("PRAGMA encoding"), failure);
+    const bool utf8File = query.next() && query.value(0).toString() == QLatin1String("UTF-8");
+    query.finish();
+    const TextRows categoryTexts = textRows(db, BankTable::CategoryText, false, utf8File, failure);
+    const TextRows questionTexts = textRows(db, BankTable::QuestionText, false, utf8File, failure);
+    const TextRows answerTexts = textRows(db, BankTable::AnswerText, true, utf8File, failure);
 
     // Every category is in place before questions point at it, every question before its answers.
     for (Category &category : bank.categories) {

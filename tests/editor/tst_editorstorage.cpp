@@ -226,16 +226,21 @@ private slots:
     void wholeTableReadEqualsElementByElement_data()
     {
         QTest::addColumn<bool>("templateSchema");
-        QTest::newRow("editor-made file") << false;
-        QTest::newRow("template file") << true;
+        QTest::addColumn<QByteArray>("encoding");
+        QTest::newRow("editor-made file") << false << QByteArray("UTF-8");
+        QTest::newRow("template file") << true << QByteArray("UTF-8");
+        QTest::newRow("template file in UTF-16") << true << QByteArray("UTF-16le");
     }
 
     void wholeTableReadEqualsElementByElement()
     {
         QFETCH(bool, templateSchema);
+        QFETCH(QByteArray, encoding);
         const QString path = freshPath();
         if (templateSchema) {
-            QVERIFY(runScript(path, templateScript() + bankRows));
+            const QByteArray script =
+                templateScript().replace("PRAGMA encoding = 'UTF-8'", "PRAGMA encoding = '" + encoding + "'");
+            QVERIFY(runScript(path, script + bankRows));
         } else {
             Modell model;
             model.openDatabase(path);
@@ -252,6 +257,12 @@ private slots:
         QCOMPARE(barks.answers.first().id, templateSchema ? 21 : 30); // key order, or the order of insertion
         QCOMPARE(model.getUserDataBase()->categories.at(0).texts.at(2).text, QStringLiteral(" SAMPLE TEXT "));
         QCOMPARE(model.getUserDataBase()->categories.at(0).texts.at(2).state, int(New));
+
+        // A changed element is written back as it reads.
+        model.getUserDataBase()->categories[2].state = Changed;
+        QVERIFY(model.saveChangesToDataBase());
+        QCOMPARE(model.getUserDataBase()->categories.at(2).texts.at(2).text, QStringLiteral("Looduse õpe"));
+        verifyReaderMatchesElementByElement(path);
     }
 
     void largerBankReadsAlike()
