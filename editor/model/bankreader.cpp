@@ -125,6 +125,14 @@ QString checkSchema(const QSqlDatabase &db)
     QSqlQuery tables(db);
     QString failure;
     if (!runRead(tables, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"), failure)) {
+        // SQLITE_BUSY or SQLITE_LOCKED: the file is fine, another program holds it.
+        const QString code = tables.lastError().nativeErrorCode();
+        if (code == QLatin1String("5") || code == QLatin1String("6")) {
+            return QCoreApplication::translate(
+                       "BankReader", "%1 is in use by another program; nothing was opened or changed. "
+                                     "Try again when it is free.")
+                .arg(db.databaseName());
+        }
         return QCoreApplication::translate("BankReader", "%1 is not a question database: %2")
             .arg(db.databaseName(), failure);
     }

@@ -275,6 +275,24 @@ private slots:
         verifyReaderMatchesElementByElement(path);
     }
 
+    void fileHeldByAnotherProgramIsSaidToBeInUse()
+    {
+        const QString path = freshPath();
+        QVERIFY(runScript(path, templateScript()));
+        sqlite3 *other = nullptr;
+        QCOMPARE(sqlite3_open(path.toUtf8().constData(), &other), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        Modell model;
+        QSignalSpy failed(&model, &Modell::openFailed);
+        model.openDatabase(path);
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        QCOMPARE(failed.count(), 1);
+        const QString message = failed.first().first().toString();
+        QVERIFY2(message.contains(QStringLiteral("in use by another program")), qPrintable(message));
+        QVERIFY(!message.contains(QStringLiteral("not a question database")));
+    }
+
     void openingSomethingElseChangesNothing_data()
     {
         QTest::addColumn<QByteArray>("content");
