@@ -27,4 +27,42 @@ QString decodeLocalText(const QByteArray &bytes)
     return QTextCodec::codecForName("Windows-1252")->toUnicode(bytes);
 }
 
+int damagedUtf8Line(const QByteArray &bytes)
+{
+    // A UTF-16 or UTF-32 text says so with its byte-order mark; it is no UTF-8 at all.
+    if (QTextCodec *unicode = QTextCodec::codecForUtfText(bytes, nullptr);
+        unicode && unicode->mibEnum() != utf8Mib)
+        return 0;
+    int firstInvalid = -1;
+    bool multiByte = false;
+    const auto *data = reinterpret_cast<const unsigned char *>(bytes.constData());
+    const int size = bytes.size();
+    for (int i = 0; i < size;) {
+        const unsigned char lead = data[i];
+        int length = 1;
+        if (lead >= 0xC2 && lead <= 0xDF)
+            length = 2;
+        else if (lead >= 0xE0 && lead <= 0xEF)
+            length = 3;
+        else if (lead >= 0xF0 && lead <= 0xF4)
+            length = 4;
+        else if (lead >= 0x80)
+            length = 0; // a continuation byte or a byte UTF-8 never uses
+        bool valid = length > 0 && i + length <= size;
+        for (int k = 1; valid && k < length; ++k)
+            valid = (data[i + k] & 0xC0) == 0x80;
+        if (!valid) {
+            if (firstInvalid < 0)
+                firstInvalid = i;
+            ++i;
+            continue;
+        }
+        multiByte = multiByte || length > 1;
+        i += length;
+    }
+    if (firstInvalid < 0 || !multiByte)
+        return 0;
+    return bytes.left(firstInvalid).count('\n') + 1;
+}
+
 } // namespace TextDecoding

@@ -44,7 +44,18 @@ QuizCsvReader::Result QuizCsvReader::read(const QStringList &fileNames)
             result.detail = file.errorString();
             return result;
         }
-        const QStringList lines = textLines(TextDecoding::decodeLocalText(file.readAll()));
+        if (file.size() > largestFile) {
+            result.outcome = Outcome::TooLarge;
+            result.detail = QString::number((file.size() + 1024 * 1024 - 1) / (1024 * 1024)); // rounded up
+            return result;
+        }
+        const QByteArray bytes = file.readAll();
+        if (const int damagedLine = TextDecoding::damagedUtf8Line(bytes); damagedLine > 0) {
+            result.outcome = Outcome::DamagedText;
+            result.lineNumber = damagedLine;
+            return result;
+        }
+        const QStringList lines = textLines(TextDecoding::decodeLocalText(bytes));
         QList<int> acceptedLineNumbers;
         for (int i = 0; i < lines.size(); ++i) {
             const int fieldCount = fields(lines.at(i)).size();
@@ -92,6 +103,16 @@ QString QuizCsvReader::Result::describe() const
             .arg(file)
             .arg(lineNumber)
             .arg(detail);
+    case Outcome::DamagedText:
+        return QCoreApplication::translate("QuizCsvReader",
+                                           "%1, line %2: the file is UTF-8 with a damaged character there.")
+            .arg(file)
+            .arg(lineNumber);
+    case Outcome::TooLarge:
+        return QCoreApplication::translate("QuizCsvReader",
+                                           "%1 is too large: %2 MiB, at most %3 MiB can be read.")
+            .arg(file, detail)
+            .arg(largestFile / (1024 * 1024));
     case Outcome::IncompleteQuestion:
         return QCoreApplication::translate(
                    "QuizCsvReader", "%1, line %2: the file ends after %3 of the 6 lines of this question.")

@@ -28,8 +28,13 @@ public:
         NoFileChosen,
         CannotOpen,
         WrongFieldCount,
-        IncompleteQuestion
+        IncompleteQuestion,
+        DamagedText,
+        TooLarge
     };
+
+    // Files are read whole: a larger one is refused by name instead of failing halfway.
+    static constexpr qint64 largestFile = 256 * 1024 * 1024;
 
     struct Result
     {

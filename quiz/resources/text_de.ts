@@ -515,6 +515,14 @@ Wenn die Erklärung angegeben ist, ist die Frage richtig.</translation>
         <source>%1, line %2: the file ends after %3 of the 6 lines of this question.</source>
         <translation>%1, Zeile %2: Die Datei endet nach %3 der 6 Zeilen dieser Frage.</translation>
     </message>
+    <message>
+        <source>%1, line %2: the file is UTF-8 with a damaged character there.</source>
+        <translation>%1, Zeile %2: Die Datei ist UTF-8 mit einem beschädigten Zeichen an dieser Stelle.</translation>
+    </message>
+    <message>
+        <source>%1 is too large: %2 MiB, at most %3 MiB can be read.</source>
+        <translation>%1 ist zu groß: %2 MiB, höchstens %3 MiB können gelesen werden.</translation>
+    </message>
 </context>
 <context>
     <name>QuizCsvWriter</name>

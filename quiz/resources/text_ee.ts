@@ -515,6 +515,14 @@ Kui seletus on seatud, on vastus õige.</translation>
         <source>%1, line %2: the file ends after %3 of the 6 lines of this question.</source>
         <translation>%1, rida %2: fail lõpeb pärast selle küsimuse %3. rida kuuest.</translation>
     </message>
+    <message>
+        <source>%1, line %2: the file is UTF-8 with a damaged character there.</source>
+        <translation>%1, rida %2: fail on UTF-8 ja selles kohas on vigane märk.</translation>
+    </message>
+    <message>
+        <source>%1 is too large: %2 MiB, at most %3 MiB can be read.</source>
+        <translation>%1 on liiga suur: %2 MiB, lugeda saab kuni %3 MiB.</translation>
+    </message>
 </context>
 <context>
     <name>QuizCsvWriter</name>

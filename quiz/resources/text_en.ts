@@ -515,6 +515,14 @@ If explanation is set, the answer is correct.</translation>
         <source>%1, line %2: the file ends after %3 of the 6 lines of this question.</source>
         <translation>%1, line %2: the file ends after %3 of the 6 lines of this question.</translation>
     </message>
+    <message>
+        <source>%1, line %2: the file is UTF-8 with a damaged character there.</source>
+        <translation>%1, line %2: the file is UTF-8 with a damaged character there.</translation>
+    </message>
+    <message>
+        <source>%1 is too large: %2 MiB, at most %3 MiB can be read.</source>
+        <translation>%1 is too large: %2 MiB, at most %3 MiB can be read.</translation>
+    </message>
 </context>
 <context>
     <name>QuizCsvWriter</name>

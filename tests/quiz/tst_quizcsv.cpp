@@ -136,6 +136,12 @@ private slots:
         QTest::newRow("5-line file among good ones")
             << QList<QByteArray>{four, firstLines(four, 5), four + firstLines(four, 1)}
             << int(O::IncompleteQuestion) << 1 << "file1.csv, line 1: the file ends after 5";
+        QTest::newRow("UTF-8 with one stray byte")
+            << QList<QByteArray>{QByteArray(four).replace("Katze", "K\xC3\xA4tze").replace("Maus", "M\xFCus")}
+            << int(O::DamagedText) << 0 << "file0.csv, line 5: the file is UTF-8 with a damaged character";
+        QTest::newRow("Windows-1252 throughout")
+            << QList<QByteArray>{QByteArray(four).replace("Maus", "M\xE4us")} << int(O::Accepted) << 1
+            << QString();
         QTest::newRow("nothing chosen")
             << QList<QByteArray>{} << int(O::NoFileChosen) << 0 << "No file was chosen.";
     }
@@ -155,6 +161,19 @@ private slots:
         QVERIFY2(result.describe().startsWith(problem), qPrintable(result.describe()));
         if (result.accepted())
             QCOMPARE(QuizCsvReader::split(result.lines).size(), questions);
+    }
+
+    void fileTooLargeToReadIsRefusedByName()
+    {
+        QFile file(QStringLiteral("huge.csv"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(QuizCsvReader::largestFile + 1)); // sparse: costs no disk
+        file.close();
+        const QuizCsvReader::Result result = QuizCsvReader::read({file.fileName()});
+        QCOMPARE(int(result.outcome), int(QuizCsvReader::Outcome::TooLarge));
+        QVERIFY2(
+            result.describe().startsWith(QStringLiteral("huge.csv is too large: 257 MiB, at most 256 MiB")),
+            qPrintable(result.describe()));
     }
 
     void unreadableFileRejectsTheChoice()
