@@ -482,6 +482,32 @@ private slots:
         QVERIFY(dialogs.requests().last().text.contains(QStringLiteral("cannot be written")));
     }
 
+    // Two imports at once into one file: the second waits for the first, and every question arrives once.
+    void concurrentImportsLoseNothing()
+    {
+        for (const char *name : {"first", "second"}) {
+            QFile file(QLatin1String(name) + QStringLiteral(".csv"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            for (int i = 0; i < 300; ++i)
+                file.write(QByteArray(quizCsv).replace("Was bellt?",
+                                                       QByteArray(name) + ' ' + QByteArray::number(i)));
+        }
+        QProcess first;
+        QProcess second;
+        first.start(QStringLiteral(LUMORAQUIZ_PROGRAM), {"--import-csv", "first.csv"});
+        second.start(QStringLiteral(LUMORAQUIZ_PROGRAM), {"--import-csv", "second.csv"});
+        QVERIFY(first.waitForFinished(60000) && second.waitForFinished(60000));
+        QCOMPARE(first.exitCode(), 0);
+        QCOMPARE(second.exitCode(), 0);
+        QCOMPARE(count("question"), 600);
+        QCOMPARE(
+            SqlQueries::scalar(QStringLiteral("SELECT count(DISTINCT question_text) FROM question_lang WHERE "
+                                              "lang_id = 1"))
+                .toInt(),
+            600);
+        QCOMPARE(count("answer"), 2400);
+    }
+
     void commandLineImportsAndExports()
     {
         QFile file(QStringLiteral("bank.csv"));
