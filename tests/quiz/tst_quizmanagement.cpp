@@ -25,10 +25,12 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTest>
+#include <QThread>
 
 #include <memory>
 
@@ -506,6 +508,43 @@ private slots:
                 .toInt(),
             600);
         QCOMPARE(count("answer"), 2400);
+    }
+
+    // An import killed at any moment leaves a sound file with all of it or none of it.
+    void killedImportLeavesTheOldOrTheNewBank()
+    {
+        QFile file(QStringLiteral("big.csv"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        for (int i = 0; i < 3000; ++i)
+            file.write(QByteArray(quizCsv).replace("Was bellt?", "Q" + QByteArray::number(i)));
+        file.close();
+        QVERIFY(QDir().mkdir(QStringLiteral("crash")));
+        QVERIFY(QFile::copy(DatabaseLumoraApp::fileName, QStringLiteral("crash/databaseLumoraApp")));
+
+        QRandomGenerator random(20261215);
+        int questions = 0;
+        for (int round = 0; round < 20; ++round) {
+            QProcess import;
+            import.setWorkingDirectory(QStringLiteral("crash"));
+            import.start(QStringLiteral(LUMORAQUIZ_PROGRAM), {"--import-csv", "../big.csv"});
+            QVERIFY(import.waitForStarted());
+            QThread::msleep(random.bounded(400));
+            import.kill();
+            import.waitForFinished();
+
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+            db.setDatabaseName(QStringLiteral("crash/databaseLumoraApp"));
+            QVERIFY(db.open());
+            QCOMPARE(SqlQueries::scalar(QStringLiteral("PRAGMA integrity_check"), db).toString(),
+                     QStringLiteral("ok"));
+            const int now = SqlQueries::count(QStringLiteral("question"), db);
+            QVERIFY2(now == questions || now == questions + 3000, qPrintable(QString::number(now)));
+            QCOMPARE(SqlQueries::count(QStringLiteral("answer"), db), 4 * now);
+            questions = now;
+            db.close();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(QStringLiteral("check"));
+        }
     }
 
     void commandLineImportsAndExports()
