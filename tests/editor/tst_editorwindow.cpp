@@ -22,12 +22,14 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QSlider>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <cstring>
 #include <memory>
@@ -889,6 +891,44 @@ private slots:
         QVERIFY2(said.contains(reason), qPrintable(said));
         QCOMPARE(fileRows(path()), before);
         QVERIFY(!QFile::exists(QStringLiteral("nothing.sqlite")));
+    }
+
+    // An editor save killed at any moment leaves a sound file with all of it or none of it.
+    void killedSaveLeavesTheOldOrTheNewBank()
+    {
+        QFile csv(path(QStringLiteral("big.csv")));
+        QVERIFY(csv.open(QIODevice::WriteOnly));
+        csv.write("header\r\n");
+        for (int i = 0; i < 3000; ++i)
+            csv.write("EN;Category " + QByteArray::number(i % 50) + ";Question " + QByteArray::number(i) +
+                      ";Right;Why;W1;E1;W2;E2;W3;E3;||||||||||||;\r\n");
+        csv.close();
+        writeSampleBank(path());
+        QRandomGenerator random(20261215);
+        int questions = 4;
+        for (int round = 0; round < 20; ++round) {
+            QProcess program;
+            program.start(QStringLiteral(QUILLSTONE_PROGRAM),
+                          {QStringLiteral("--import"), QStringLiteral("single"), csv.fileName(),
+                           QStringLiteral("--langs"), QStringLiteral("2"), path()});
+            QVERIFY(program.waitForStarted());
+            QThread::msleep(random.bounded(600));
+            program.kill();
+            program.waitForFinished();
+            {
+                QSqlDatabase db =
+                    QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+                db.setDatabaseName(path());
+                QVERIFY(db.open());
+                QCOMPARE(SqlQueries::scalar(QStringLiteral("PRAGMA integrity_check"), db).toString(),
+                         QStringLiteral("ok"));
+                const int now = SqlQueries::count(QStringLiteral("question"), db);
+                QVERIFY2(now == questions || now == questions + 3000, qPrintable(QString::number(now)));
+                QCOMPARE(SqlQueries::count(QStringLiteral("question_answer"), db), 4 * now);
+                questions = now;
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("check"));
+        }
     }
 
     void batchExportAndExamples()
