@@ -22,7 +22,6 @@ public:
     void setQuestionList(const EditWidget *list) { questionList = list; }
     // Set by the last rebuild when the shown list's owner is marked for deletion.
     bool isOwnerMarked() const { return ownerMarked; }
-    CurrentEditType level() const { return currentLevel; }
     // The category whose questions, or the question whose answers, are shown; null otherwise.
     Category *shownCategory() const { return currentLevel == QuestionType ? ownerCategory : nullptr; }
     Question *shownQuestion() const { return currentLevel == AnswerType ? ownerQuestion : nullptr; }

@@ -159,15 +159,8 @@ class TestEditorWindow : public QObject
     // The categories saved in a file, read on a connection of its own.
     int savedCategories(const QString &file)
     {
-        int count = -1;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
-            db.setDatabaseName(file);
-            if (db.open())
-                count = SqlQueries::count(QStringLiteral("category"), db);
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("check"));
-        return count;
+        const SqlQueries::FileConnection connection(file);
+        return connection.isOpen() ? SqlQueries::count(QStringLiteral("category"), connection.db()) : -1;
     }
 
 private slots:
@@ -788,22 +781,17 @@ private slots:
     QStringList fileRows(const QString &file)
     {
         QStringList rows;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("rows"));
-            db.setDatabaseName(file);
-            db.open();
-            for (const char *table : {"lang", "category", "category_lang", "question", "question_lang",
-                                      "answer", "answer_lang", "question_answer"}) {
-                QSqlQuery query(QStringLiteral("SELECT * FROM ") + QLatin1String(table), db);
-                while (query.next()) {
-                    QStringList values;
-                    for (int column = 0; column < query.record().count(); ++column)
-                        values << query.value(column).toString();
-                    rows << QLatin1String(table) + QLatin1Char(' ') + values.join(QLatin1Char('|'));
-                }
+        const SqlQueries::FileConnection connection(file);
+        for (const char *table : {"lang", "category", "category_lang", "question", "question_lang", "answer",
+                                  "answer_lang", "question_answer"}) {
+            QSqlQuery query(QStringLiteral("SELECT * FROM ") + QLatin1String(table), connection.db());
+            while (query.next()) {
+                QStringList values;
+                for (int column = 0; column < query.record().count(); ++column)
+                    values << query.value(column).toString();
+                rows << QLatin1String(table) + QLatin1Char(' ') + values.join(QLatin1Char('|'));
             }
         }
-        QSqlDatabase::removeDatabase(QStringLiteral("rows"));
         return rows;
     }
 
@@ -915,19 +903,14 @@ private slots:
             QThread::msleep(random.bounded(600));
             program.kill();
             program.waitForFinished();
-            {
-                QSqlDatabase db =
-                    QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
-                db.setDatabaseName(path());
-                QVERIFY(db.open());
-                QCOMPARE(SqlQueries::scalar(QStringLiteral("PRAGMA integrity_check"), db).toString(),
-                         QStringLiteral("ok"));
-                const int now = SqlQueries::count(QStringLiteral("question"), db);
-                QVERIFY2(now == questions || now == questions + 3000, qPrintable(QString::number(now)));
-                QCOMPARE(SqlQueries::count(QStringLiteral("question_answer"), db), 4 * now);
-                questions = now;
-            }
-            QSqlDatabase::removeDatabase(QStringLiteral("check"));
+            const SqlQueries::FileConnection connection(path());
+            QVERIFY(connection.isOpen());
+            QCOMPARE(SqlQueries::scalar(QStringLiteral("PRAGMA integrity_check"), connection.db()).toString(),
+                     QStringLiteral("ok"));
+            const int now = SqlQueries::count(QStringLiteral("question"), connection.db());
+            QVERIFY2(now == questions || now == questions + 3000, qPrintable(QString::number(now)));
+            QCOMPARE(SqlQueries::count(QStringLiteral("question_answer"), connection.db()), 4 * now);
+            questions = now;
         }
     }
 

@@ -532,18 +532,14 @@ private slots:
             import.kill();
             import.waitForFinished();
 
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
-            db.setDatabaseName(QStringLiteral("crash/databaseLumoraApp"));
-            QVERIFY(db.open());
-            QCOMPARE(SqlQueries::scalar(QStringLiteral("PRAGMA integrity_check"), db).toString(),
+            const SqlQueries::FileConnection connection(QStringLiteral("crash/databaseLumoraApp"));
+            QVERIFY(connection.isOpen());
+            QCOMPARE(SqlQueries::scalar(QStringLiteral("PRAGMA integrity_check"), connection.db()).toString(),
                      QStringLiteral("ok"));
-            const int now = SqlQueries::count(QStringLiteral("question"), db);
+            const int now = SqlQueries::count(QStringLiteral("question"), connection.db());
             QVERIFY2(now == questions || now == questions + 3000, qPrintable(QString::number(now)));
-            QCOMPARE(SqlQueries::count(QStringLiteral("answer"), db), 4 * now);
+            QCOMPARE(SqlQueries::count(QStringLiteral("answer"), connection.db()), 4 * now);
             questions = now;
-            db.close();
-            db = QSqlDatabase();
-            QSqlDatabase::removeDatabase(QStringLiteral("check"));
         }
     }
 

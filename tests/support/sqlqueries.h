@@ -15,4 +15,21 @@ QStringList column(const QString &statement, const QSqlDatabase &db = QSqlDataba
 // The number of rows of a table; -1 when it cannot be read.
 int count(const QString &table, const QSqlDatabase &db = QSqlDatabase::database());
 
+// A connection of its own to a file, beside the program's default one, removed again with this object.
+class FileConnection
+{
+public:
+    explicit FileConnection(const QString &path);
+    ~FileConnection();
+    FileConnection(const FileConnection &) = delete;
+    FileConnection &operator=(const FileConnection &) = delete;
+
+    bool isOpen() const { return m_db.isOpen(); }
+    const QSqlDatabase &db() const { return m_db; }
+
+private:
+    QString m_name;
+    QSqlDatabase m_db;
+};
+
 } // namespace SqlQueries
