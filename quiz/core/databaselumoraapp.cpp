@@ -276,6 +276,19 @@ QList<int> DatabaseLumoraApp::getAllCategoryIds() const
     return readInts(QStringLiteral("SELECT category_id    FROM category    ORDER BY category_id ASC"));
 }
 
+QList<QPair<int, QString>> DatabaseLumoraApp::getCategoryNames() const
+{
+    QSqlQuery &query =
+        run(QStringLiteral("SELECT c.category_id, cl.category_text FROM category c "
+                           "LEFT JOIN category_lang cl ON cl.category_id = c.category_id AND cl.lang_id = ") +
+            currentLang + QStringLiteral(" ORDER BY c.category_id ASC"));
+    QList<QPair<int, QString>> names;
+    while (query.next())
+        names.append({query.value(0).toInt(), textOrEmpty(query.value(1))});
+    query.finish();
+    return names;
+}
+
 QString DatabaseLumoraApp::getCategoryNameAt(int categoryId) const
 {
     return readText(
@@ -330,13 +343,41 @@ QList<int> DatabaseLumoraApp::getAllQuestionIds() const
 
 QList<int> DatabaseLumoraApp::getQuestionIdsToCategoryIds(const QList<int> &categoryIds) const
 {
-    QList<int> questionIds;
-    for (int categoryId : categoryIds) {
-        questionIds += readInts(
-            QStringLiteral("SELECT question_id FROM question WHERE category_id = ? ORDER BY question_id ASC"),
-            {categoryId});
+    // The table has no index on category_id: every per-category read would scan it whole.
+    QHash<int, QList<int>> byCategory;
+    for (int categoryId : categoryIds)
+        byCategory.insert(categoryId, {});
+    QSqlQuery &query =
+        run(QStringLiteral("SELECT question_id, category_id FROM question ORDER BY question_id ASC"));
+    while (query.next()) {
+        const auto found = byCategory.find(query.value(1).toInt());
+        if (found != byCategory.end())
+            found->append(query.value(0).toInt());
     }
+    query.finish();
+    QList<int> questionIds;
+    for (int categoryId : categoryIds)
+        questionIds += byCategory.value(categoryId);
     return questionIds;
+}
+
+QList<DatabaseLumoraApp::QuestionEntry> DatabaseLumoraApp::getQuestionEntries() const
+{
+    QSqlQuery &query =
+        run(QStringLiteral("SELECT q.question_id, q.category_id, ql.question_text FROM question q "
+                           "LEFT JOIN question_lang ql ON ql.question_id = q.question_id AND ql.lang_id = ") +
+            currentLang + QStringLiteral(" ORDER BY q.category_id, q.question_id"));
+    QList<QuestionEntry> entries;
+    while (query.next())
+        entries.append({query.value(0).toInt(), query.value(1).toInt(), textOrEmpty(query.value(2))});
+    query.finish();
+    return entries;
+}
+
+bool DatabaseLumoraApp::categoryHasQuestions(int categoryId) const
+{
+    return readInt(QStringLiteral("SELECT EXISTS (SELECT 1 FROM question WHERE category_id = ?)"),
+                   {categoryId}) != 0;
 }
 
 QString DatabaseLumoraApp::getQuestionTextAt(int questionId) const

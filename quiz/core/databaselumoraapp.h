@@ -4,6 +4,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPair>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -58,6 +59,8 @@ public:
     void setCurrentCategoryIds(const QList<int> &categoryIds);
 
     QList<int> getAllCategoryIds() const;
+    // Every category's id and name in the current language, in id order, read with one query.
+    QList<QPair<int, QString>> getCategoryNames() const;
     QString getCategoryNameAt(int categoryId) const;
     QStringList getCategoryNamesAt(int categoryId) const;
     int getCategoryIdForQuestionId(int questionId) const;
@@ -67,7 +70,18 @@ public:
     void deleteCategory(int categoryId);
 
     QList<int> getAllQuestionIds() const;
+    // The questions of each category in the order given, each category's in id order; one read of the
+    // question table however many categories are asked for.
     QList<int> getQuestionIdsToCategoryIds(const QList<int> &categoryIds) const;
+    struct QuestionEntry
+    {
+        int questionId;
+        int categoryId;
+        QString text; // in the current language
+    };
+    // Every question, by category id and then question id, read with one query.
+    QList<QuestionEntry> getQuestionEntries() const;
+    bool categoryHasQuestions(int categoryId) const;
     QString getQuestionTextAt(int questionId) const;
     QStringList getQuestionTextsAt(int questionId) const;
     int addQuestion(int categoryId);

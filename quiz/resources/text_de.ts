@@ -99,7 +99,7 @@
     </message>
 </context>
 <context>
-    <name>CheckBoxSelection</name>
+    <name>CheckListModel</name>
     <message>
         <source>There is nothing to show!</source>
         <translation>Es gibt nichts zum anzeigen!</translation>
@@ -462,8 +462,8 @@ Wenn die Erklärung angegeben ist, ist die Frage richtig.</translation>
         <translation>Fragen löschen</translation>
     </message>
     <message>
-        <source>A question could not be deleted; it and the ones after it are kept. %1</source>
-        <translation>Eine Frage konnte nicht gelöscht werden; sie und die folgenden bleiben erhalten. %1</translation>
+        <source>The questions could not be deleted; all of them are kept. %1</source>
+        <translation>Die Fragen konnten nicht gelöscht werden; alle bleiben erhalten. %1</translation>
     </message>
     <message>
         <source>Delete the chosen questions with their answers? Questions: %1</source>

@@ -99,7 +99,7 @@
     </message>
 </context>
 <context>
-    <name>CheckBoxSelection</name>
+    <name>CheckListModel</name>
     <message>
         <source>There is nothing to show!</source>
         <translation>Ei ole midagi näidata!</translation>
@@ -462,8 +462,8 @@ Kui seletus on seatud, on vastus õige.</translation>
         <translation>Kustuta küsimused</translation>
     </message>
     <message>
-        <source>A question could not be deleted; it and the ones after it are kept. %1</source>
-        <translation>Küsimust ei õnnestunud kustutada; see ja järgmised jäävad alles. %1</translation>
+        <source>The questions could not be deleted; all of them are kept. %1</source>
+        <translation>Küsimusi ei õnnestunud kustutada; kõik jäävad alles. %1</translation>
     </message>
     <message>
         <source>Delete the chosen questions with their answers? Questions: %1</source>

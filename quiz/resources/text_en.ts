@@ -99,7 +99,7 @@
     </message>
 </context>
 <context>
-    <name>CheckBoxSelection</name>
+    <name>CheckListModel</name>
     <message>
         <source>There is nothing to show!</source>
         <translation>There is nothing to show!</translation>
@@ -462,8 +462,8 @@ If explanation is set, the answer is correct.</translation>
         <translation>Delete questions</translation>
     </message>
     <message>
-        <source>A question could not be deleted; it and the ones after it are kept. %1</source>
-        <translation>A question could not be deleted; it and the ones after it are kept. %1</translation>
+        <source>The questions could not be deleted; all of them are kept. %1</source>
+        <translation>The questions could not be deleted; all of them are kept. %1</translation>
     </message>
     <message>
         <source>Delete the chosen questions with their answers? Questions: %1</source>

@@ -14,7 +14,7 @@
 #include "quiz/screens/quizevaluation.h"
 #include "quiz/screens/quizsettings.h"
 
-#include <QAbstractScrollArea>
+#include <QScrollArea>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -122,7 +122,7 @@ void Controller::prepareForKeyboard(QWidget *widget)
     for (QPushButton *button : widget->findChildren<QPushButton *>())
         button->setAutoDefault(true);
     // A scroll area is no stop of its own: Tab goes to what it shows.
-    for (QAbstractScrollArea *area : widget->findChildren<QAbstractScrollArea *>())
+    for (QScrollArea *area : widget->findChildren<QScrollArea *>())
         area->setFocusPolicy(Qt::NoFocus);
 }
 
@@ -333,6 +333,11 @@ QList<int> Controller::getAllCategoryIds()
     return database.getAllCategoryIds();
 }
 
+QList<QPair<int, QString>> Controller::getCategoryNames()
+{
+    return database.getCategoryNames();
+}
+
 QString Controller::getCategoryNameAt(int id)
 {
     return database.getCategoryNameAt(id);
@@ -385,6 +390,11 @@ QList<int> Controller::getQuestionIdsToCategoryIds(QList<int> categoryIds)
     return database.getQuestionIdsToCategoryIds(categoryIds);
 }
 
+QList<DatabaseLumoraApp::QuestionEntry> Controller::getQuestionEntries()
+{
+    return database.getQuestionEntries();
+}
+
 QString Controller::getQuestionTextAt(int questionId)
 {
     return database.getQuestionTextAt(questionId);
@@ -420,18 +430,26 @@ void Controller::setQuestionAnswer(int answerId, int questionId, int isAnswerTru
     database.setQuestionAnswer(answerId, questionId, isAnswerTrue != 0);
 }
 
-QString Controller::deleteQuestionAndAnswers(int questionId)
+QString Controller::deleteQuestionsAndAnswers(const QList<int> &questionIds)
 {
     // All or nothing, so that no answer or text is left behind without its question.
     database.beginWrites();
-    const int categoryId = database.getCategoryIdForQuestionId(questionId);
-    const QList<int> answerIds = database.getTrueAnswerIdsToQuestionId(questionId) +
-                                 database.getFalseAnswerIdsToQuestionId(questionId);
-    for (int answerId : answerIds)
-        database.deleteAnswer(answerId);
-    database.deleteQuestion(questionId);
-    if (database.getQuestionIdsToCategoryIds({categoryId}).isEmpty())
-        database.deleteCategory(categoryId);
+    QList<int> categoryIds;
+    for (int questionId : questionIds) {
+        const int categoryId = database.getCategoryIdForQuestionId(questionId);
+        if (!categoryIds.contains(categoryId))
+            categoryIds.append(categoryId);
+        const QList<int> answerIds = database.getTrueAnswerIdsToQuestionId(questionId) +
+                                     database.getFalseAnswerIdsToQuestionId(questionId);
+        for (int answerId : answerIds)
+            database.deleteAnswer(answerId);
+        database.deleteQuestion(questionId);
+    }
+    // A category goes with its last question.
+    for (int categoryId : qAsConst(categoryIds)) {
+        if (!database.categoryHasQuestions(categoryId))
+            database.deleteCategory(categoryId);
+    }
     return database.finishWrites();
 }
 

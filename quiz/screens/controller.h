@@ -78,6 +78,7 @@ public slots:
     void saveQuizSettings(int numberOfQuestion, int timePerQuestion, QList<int> currentCategoryIds);
 
     QList<int> getAllCategoryIds();
+    QList<QPair<int, QString>> getCategoryNames();
     QString getCategoryNameAt(int id);
     QStringList getCategoryNamesAt(int categoryId);
     QString getCategoryNameForQuestionId(int questionId);
@@ -89,6 +90,7 @@ public slots:
 
     QList<int> getAllQuestionIds();
     QList<int> getQuestionIdsToCategoryIds(QList<int> categoryIds);
+    QList<DatabaseLumoraApp::QuestionEntry> getQuestionEntries();
     QString getQuestionTextAt(int questionId);
     QStringList getQuestionTextsAt(int questionId);
     int addQuestion(int categoryId);
@@ -96,8 +98,8 @@ public slots:
     void setENQuestionText(int questionId, QString ENQuestionText);
     void setEEQuestionText(int questionId, QString EEQuestionText);
     void setQuestionAnswer(int answerId, int questionId, int isAnswerTrue);
-    // Returns SQLite's message when nothing could be deleted.
-    QString deleteQuestionAndAnswers(int questionId);
+    // Deletes the questions together, or none of them: returns SQLite's message when nothing was deleted.
+    QString deleteQuestionsAndAnswers(const QList<int> &questionIds);
 
     QStringList getTrueAnswerTextsToQuestionId(int questionId);
     QList<int> getTrueAnswerIdsToQuestionId(int questionId);

@@ -2,51 +2,43 @@
 
 #include "common/widgets/dialogs.h"
 #include "quiz/screens/controller.h"
-#include "quiz/widgets/checkboxselection.h"
+#include "quiz/widgets/checklistmodel.h"
 
-#include <QGroupBox>
-#include <QVBoxLayout>
+#include <QScrollBar>
 
 DeleteQuestion::DeleteQuestion(Controller *controller, QWidget *parent)
     : QWidget(parent), controller(controller)
 {
     ui.setupUi(this);
-    for (int categoryId : controller->getAllCategoryIds()) {
-        auto *group = new QGroupBox(controller->getCategoryNameAt(categoryId));
-        auto *groupLayout = new QVBoxLayout(group);
-        groupLayout->setContentsMargins(0, 0, 0, 0);
-        ui.categoryLayout->addWidget(group);
-
-        auto *selection = new CheckBoxSelection;
-        selections.append(selection);
-        const QList<int> questionIds = controller->getQuestionIdsToCategoryIds({categoryId});
-        QStringList texts;
-        for (int questionId : questionIds)
-            texts.append(controller->getQuestionTextAt(questionId));
-        selection->setItems(questionIds, texts, {});
-        groupLayout->addWidget(selection);
-        connect(selection, qOverload<QList<int>>(&CheckBoxSelection::somethingChanged), this,
-                &DeleteQuestion::selectedQuestionsChanged);
+    // Both lists come in category order, so one pass pairs each category with its questions.
+    const QList<DatabaseLumoraApp::QuestionEntry> questions = controller->getQuestionEntries();
+    QVector<CheckListModel::Row> rows;
+    rows.reserve(questions.size() + 400);
+    int next = 0;
+    for (const auto &[categoryId, name] : controller->getCategoryNames()) {
+        while (next < questions.size() && questions.at(next).categoryId < categoryId)
+            ++next; // questions of a category that no longer exists are not shown
+        rows.append(CheckListModel::heading(name));
+        const int first = next;
+        for (; next < questions.size() && questions.at(next).categoryId == categoryId; ++next)
+            rows.append(CheckListModel::entry(questions.at(next).questionId, questions.at(next).text));
+        if (next == first)
+            rows.append(CheckListModel::nothingToShow());
     }
-    ui.categoryLayout->addStretch();
+    CheckListModel *list = ui.questionList->checkList();
+    connect(list, &CheckListModel::checkedCountChanged, ui.tlSelectedQuestions,
+            qOverload<int>(&QLabel::setNum));
+    list->setRows(std::move(rows));
+
     connect(ui.pbManageQuestionsMenu, &QPushButton::clicked, controller,
             &Controller::showManageQuestionsMenu);
     connect(ui.pbDelete, &QPushButton::clicked, this, &DeleteQuestion::deleteSlot);
 }
 
-void DeleteQuestion::selectedQuestionsChanged()
-{
-    int selected = 0;
-    for (const CheckBoxSelection *selection : qAsConst(selections))
-        selected += selection->selectedIds().size();
-    ui.tlSelectedQuestions->setText(QString::number(selected));
-}
-
 void DeleteQuestion::deleteSlot()
 {
-    QList<int> questionIds;
-    for (const CheckBoxSelection *selection : qAsConst(selections))
-        questionIds += selection->selectedIds();
+    CheckListModel *list = ui.questionList->checkList();
+    const QList<int> questionIds = list->checkedIds();
     if (questionIds.isEmpty())
         return;
     if (Dialogs::question(
@@ -54,18 +46,15 @@ void DeleteQuestion::deleteSlot()
             tr("Delete the chosen questions with their answers? Questions: %1").arg(questionIds.size()),
             QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
-    int deleted = 0;
-    for (int questionId : questionIds) {
-        const QString failure = controller->deleteQuestionAndAnswers(questionId);
-        if (!failure.isEmpty()) {
-            Dialogs::warning(
-                this, tr("Delete questions"),
-                tr("A question could not be deleted; it and the ones after it are kept. %1").arg(failure));
-            break;
-        }
-        ++deleted;
+    const QString failure = controller->deleteQuestionsAndAnswers(questionIds);
+    if (!failure.isEmpty()) {
+        Dialogs::warning(this, tr("Delete questions"),
+                         tr("The questions could not be deleted; all of them are kept. %1").arg(failure));
+        return;
     }
-    if (deleted == questionIds.size())
-        Dialogs::information(this, tr("Delete questions"), tr("Questions deleted: %1").arg(deleted));
-    controller->showDeleteQuestion();
+    // The list stays where the user was reading.
+    const int scrolled = ui.questionList->verticalScrollBar()->value();
+    list->removeCheckedEntries();
+    ui.questionList->verticalScrollBar()->setValue(scrolled);
+    Dialogs::information(this, tr("Delete questions"), tr("Questions deleted: %1").arg(questionIds.size()));
 }

@@ -2,10 +2,8 @@
 
 #include "ui_deletequestion.h"
 
-#include <QList>
 #include <QWidget>
 
-class CheckBoxSelection;
 class Controller;
 
 // Lists every question by category with a check box, counts the checked ones and deletes them.
@@ -17,10 +15,8 @@ public:
 
 public slots:
     void deleteSlot();
-    void selectedQuestionsChanged();
 
 private:
     Ui::DeleteQuestion ui;
     Controller *controller;
-    QList<CheckBoxSelection *> selections;
 };

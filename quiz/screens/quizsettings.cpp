@@ -2,9 +2,11 @@
 
 #include "common/widgets/dialogs.h"
 #include "quiz/screens/controller.h"
-#include "quiz/widgets/checkbox.h"
+#include "quiz/widgets/checklistmodel.h"
 #include "quiz/widgets/redmark.h"
 #include "quiz/widgets/taborder.h"
+
+#include <QSet>
 
 QuizSettings::QuizSettings(Controller *controller, QWidget *parent) : QWidget(parent), controller(controller)
 {
@@ -21,16 +23,16 @@ QuizSettings::QuizSettings(Controller *controller, QWidget *parent) : QWidget(pa
         ui.sfTimePerQuestion->hide();
     }
 
-    const QList<int> categoryIds = controller->getAllCategoryIds();
-    QStringList names;
-    for (int categoryId : categoryIds)
-        names.append(controller->getCategoryNameAt(categoryId));
-    ui.categorySelection->setItems(categoryIds, names, controller->getCurrentCategoryIds());
-    QList<QWidget *> order = {ui.sfQuestionNumber, ui.cbTime, ui.sfTimePerQuestion};
-    for (CheckBox *category : ui.categorySelection->findChildren<CheckBox *>())
-        order.append(category);
-    order << ui.pbMenu << ui.pbStart;
-    chainTabOrder(order);
+    const QList<int> chosen = controller->getCurrentCategoryIds();
+    const QSet<int> chosenIds(chosen.begin(), chosen.end());
+    QVector<CheckListModel::Row> rows;
+    for (const auto &[categoryId, name] : controller->getCategoryNames())
+        rows.append(CheckListModel::entry(categoryId, name, chosenIds.contains(categoryId)));
+    if (rows.isEmpty())
+        rows.append(CheckListModel::nothingToShow());
+    ui.categoryList->checkList()->setRows(std::move(rows));
+    chainTabOrder(
+        {ui.sfQuestionNumber, ui.cbTime, ui.sfTimePerQuestion, ui.categoryList, ui.pbMenu, ui.pbStart});
 
     connect(ui.cbTime, &QCheckBox::stateChanged, this, &QuizSettings::timeStateSlot);
     connect(ui.pbMenu, &QPushButton::clicked, controller, &Controller::showMenu);
@@ -49,19 +51,20 @@ void QuizSettings::timeStateSlot(int timeState)
 
 void QuizSettings::saveQuizSettings()
 {
-    const QList<int> categoryIds = ui.categorySelection->selectedIds();
+    const QList<int> categoryIds = ui.categoryList->checkList()->checkedIds();
     const int seconds = ui.cbTime->isChecked() ? ui.sfTimePerQuestion->getValue() : 0;
     controller->saveQuizSettings(ui.sfQuestionNumber->getValue(), seconds, categoryIds);
 }
 
 void QuizSettings::startQuiz()
 {
-    if (ui.categorySelection->selectedIds().isEmpty()) {
+    const QList<int> categoryIds = ui.categoryList->checkList()->checkedIds();
+    if (categoryIds.isEmpty()) {
         setRedMark(ui.tlCategories, true);
         return;
     }
     saveQuizSettings();
-    if (controller->getQuestionIdsToCategoryIds(ui.categorySelection->selectedIds()).isEmpty()) {
+    if (controller->getQuestionIdsToCategoryIds(categoryIds).isEmpty()) {
         Dialogs::information(this, tr("Quiz settings"),
                              tr("There are no questions in the chosen categories."));
         return;

@@ -163,7 +163,7 @@ private slots:
         controller.setDECategoryText(categoryId, QStringLiteral("Tiere"));
         controller.setENCategoryText(categoryId, QStringLiteral("Animals"));
         QList<int> questionIds;
-        for (int i = 0; i < 2; ++i) {
+        for (int i = 0; i < 3; ++i) {
             const int questionId = controller.addQuestion(categoryId);
             controller.setENQuestionText(questionId, QStringLiteral("Question"));
             for (int isTrue : {1, 0}) {
@@ -174,12 +174,12 @@ private slots:
             questionIds.append(questionId);
         }
 
-        controller.deleteQuestionAndAnswers(questionIds.first());
+        QCOMPARE(controller.deleteQuestionsAndAnswers({questionIds.first()}), QString());
         QCOMPARE(controller.getAllCategoryIds(), QList<int>{categoryId});
-        QCOMPARE(controller.getAllQuestionIds(), QList<int>{questionIds.last()});
-        QCOMPARE(SqlQueries::scalar(QStringLiteral("SELECT count(*) FROM answer_lang")).toInt(), 2);
+        QCOMPARE(controller.getAllQuestionIds(), questionIds.mid(1));
+        QCOMPARE(SqlQueries::scalar(QStringLiteral("SELECT count(*) FROM answer_lang")).toInt(), 4);
 
-        controller.deleteQuestionAndAnswers(questionIds.last());
+        QCOMPARE(controller.deleteQuestionsAndAnswers(questionIds.mid(1)), QString());
         QCOMPARE(controller.getAllCategoryIds(), QList<int>{});
         QCOMPARE(controller.getCategoryNamesAt(categoryId), QStringList{});
         for (const char *table : {"question", "question_lang", "answer", "answer_lang", "question_answer"})
@@ -321,7 +321,13 @@ private slots:
         QCOMPARE(controller.getNumberOfQuestions(), 7);
         QCOMPARE(controller.getTimePerQuestion(), 12);
         QCOMPARE(controller.getCurrentCategoryIds(), QList<int>{categoryId});
+        // The file keeps the old settings whole: none of the three was stored.
         QCOMPARE(SqlQueries::scalar(QStringLiteral("SELECT question_number FROM quiz_settings")).toInt(), 1);
+        QCOMPARE(SqlQueries::scalar(QStringLiteral("SELECT time_per_question FROM quiz_settings")).toInt(),
+                 25);
+        QCOMPARE(SqlQueries::column(QStringLiteral("SELECT current_category_id FROM "
+                                                   "quiz_settings_current_category_id")),
+                 QStringList{QStringLiteral("1")});
 
         dialogs.acknowledgeMessage();
         controller.changeLanguageToDE();

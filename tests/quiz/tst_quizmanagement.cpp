@@ -7,8 +7,8 @@
 #include "quiz/screens/menu.h"
 #include "quiz/screens/passwordcheck.h"
 #include "quiz/widgets/addanswerwidget.h"
-#include "quiz/widgets/checkbox.h"
-#include "quiz/widgets/clickablelabel.h"
+#include "quiz/widgets/checklistmodel.h"
+#include "quiz/widgets/checklistview.h"
 #include "quiz/widgets/radiobuttonselection.h"
 #include "tests/quiz/questionbank.h"
 #include "tests/quiz/quizfixtures.h"
@@ -19,7 +19,6 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -388,22 +387,36 @@ private slots:
         QCOMPARE(controller->getAllCategoryIds(), QList<int>{1});
     }
 
+    // Rows: Animals, its two questions, Plants, its question, Empty, "There is nothing to show!".
     void deleteScreenCountsAndDeletesAcrossCategories()
     {
         const int animals = QuestionBank::addCategory(*controller, QStringLiteral("Animals"));
         const QList<int> animalQuestions = QuestionBank::addSimpleQuestions(*controller, animals, 2);
         const int plants = QuestionBank::addCategory(*controller, QStringLiteral("Plants"));
         QuestionBank::addSimpleQuestions(*controller, plants, 1);
+        const int empty = QuestionBank::addCategory(*controller, QStringLiteral("Empty"));
         controller->showDeleteQuestion();
         DeleteQuestion *screen = onDisplay<DeleteQuestion>(*controller);
-        const QList<QGroupBox *> groups = screen->findChildren<QGroupBox *>();
-        QCOMPARE(groups.size(), 2);
+        auto *view = child<CheckListView>(screen, QStringLiteral("questionList"));
+        CheckListModel *list = view->checkList();
+        auto rowTexts = [list] {
+            QStringList texts;
+            for (int row = 0; row < list->rowCount(); ++row)
+                texts.append(list->index(row).data().toString());
+            return texts;
+        };
+        QCOMPARE(rowTexts(), (QStringList{"Animals", "Question 1", "Question 2", "Plants", "Question 1",
+                                          "Empty", "There is nothing to show!"}));
 
-        // A press on the text counts like a click on the box.
-        QTest::mouseClick(groups.at(0)->findChildren<CheckBox *>().at(1)->findChild<ClickableLabel *>(),
-                          Qt::LeftButton);
-        groups.at(1)->findChild<CheckBox *>()->setChecked(true);
-        QCOMPARE(child<QLabel>(screen, QStringLiteral("tlSelectedQuestions"))->text(), QStringLiteral("2"));
+        // Headings and the note cannot be checked; a click on a question's text checks it, a second
+        // one unchecks it.
+        for (int row : {0, 3, 5, 6})
+            clickRow(view, row);
+        QCOMPARE(labelText(screen, QStringLiteral("tlSelectedQuestions")), QStringLiteral("0"));
+        for (int row : {2, 4, 1, 1})
+            clickRow(view, row);
+        QCOMPARE(labelText(screen, QStringLiteral("tlSelectedQuestions")), QStringLiteral("2"));
+        QCOMPARE(list->checkedIds().size(), 2);
 
         {
             DialogScript dialogs;
@@ -411,38 +424,49 @@ private slots:
             click(screen, QStringLiteral("pbDelete"));
             QCOMPARE(dialogs.requests().first().text,
                      QStringLiteral("Delete the chosen questions with their answers? Questions: 2"));
-            QCOMPARE(onDisplay<DeleteQuestion>(*controller), screen); // nothing deleted
             QCOMPARE(controller->getAllQuestionIds().size(), 3);
+            QCOMPARE(list->rowCount(), 7);
         }
         DialogScript dialogs;
         dialogs.answerQuestion(QMessageBox::Yes);
         dialogs.acknowledgeMessage();
         click(screen, QStringLiteral("pbDelete"));
         QCOMPARE(dialogs.requests().last().text, QStringLiteral("Questions deleted: 2"));
-        DeleteQuestion *fresh = onDisplay<DeleteQuestion>(*controller);
-        QVERIFY(fresh && fresh != screen);
-        QCOMPARE(fresh->findChildren<QGroupBox *>().size(), 1); // Plants lost its only question
+        // The list and the file lose the same rows: Plants went with its only question.
+        QCOMPARE(onDisplay<DeleteQuestion>(*controller), screen);
+        QCOMPARE(rowTexts(), (QStringList{"Animals", "Question 1", "Empty", "There is nothing to show!"}));
+        QCOMPARE(labelText(screen, QStringLiteral("tlSelectedQuestions")), QStringLiteral("0"));
         QCOMPARE(controller->getAllQuestionIds(), QList<int>{animalQuestions.first()});
-        QCOMPARE(controller->getAllCategoryIds(), QList<int>{animals});
+        QCOMPARE(controller->getAllCategoryIds(), (QList<int>{animals, empty}));
+        QCOMPARE(count("answer"), 4);
     }
 
-    void failedDeleteIsReportedAndKeepsTheQuestion()
+    void failedDeleteIsReportedAndKeepsEveryQuestion()
     {
         const int animals = QuestionBank::addCategory(*controller, QStringLiteral("Animals"));
-        const QList<int> questions = QuestionBank::addSimpleQuestions(*controller, animals, 2);
-        QVERIFY(QSqlQuery().exec(QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON question BEGIN "
-                                                "SELECT RAISE(ABORT, 'disk on fire'); END")));
+        const QList<int> questions = QuestionBank::addSimpleQuestions(*controller, animals, 3);
+        // The second delete fails: the first must come back too.
+        QVERIFY(QSqlQuery().exec(QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON question "
+                                                "WHEN old.question_id = %1 BEGIN "
+                                                "SELECT RAISE(ABORT, 'disk on fire'); END")
+                                     .arg(questions.at(1))));
         controller->showDeleteQuestion();
         DeleteQuestion *screen = onDisplay<DeleteQuestion>(*controller);
-        screen->findChild<CheckBox *>()->setChecked(true);
+        auto *view = child<CheckListView>(screen, QStringLiteral("questionList"));
+        for (int row : {1, 2})
+            clickRow(view, row);
         DialogScript dialogs;
         dialogs.answerQuestion(QMessageBox::Yes);
         dialogs.acknowledgeMessage();
         click(screen, QStringLiteral("pbDelete"));
         QCOMPARE(dialogs.requests().size(), 2);
+        QVERIFY(dialogs.requests().last().text.startsWith(
+            QStringLiteral("The questions could not be deleted; all of them are kept.")));
         QVERIFY(dialogs.requests().last().text.contains(QStringLiteral("disk on fire")));
         QCOMPARE(controller->getAllQuestionIds(), questions);
-        QCOMPARE(count("answer"), 8);
+        QCOMPARE(count("answer"), 12);
+        QCOMPARE(view->checkList()->rowCount(), 4);
+        QCOMPARE(view->checkList()->checkedCount(), 2); // the choice stays for another try
     }
 
     void exportButtonWritesTheChosenFile_data()

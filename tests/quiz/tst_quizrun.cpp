@@ -7,7 +7,8 @@
 #include "quiz/screens/quizsettings.h"
 #include "quiz/widgets/answerexplanationwidget.h"
 #include "quiz/widgets/checkbox.h"
-#include "quiz/widgets/checkboxselection.h"
+#include "quiz/widgets/checklistmodel.h"
+#include "quiz/widgets/checklistview.h"
 #include "quiz/widgets/countdown.h"
 #include "quiz/widgets/questionanswerwidget.h"
 #include "quiz/widgets/settingform.h"
@@ -157,7 +158,7 @@ private slots:
                  QColor(Qt::red));
         QCOMPARE(controller->getNumberOfQuestions(), 50);
 
-        settings->findChild<CheckBox *>()->setChecked(true);
+        clickRow(settings->findChild<CheckListView *>("categoryList"), 0);
         click(settings, "pbStart");
         QVERIFY(onDisplay<Quiz>(*controller));
         QCOMPARE(controller->getNumberOfQuestions(), 30);
@@ -170,13 +171,14 @@ private slots:
     {
         const int categoryId = QuestionBank::addCategory(*controller, QStringLiteral("History"));
         QuestionBank::addSimpleQuestions(*controller, categoryId, 1);
+        controller->saveQuizSettings(1, 25, {}); // no category chosen yet
         controller->showQuizSettings();
         auto *settings = onDisplay<QuizSettings>(*controller);
         QApplication::setActiveWindow(controller);
         QList<QWidget *> expected = {settings->findChild<SettingForm *>("sfQuestionNumber")->focusProxy(),
                                      settings->findChild<QCheckBox *>("cbTime"),
                                      settings->findChild<SettingForm *>("sfTimePerQuestion")->focusProxy(),
-                                     settings->findChild<CheckBox *>()->focusProxy(),
+                                     settings->findChild<CheckListView *>("categoryList"),
                                      settings->findChild<QPushButton *>("pbMenu"),
                                      settings->findChild<QPushButton *>("pbStart")};
         expected.first()->setFocus();
@@ -189,7 +191,10 @@ private slots:
                                     QLatin1String(widget->metaObject()->className()), widget->objectName())));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
-        settings->findChild<CheckBox *>()->setChecked(true);
+        auto *categories = settings->findChild<CheckListView *>("categoryList");
+        categories->setFocus(Qt::TabFocusReason); // lands on the first category
+        QTest::keyClick(categories, Qt::Key_Space);
+        QCOMPARE(categories->checkList()->checkedCount(), 1);
         QTest::keyClick(settings->findChild<QPushButton *>("pbStart"), Qt::Key_Return);
 
         auto *quiz = onDisplay<Quiz>(*controller);
@@ -227,9 +232,10 @@ private slots:
     void emptyCategoryIsSaidInsteadOfAnEmptyQuiz()
     {
         QuestionBank::addCategory(*controller, QStringLiteral("Empty"));
+        controller->saveQuizSettings(1, 25, {});
         controller->showQuizSettings();
         auto *settings = onDisplay<QuizSettings>(*controller);
-        settings->findChild<CheckBox *>()->setChecked(true);
+        clickRow(settings->findChild<CheckListView *>("categoryList"), 0);
         DialogScript dialogs;
         dialogs.acknowledgeMessage();
         click(settings, "pbStart");

@@ -1,7 +1,8 @@
 #include "quiz/core/quizrandom.h"
 #include "quiz/screens/cancelwindow.h"
 #include "quiz/widgets/checkbox.h"
-#include "quiz/widgets/checkboxselection.h"
+#include "quiz/widgets/checklistmodel.h"
+#include "quiz/widgets/checklistview.h"
 #include "quiz/widgets/clickablelabel.h"
 #include "quiz/widgets/countdown.h"
 #include "quiz/widgets/questionanswerwidget.h"
@@ -34,31 +35,83 @@ class TestQuizWidgets : public QObject
 private slots:
     void emptyListsSayThereIsNothing()
     {
-        CheckBoxSelection boxes;
-        boxes.setItems({}, {}, {});
         RadioButtonSelection buttons;
         buttons.setItems({}, {});
-        for (QWidget *list : {static_cast<QWidget *>(&boxes), static_cast<QWidget *>(&buttons)}) {
-            const QList<QLabel *> labels = list->findChildren<QLabel *>();
-            QCOMPARE(labels.size(), 1);
-            QCOMPARE(labels.first()->text(), QStringLiteral("There is nothing to show!"));
-        }
-        QCOMPARE(boxes.selectedIds(), QList<int>{});
+        const QList<QLabel *> labels = buttons.findChildren<QLabel *>();
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.first()->text(), QStringLiteral("There is nothing to show!"));
         QCOMPARE(buttons.selectedId(), -1);
+        QCOMPARE(CheckListModel::nothingToShow().text, QStringLiteral("There is nothing to show!"));
     }
 
-    void checkBoxSelectionFillsSilentlyAndTogglesByItsText()
+    // The counter follows every change, and only entries take a check.
+    void checkListCountsWhatIsChecked()
     {
-        CheckBoxSelection selection;
-        QSignalSpy changed(&selection, qOverload<QList<int>>(&CheckBoxSelection::somethingChanged));
-        selection.setItems({4, 7, 9}, {"Four", "Seven", "Nine"}, {9, 4, 12});
-        QCOMPARE(changed.count(), 0);
-        QCOMPARE(selection.selectedIds(), (QList<int>{4, 9}));
+        CheckListModel list;
+        QSignalSpy counted(&list, &CheckListModel::checkedCountChanged);
+        list.setRows({CheckListModel::heading("A"), CheckListModel::entry(4, "Four", true),
+                      CheckListModel::entry(7, "Seven"), CheckListModel::heading("B"),
+                      CheckListModel::entry(9, "Nine", true), CheckListModel::nothingToShow()});
+        QCOMPARE(list.checkedCount(), 2);
+        QCOMPARE(list.checkedIds(), (QList<int>{4, 9}));
+        for (int row : {0, 3, 5}) {
+            QVERIFY(!(list.flags(list.index(row)) & Qt::ItemIsUserCheckable));
+            QVERIFY(!list.setData(list.index(row), Qt::Checked, Qt::CheckStateRole));
+        }
+        QVERIFY(list.setData(list.index(2), Qt::Checked, Qt::CheckStateRole));
+        QVERIFY(!list.setData(list.index(2), Qt::Checked, Qt::CheckStateRole)); // no change, no count
+        QVERIFY(list.setData(list.index(1), Qt::Unchecked, Qt::CheckStateRole));
+        QCOMPARE(list.checkedIds(), (QList<int>{7, 9}));
+        QCOMPARE(counted.size(), 3);
+        QCOMPARE(counted.last().first().toInt(), 2);
+    }
 
-        ClickableLabel *seven = selection.findChildren<CheckBox *>().at(1)->findChild<ClickableLabel *>();
-        QTest::mouseClick(seven, Qt::LeftButton);
-        QCOMPARE(changed.count(), 1);
-        QCOMPARE(changed.first().first().value<QList<int>>(), (QList<int>{4, 7, 9}));
+    void removingCheckedEntriesDropsTheHeadingsTheyEmptied_data()
+    {
+        // Rows: A, A1, A2, B, B1, C, a note.
+        QTest::addColumn<QList<int>>("checkedRows");
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("one of two") << QList<int>{1} << QStringList{"A", "A2", "B", "B1", "C", "nothing"};
+        QTest::newRow("all of a heading") << QList<int>{1, 2} << QStringList{"B", "B1", "C", "nothing"};
+        QTest::newRow("last heading's only") << QList<int>{4} << QStringList{"A", "A1", "A2", "C", "nothing"};
+        QTest::newRow("every entry") << QList<int>{1, 2, 4} << QStringList{"C", "nothing"};
+    }
+
+    void removingCheckedEntriesDropsTheHeadingsTheyEmptied()
+    {
+        QFETCH(QList<int>, checkedRows);
+        QFETCH(QStringList, left);
+        CheckListModel list;
+        CheckListModel::Row note = CheckListModel::nothingToShow();
+        note.text = QStringLiteral("nothing");
+        list.setRows({CheckListModel::heading("A"), CheckListModel::entry(1, "A1"),
+                      CheckListModel::entry(2, "A2"), CheckListModel::heading("B"),
+                      CheckListModel::entry(3, "B1"), CheckListModel::heading("C"), note});
+        for (int row : checkedRows)
+            QVERIFY(list.setData(list.index(row), Qt::Checked, Qt::CheckStateRole));
+        list.removeCheckedEntries();
+        QStringList texts;
+        for (int row = 0; row < list.rowCount(); ++row)
+            texts.append(list.index(row).data().toString());
+        QCOMPARE(texts, left);
+        QCOMPARE(list.checkedCount(), 0);
+    }
+
+    // A click on the text toggles like one on the box; Space toggles the current line.
+    void checkListViewTogglesByTextAndKeyboard()
+    {
+        CheckListView view;
+        view.checkList()->setRows({CheckListModel::entry(4, "Four"), CheckListModel::entry(7, "Seven")});
+        view.resize(300, 200);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        GuiTest::clickRow(&view, 1);
+        QCOMPARE(view.checkList()->checkedIds(), QList<int>{7});
+        GuiTest::clickRow(&view, 1);
+        QCOMPARE(view.checkList()->checkedCount(), 0);
+        view.setCurrentIndex(view.checkList()->index(0));
+        QTest::keyClick(&view, Qt::Key_Space);
+        QCOMPARE(view.checkList()->checkedIds(), QList<int>{4});
     }
 
     void radioButtonSelectionReportsTheChosenId()

@@ -13,6 +13,14 @@ void click(const QWidget *parent, const QString &button)
         found->click();
 }
 
+void clickRow(QAbstractItemView *view, int row)
+{
+    view->scrollTo(view->model()->index(row, 0));
+    const QRect line = view->visualRect(view->model()->index(row, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      QPoint(line.left() + line.width() / 2, line.center().y()));
+}
+
 QString labelText(const QWidget *parent, const QString &label)
 {
     const QLabel *found = child<QLabel>(parent, label);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QLabel>
 #include <QStringList>
@@ -41,6 +42,9 @@ template <class Child> Child *child(const QWidget *parent, const QString &name)
 // updated yet after a screen showed or hid parts of itself.
 void click(const QWidget *parent, const QString &button);
 QString labelText(const QWidget *parent, const QString &label);
+
+// A mouse click on the text of a list's row, as a user aims at it.
+void clickRow(QAbstractItemView *view, int row);
 
 // The visible top-level windows of this class, in no particular order.
 template <class Window> QList<Window *> openWindows()
