@@ -3,6 +3,7 @@
 // API doing the same reading or writing in the same run; then the peak memory.
 #include "bench/benchclock.h"
 #include "bench/editorbank.h"
+#include "bench/peakmemory.h"
 #include "bench/sqlitefloor.h"
 #include "editor/model/bankcsvexport.h"
 #include "editor/model/banksaver.h"
@@ -15,10 +16,6 @@
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTextStream>
-
-#ifdef Q_OS_UNIX
-#include <sys/resource.h>
-#endif
 
 namespace {
 
@@ -45,17 +42,6 @@ qint64 readBankThroughQt(const QSqlDatabase &db)
         }
     }
     return characters;
-}
-
-long peakMemoryKiB()
-{
-#ifdef Q_OS_UNIX
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-#else
-    return -1;
-#endif
 }
 
 } // namespace

@@ -1,6 +1,14 @@
-// Import and export of 2,000 quiz CSV questions, against inserting and reading the same rows with the
-// sqlite3 C API in the same run.
+// The quiz application's CSV import (as --import-csv runs it) and export on a bank of 100,000 questions in
+// 200 categories, each run in a process of its own so that its peak memory is its own. The floors, in
+// the same run and alternating with them:
+// - import: the file read whole into memory and the same rows inserted with the sqlite3 C API in one
+//   transaction;
+// - export: every row of the bank tables read with the sqlite3 C API and its texts written to a file;
+//   and the same done through QtSql (QSqlQuery::value for each column), what any QtSql program pays.
+// Usage: bench_quizcsv [questions]
 #include "bench/benchclock.h"
+#include "bench/peakmemory.h"
+#include "bench/quizbank.h"
 #include "bench/sqlitefloor.h"
 #include "quiz/core/databaselumoraapp.h"
 #include "quiz/core/databaseprovisioning.h"
@@ -11,78 +19,139 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <algorithm>
+
 namespace {
 
-constexpr int questionCount = 2000;
-constexpr int categoryCount = 20;
+constexpr int categoryCount = 200;
+const QString csvName = QStringLiteral("questions.csv");
+const QString exportedBank = QStringLiteral("exported.sqlite");
 
-QString csvText()
-{
-    QString text;
-    for (int q = 0; q < questionCount; ++q) {
-        const int c = q % categoryCount;
-        text += QStringLiteral("Kategorie %1;Category %1;Kategooria %1\r\n").arg(c);
-        text += QStringLiteral("Frage %1?;Question %1?;Küsimus %1?\r\n").arg(q);
-        for (int a = 0; a < 4; ++a) {
-            text += QStringLiteral("Antwort %1;Answer %1;Vastus %1").arg(a);
-            if (a < 2)
-                text += QStringLiteral(";Weil %1;Because %1;Sest %1").arg(a);
-            text += QStringLiteral("\r\n");
-        }
-    }
-    return text;
-}
-
-// The same rows an import writes, inserted with prepared statements in one transaction.
-void insertFloor(const QString &path)
+// Every row of the bank tables, its columns separated by ";", written to a file; returns the bytes written.
+qint64 writeEveryRow(const QString &bankPath, const QString &csvPath)
 {
     sqlite3 *db = nullptr;
-    sqlite3_open(path.toUtf8().constData(), &db);
-    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    {
-        SqliteStatement category(db, "INSERT INTO category(category_id) VALUES(?)");
-        SqliteStatement categoryText(db, "INSERT INTO category_lang VALUES(?,?,?)");
-        SqliteStatement question(db, "INSERT INTO question VALUES(?,?)");
-        SqliteStatement questionText(db, "INSERT INTO question_lang VALUES(?,?,?)");
-        SqliteStatement answer(db, "INSERT INTO answer VALUES(?)");
-        SqliteStatement answerText(db, "INSERT INTO answer_lang VALUES(?,?,?,?)");
-        SqliteStatement link(db, "INSERT INTO question_answer VALUES(?,?,?)");
-        for (int c = 1; c <= categoryCount; ++c) {
-            category.bind(1, c).step();
-            for (int lang = 1; lang <= 3; ++lang)
-                categoryText.bind(1, c).bind(2, lang).bind(3, "Category " + QByteArray::number(c)).step();
-        }
-        int answerId = 0;
-        for (int q = 1; q <= questionCount; ++q) {
-            question.bind(1, q).bind(2, (q - 1) % categoryCount + 1).step();
-            for (int lang = 1; lang <= 3; ++lang)
-                questionText.bind(1, q).bind(2, lang).bind(3, "Question " + QByteArray::number(q)).step();
-            for (int a = 0; a < 4; ++a) {
-                answer.bind(1, ++answerId).step();
-                for (int lang = 1; lang <= 3; ++lang) {
-                    answerText.bind(1, answerId)
-                        .bind(2, lang)
-                        .bind(3, "Answer " + QByteArray::number(a))
-                        .bind(4, a < 2 ? "Because" : "")
-                        .step();
-                }
-                link.bind(1, answerId).bind(2, q).bind(3, a < 2 ? "true" : "false").step();
+    sqlite3_open(bankPath.toUtf8().constData(), &db);
+    QFile out(csvPath);
+    out.open(QIODevice::WriteOnly);
+    QByteArray line;
+    for (const char *table :
+         {"category_lang", "question", "question_lang", "question_answer", "answer_lang"}) {
+        sqlite3_stmt *statement = nullptr;
+        sqlite3_prepare_v2(db, (QByteArray("SELECT * FROM ") + table).constData(), -1, &statement, nullptr);
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            line.resize(0);
+            for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+                line += reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
+                line += ';';
             }
+            line += "\r\n";
+            out.write(line);
         }
+        sqlite3_finalize(statement);
     }
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(db);
+    return out.size();
 }
 
-// Every row of the bank tables read once, as an export has to.
-qint64 readFloor(const QString &path)
+// writeEveryRow through QtSql.
+qint64 writeEveryRowThroughQt(const QString &bankPath, const QString &csvPath)
 {
-    return readEveryRow(path,
-                        {"category_lang", "question", "question_lang", "question_answer", "answer_lang"});
+    qint64 written = 0;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("floor"));
+        db.setDatabaseName(bankPath);
+        db.open();
+        QFile out(csvPath);
+        out.open(QIODevice::WriteOnly);
+        QTextStream stream(&out);
+        QString line;
+        for (const char *table :
+             {"category_lang", "question", "question_lang", "question_answer", "answer_lang"}) {
+            QSqlQuery query(db);
+            query.setForwardOnly(true);
+            query.exec(QStringLiteral("SELECT * FROM ") + QLatin1String(table));
+            const int columns = query.record().count();
+            while (query.next()) {
+                line.resize(0);
+                for (int column = 0; column < columns; ++column)
+                    line += query.value(column).toString() + QLatin1Char(';');
+                line += QLatin1String("\r\n");
+                stream << line;
+            }
+        }
+        stream.flush();
+        written = out.size();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("floor"));
+    return written;
+}
+
+// One side of a pair, run inside a child process in the benchmark's folder; prints "ms peakKiB".
+int runSide(const QString &side, int questions)
+{
+    if (side.startsWith(QLatin1String("import"))) {
+        QFile::remove(DatabaseLumoraApp::fileName);
+        provisionDatabaseFile();
+    }
+    QElapsedTimer timer;
+    timer.start();
+    if (side == QLatin1String("import")) {
+        const QuizCsvReader::Result read = QuizCsvReader::read({csvName});
+        DatabaseLumoraApp database;
+        if (!read.accepted() || !importQuestions(database, read.questions).isEmpty())
+            return 1;
+    } else if (side == QLatin1String("importFloor")) {
+        QFile csv(csvName);
+        csv.open(QIODevice::ReadOnly);
+        const QByteArray bytes = csv.readAll();
+        QuizBank::insertBank(DatabaseLumoraApp::fileName, questions, categoryCount);
+        if (bytes.isEmpty())
+            return 1;
+    } else if (side == QLatin1String("export")) {
+        QFile::copy(exportedBank, DatabaseLumoraApp::fileName);
+        DatabaseLumoraApp database;
+        if (!QuizCsvWriter::exportAll(QStringLiteral("export.csv"), database).isEmpty())
+            return 1;
+    } else if (side == QLatin1String("exportFloorQt")) {
+        if (writeEveryRowThroughQt(exportedBank, QStringLiteral("floor.csv")) == 0)
+            return 1;
+    } else if (writeEveryRow(exportedBank, QStringLiteral("floor.csv")) == 0) {
+        return 1;
+    }
+    QTextStream(stdout) << timer.nsecsElapsed() / 1e6 << ' ' << peakMemoryKiB() << Qt::endl;
+    return 0;
+}
+
+struct Measured
+{
+    double ms = 1e300;
+    double peakMiB = 1e300;
+};
+
+void runChild(const QString &side, int questions, const QString &folder, Measured &best)
+{
+    QProcess child;
+    child.setWorkingDirectory(folder);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--side"), side, QString::number(questions)});
+    child.waitForFinished(-1);
+    const QStringList figures = QString::fromLatin1(child.readAllStandardOutput()).split(QLatin1Char(' '));
+    if (child.exitCode() != 0 || figures.size() != 2) {
+        QTextStream(stderr) << side << " failed: " << child.readAllStandardError() << Qt::endl;
+        std::exit(1);
+    }
+    best.ms = std::min(best.ms, figures.at(0).toDouble());
+    best.peakMiB = std::min(best.peakMiB, figures.at(1).toDouble() / 1024);
 }
 
 } // namespace
@@ -91,45 +160,40 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     initQuizResources();
-    QTemporaryDir dir;
-    QDir::setCurrent(dir.path());
-    QTextStream out(stdout);
+    const QStringList arguments = app.arguments();
+    if (arguments.size() == 4 && arguments.at(1) == QLatin1String("--side"))
+        return runSide(arguments.at(2), arguments.at(3).toInt());
+    const int questions = arguments.size() > 1 ? arguments.at(1).toInt() : 100000;
 
-    QFile csv(QStringLiteral("questions.csv"));
+    QTemporaryDir dir;
+    QFile csv(dir.filePath(csvName));
     csv.open(QIODevice::WriteOnly);
-    csv.write(csvText().toUtf8());
+    csv.write(QuizBank::quizCsv(questions, categoryCount));
     csv.close();
 
-    auto freshDatabase = [] {
-        QFile::remove(DatabaseLumoraApp::fileName);
-        provisionDatabaseFile();
-    };
-    const double importFloor = bestOfMs(3, freshDatabase, [] { insertFloor(DatabaseLumoraApp::fileName); });
-    const double importMs = bestOfMs(3, freshDatabase, [] {
-        DatabaseLumoraApp database;
-        const QuizCsvReader::Result read = QuizCsvReader::read({QStringLiteral("questions.csv")});
-        importQuestions(database, QuizCsvReader::split(read.lines));
-    });
+    constexpr int rounds = 3;
+    Measured import, importFloor, exportSide, exportFloor, exportFloorQt;
+    for (int round = 0; round < rounds; ++round) {
+        runChild(QStringLiteral("importFloor"), questions, dir.path(), importFloor);
+        runChild(QStringLiteral("import"), questions, dir.path(), import);
+    }
+    QFile::copy(dir.filePath(DatabaseLumoraApp::fileName), dir.filePath(exportedBank));
+    for (int round = 0; round < rounds; ++round) {
+        runChild(QStringLiteral("exportFloor"), questions, dir.path(), exportFloor);
+        runChild(QStringLiteral("export"), questions, dir.path(), exportSide);
+        runChild(QStringLiteral("exportFloorQt"), questions, dir.path(), exportFloorQt);
+    }
 
-    qint64 checksum = 0;
-    const double exportFloor = bestOfMs(
-        3, [] {}, [&] { checksum += readFloor(DatabaseLumoraApp::fileName); });
-    const double exportMs = bestOfMs(
-        3, [] {},
-        [] {
-            DatabaseLumoraApp database;
-            QuizCsvWriter::write(QStringLiteral("export.csv"), QuizCsvWriter::text(database));
-        });
-
-    out << "quiz CSV, " << questionCount << " questions (best of 3, floor = sqlite3 C API in the same run)\n";
-    out << QStringLiteral("  import: %1 ms, floor %2 ms, ratio %3\n")
-               .arg(importMs, 0, 'f', 1)
-               .arg(importFloor, 0, 'f', 1)
-               .arg(importMs / importFloor, 0, 'f', 2);
-    out << QStringLiteral("  export: %1 ms, floor %2 ms, ratio %3\n")
-               .arg(exportMs, 0, 'f', 1)
-               .arg(exportFloor, 0, 'f', 1)
-               .arg(exportMs / exportFloor, 0, 'f', 2);
-    out << "  (rows read by the floor: " << checksum << " bytes)\n";
+    QTextStream out(stdout);
+    out << "quiz CSV, " << questions << " questions in " << categoryCount << " categories, file "
+        << QString::number(csv.size() / 1048576.0, 'f', 1) << " MiB (best of " << rounds
+        << ", each side in its own process, alternating with its floor)\n";
+    out << ratioLine(QStringLiteral("import"), import.ms, importFloor.ms);
+    out << ratioLine(QStringLiteral("export"), exportSide.ms, exportFloor.ms);
+    out << ratioLine(QStringLiteral("export against the QtSql floor"), exportSide.ms, exportFloorQt.ms);
+    out << QStringLiteral("  import peak memory: %1 MiB, floor %2 MiB, ratio %3\n")
+               .arg(import.peakMiB, 0, 'f', 1)
+               .arg(importFloor.peakMiB, 0, 'f', 1)
+               .arg(import.peakMiB / importFloor.peakMiB, 0, 'f', 2);
     return 0;
 }

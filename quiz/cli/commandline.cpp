@@ -108,11 +108,11 @@ int CommandLine::importFiles(const QStringList &fileNames)
         return fail(read.describe());
     warnAboutProvisioning();
     DatabaseLumoraApp database;
-    const QString failure = importQuestions(database, QuizCsvReader::split(read.lines));
+    const QString failure = importQuestions(database, read.questions);
     if (!failure.isEmpty())
         return fail(QStringLiteral("nothing was imported: %1").arg(failure));
-    out() << "Imported " << read.questionCount << " question(s) from " << fileNames.size() << " file(s) into "
-          << DatabaseLumoraApp::shownPath() << Qt::endl;
+    out() << "Imported " << read.questions.size() << " question(s) from " << fileNames.size()
+          << " file(s) into " << DatabaseLumoraApp::shownPath() << Qt::endl;
     return 0;
 }
 

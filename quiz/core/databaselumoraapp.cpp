@@ -515,54 +515,72 @@ void DatabaseLumoraApp::deleteAnswer(int answerId)
     run(QStringLiteral("DELETE FROM answer_lang WHERE answer_id = ?"), {answerId});
 }
 
-DatabaseLumoraApp::AllQuestions DatabaseLumoraApp::getAllQuestions() const
+QString DatabaseLumoraApp::forEachQuestion(const std::function<void(const QuestionTexts &)> &visit) const
 {
-    AllQuestions all;
-    // A read that fails, or stops halfway, leaves its message; the rest is read anyway.
-    auto noteFailure = [&all](const QSqlQuery &query) {
-        if (all.failure.isEmpty() && (!query.isActive() || query.lastError().isValid()))
-            all.failure = query.lastError().text();
-    };
+    QHash<int, QStringList> categoryNames;
+    QSqlQuery &categories = run(
+        QStringLiteral("SELECT category_id, category_text FROM category_lang ORDER BY category_id, lang_id"));
+    while (categories.next())
+        categoryNames[categories.value(0).toInt()].append(textOrEmpty(categories.value(1)));
+    QString failure = categories.lastError().isValid() || !categories.isActive()
+                          ? categories.lastError().text()
+                          : QString();
+    categories.finish();
+    if (!failure.isEmpty())
+        return failure;
+
+    // Three reads in question id order, walked side by side; rows of questions that no longer exist
+    // are passed over.
     QSqlQuery &questions =
         run(QStringLiteral("SELECT question_id, category_id FROM question ORDER BY question_id ASC"));
+    QSqlQuery &texts = run(
+        QStringLiteral("SELECT question_id, question_text FROM question_lang ORDER BY question_id, lang_id"));
+    QSqlQuery &answers =
+        run(QStringLiteral("SELECT qa.question_id, qa.answer_id, "
+                           "CASE qa.is_True WHEN 'true' THEN 1 WHEN 'false' THEN 2 ELSE 0 END, "
+                           "CASE WHEN al.lang_id IS NULL THEN NULL ELSE ifnull(al.answer_text, '') END, "
+                           "al.explanation_text "
+                           "FROM question_answer qa LEFT JOIN answer_lang al ON al.answer_id = qa.answer_id "
+                           "ORDER BY qa.question_id, qa.answer_id, al.lang_id"));
+    bool textLeft = texts.next();
+    bool answerLeft = answers.next();
+    QuestionTexts question;
     while (questions.next()) {
-        all.questionIds.append(questions.value(0).toInt());
-        all.categoryIds.insert(questions.value(0).toInt(), questions.value(1).toInt());
-    }
-    noteFailure(questions);
-    questions.finish();
-
-    auto readTexts = [this, &noteFailure](const QString &statement, QHash<int, QStringList> &texts,
-                                          QHash<int, QStringList> *explanations = nullptr) {
-        QSqlQuery &query = run(statement);
-        while (query.next()) {
-            texts[query.value(0).toInt()].append(textOrEmpty(query.value(1)));
-            if (explanations)
-                (*explanations)[query.value(0).toInt()].append(textOrEmpty(query.value(2)));
+        const int questionId = questions.value(0).toInt();
+        question.categoryNames = categoryNames.value(questions.value(1).toInt());
+        question.questionTexts.clear();
+        for (; textLeft && texts.value(0).toInt() <= questionId; textLeft = texts.next()) {
+            if (texts.value(0).toInt() == questionId)
+                question.questionTexts.append(textOrEmpty(texts.value(1)));
         }
-        noteFailure(query);
-        query.finish();
-    };
-    readTexts(
-        QStringLiteral("SELECT category_id, category_text FROM category_lang ORDER BY category_id, lang_id"),
-        all.categoryNames);
-    readTexts(
-        QStringLiteral("SELECT question_id, question_text FROM question_lang ORDER BY question_id, lang_id"),
-        all.questionTexts);
-    readTexts(QStringLiteral("SELECT answer_id, answer_text, explanation_text FROM answer_lang "
-                             "ORDER BY answer_id, lang_id"),
-              all.answerTexts, &all.explanationTexts);
-
-    QSqlQuery &links =
-        run(QStringLiteral("SELECT question_id, answer_id, is_True = 'true', is_True = 'false' "
-                           "FROM question_answer ORDER BY question_id, answer_id"));
-    while (links.next()) {
-        if (links.value(2).toBool())
-            all.trueAnswerIds[links.value(0).toInt()].append(links.value(1).toInt());
-        else if (links.value(3).toBool())
-            all.falseAnswerIds[links.value(0).toInt()].append(links.value(1).toInt());
+        QList<QuestionTexts::Answer> right;
+        QList<QuestionTexts::Answer> wrong;
+        int answerId = -1;
+        QList<QuestionTexts::Answer> *group = nullptr;
+        for (; answerLeft && answers.value(0).toInt() <= questionId; answerLeft = answers.next()) {
+            if (answers.value(0).toInt() != questionId)
+                continue;
+            if (answers.value(1).toInt() != answerId) {
+                answerId = answers.value(1).toInt();
+                // A truth value that is neither text leaves the answer out.
+                const int truth = answers.value(2).toInt();
+                group = truth == 1 ? &right : truth == 2 ? &wrong : nullptr;
+                if (group)
+                    group->append(QuestionTexts::Answer());
+            }
+            const QVariant text = answers.value(3); // NULL: the answer has no text at all
+            if (group && !text.isNull()) {
+                group->last().texts.append(text.toString());
+                group->last().explanations.append(textOrEmpty(answers.value(4)));
+            }
+        }
+        question.answers = right + wrong;
+        visit(question);
     }
-    noteFailure(links);
-    links.finish();
-    return all;
+    for (QSqlQuery *query : {&questions, &texts, &answers}) {
+        if (failure.isEmpty() && (!query->isActive() || query->lastError().isValid()))
+            failure = query->lastError().text();
+        query->finish();
+    }
+    return failure;
 }

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <functional>
 #include <memory>
 
 class TransactionGuard;
@@ -101,21 +102,21 @@ public:
     QStringList getExplanationTextsToAnswerId(int answerId) const;
     void deleteAnswer(int answerId);
 
-    // Every question with its texts, read with one query per table for an export of the whole bank.
-    // Each list holds what the single reads above return, in their order.
-    struct AllQuestions
+    // A question with every text of it, by language id, as an export of the whole bank writes it.
+    struct QuestionTexts
     {
-        QList<int> questionIds;
-        QHash<int, int> categoryIds;
-        QHash<int, QStringList> categoryNames;
-        QHash<int, QStringList> questionTexts;
-        QHash<int, QList<int>> trueAnswerIds;
-        QHash<int, QList<int>> falseAnswerIds;
-        QHash<int, QStringList> answerTexts;
-        QHash<int, QStringList> explanationTexts;
-        QString failure; // SQLite's message of the first read that failed; empty when all was read
+        struct Answer
+        {
+            QStringList texts;
+            QStringList explanations; // one per text
+        };
+        QStringList categoryNames;
+        QStringList questionTexts;
+        QList<Answer> answers; // the right ones first, each group in id order
     };
-    AllQuestions getAllQuestions() const;
+    // Hands every question to visit in id order, holding one at a time: four reads however large the bank
+    // is. Returns SQLite's message of the first read that failed, or an empty text when all was read.
+    QString forEachQuestion(const std::function<void(const QuestionTexts &)> &visit) const;
 
 private:
     // Runs a statement prepared once per connection; the caller reads it, then it is finished.

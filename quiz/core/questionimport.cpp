@@ -28,27 +28,31 @@ QString importQuestions(DatabaseLumoraApp &database, const QList<QuizCsvQuestion
     // are created anew, one for each distinct set of names.
     const bool knownLanguage = languageIndex >= 0 && languageIndex < 3;
     QHash<QString, int> categories = knownLanguage ? categoriesByName(database) : QHash<QString, int>();
-    for (const QuizCsvQuestion &question : questions) {
-        const QString wantedName = knownLanguage ? question.categoryNames.value(languageIndex)
-                                                 : question.categoryNames.join(QChar(0x1f));
+    for (const QuizCsvQuestion &read : questions) {
+        const QuizCsvQuestion::Texts question = read.texts();
+        const QStringList &categoryNames = question.categoryNames;
+        const QString wantedName =
+            knownLanguage ? categoryNames.value(languageIndex) : categoryNames.join(QChar(0x1f));
         int categoryId = categories.value(wantedName, 0);
         if (categoryId == 0) {
             categoryId = database.addCategory();
-            for (int language = 0; language < question.categoryNames.size(); ++language)
-                database.setCategoryText(language + 1, categoryId, question.categoryNames.at(language));
+            for (int language = 0; language < categoryNames.size(); ++language)
+                database.setCategoryText(language + 1, categoryId, categoryNames.at(language));
             categories.insert(wantedName, categoryId);
         }
 
         const int questionId = database.addQuestion(categoryId);
-        for (int language = 0; language < question.questionTexts.size(); ++language)
-            database.setQuestionText(language + 1, questionId, question.questionTexts.at(language));
-        for (int answer = 0; answer < question.answerTexts.size(); ++answer) {
+        const QStringList &questionTexts = question.questionTexts;
+        for (int language = 0; language < questionTexts.size(); ++language)
+            database.setQuestionText(language + 1, questionId, questionTexts.at(language));
+        for (int answer = 0; answer < QuizCsvQuestion::answerCount; ++answer) {
             const int answerId = database.addAnswer();
-            for (int language = 0; language < question.answerTexts.at(answer).size(); ++language) {
-                database.setAnswerText(language + 1, answerId, question.answerTexts.at(answer).at(language),
-                                       question.explanations.at(answer).at(language));
-            }
-            database.setQuestionAnswer(answerId, questionId, question.isAnswerTrue(answer));
+            const QStringList &answerTexts = question.answerTexts.at(answer);
+            const QStringList &explanations = question.explanations.at(answer);
+            for (int language = 0; language < answerTexts.size(); ++language)
+                database.setAnswerText(language + 1, answerId, answerTexts.at(language),
+                                       explanations.at(language));
+            database.setQuestionAnswer(answerId, questionId, question.rightAnswers.at(answer));
         }
     }
     return database.finishWrites();

@@ -5,26 +5,104 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QTextCodec>
+#include <QVector>
+
+#include <functional>
 
 namespace {
 
-constexpr int linesPerQuestion = 6;
 constexpr int languages = 3;
 
 // Lines end at LF; a CR right before it is dropped, a lone CR stays part of the line.
-QStringList textLines(const QString &text)
+void dropLineEnd(QString &line)
 {
-    QStringList lines = text.split(QLatin1Char('\n'));
+    if (line.endsWith(QLatin1Char('\n')))
+        line.chop(1);
+    if (line.endsWith(QLatin1Char('\r')))
+        line.chop(1);
+}
+
+using LineSink = std::function<bool(const QString &line)>; // false stops the reading
+
+// A text marked as UTF-16 or UTF-32 is decoded whole; its line ends are no single bytes.
+void readMarkedUnicode(QFile &file, const LineSink &sink)
+{
+    QStringList lines = TextDecoding::decodeLocalText(file.readAll()).split(QLatin1Char('\n'));
     if (lines.last().isEmpty())
         lines.removeLast();
     for (QString &line : lines) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
+        dropLineEnd(line);
+        if (!sink(line))
+            return;
     }
-    return lines;
+}
+
+// Any other text a line at a time, in the encoding decodeLocalText would choose for the whole.
+// Returns false when the codec turned out wrong and the reading must start again with another.
+bool readEightBit(QFile &file, QTextCodec *codec, bool strict, const LineSink &sink)
+{
+    file.seek(0);
+    bool first = true;
+    while (!file.atEnd()) {
+        const QByteArray bytes = file.readLine();
+        QTextCodec::ConverterState state(first ? QTextCodec::DefaultConversion : QTextCodec::IgnoreHeader);
+        QString line = codec->toUnicode(bytes.constData(), bytes.size(), &state);
+        if (strict && (state.invalidChars != 0 || state.remainingChars != 0))
+            return false;
+        if (first && line.startsWith(QChar::ByteOrderMark))
+            line.remove(0, 1);
+        first = false;
+        dropLineEnd(line);
+        if (!sink(line))
+            return true;
+    }
+    return true;
 }
 
 } // namespace
+
+QuizCsvQuestion::QuizCsvQuestion(const QByteArray &text, int start, int end)
+    : fileText(text), start(start), end(end)
+{}
+
+QuizCsvQuestion::Texts QuizCsvQuestion::texts() const
+{
+    // Three fields of a line from the given one on; a missing one is an empty text.
+    auto threeFrom = [](const QStringList &fields, int first) {
+        QStringList three;
+        for (int language = 0; language < languages; ++language)
+            three.append(fields.value(first + language, QStringLiteral("")));
+        return three;
+    };
+    Texts texts;
+    int lineStart = start;
+    for (int line = 0; line < lineCount; ++line) {
+        int lineEnd = fileText.indexOf('\n', lineStart);
+        if (lineEnd < 0 || lineEnd > end)
+            lineEnd = end;
+        const QStringList fields =
+            QuizCsvReader::fields(QString::fromUtf8(fileText.constData() + lineStart, lineEnd - lineStart));
+        lineStart = lineEnd + 1;
+        if (line == 0) {
+            texts.categoryNames = threeFrom(fields, 0);
+        } else if (line == 1) {
+            texts.questionTexts = threeFrom(fields, 0);
+        } else {
+            texts.answerTexts.append(threeFrom(fields, 0));
+            texts.explanations.append(threeFrom(fields, languages));
+            texts.rightAnswers.append(fields.size() == 2 * languages);
+        }
+    }
+    return texts;
+}
+
+QString QuizCsvQuestion::text() const
+{
+    return QString::fromUtf8(fileText.constData() + start, end - start)
+               .replace(QLatin1Char('\n'), QStringLiteral("\r\n")) +
+           QStringLiteral("\r\n");
+}
 
 QStringList QuizCsvReader::fields(const QString &line)
 {
@@ -49,42 +127,79 @@ QuizCsvReader::Result QuizCsvReader::read(const QStringList &fileNames)
             result.detail = QString::number((file.size() + 1024 * 1024 - 1) / (1024 * 1024)); // rounded up
             return result;
         }
-        const QByteArray bytes = file.readAll();
-        if (const int damagedLine = TextDecoding::damagedUtf8Line(bytes); damagedLine > 0) {
-            result.outcome = Outcome::DamagedText;
-            result.lineNumber = damagedLine;
-            return result;
-        }
-        const QStringList lines = textLines(TextDecoding::decodeLocalText(bytes));
-        QList<int> acceptedLineNumbers;
-        for (int i = 0; i < lines.size(); ++i) {
-            const int fieldCount = fields(lines.at(i)).size();
+
+        // The accepted lines of the file, and where each whole question starts in them.
+        QByteArray accepted;
+        accepted.reserve(int(file.size()));
+        QVector<int> questionStarts;
+        int pending = 0; // lines of the question being read
+        int pendingFirstLine = 0;
+        int lineNumber = 0;
+        const LineSink acceptLine = [&](const QString &line) {
+            ++lineNumber;
+            const int fieldCount = fields(line).size();
             if (fieldCount == 0)
-                continue;
+                return true;
             if (fieldCount != 3 && fieldCount != 6) {
                 result.outcome = Outcome::WrongFieldCount;
-                result.lineNumber = i + 1;
+                result.lineNumber = lineNumber;
                 result.detail = QString::number(fieldCount);
+                return false;
+            }
+            if (pending == 0) {
+                pendingFirstLine = lineNumber;
+                questionStarts.append(accepted.size());
+            }
+            accepted += line.toUtf8();
+            accepted += '\n';
+            pending = (pending + 1) % QuizCsvQuestion::lineCount;
+            return true;
+        };
+        auto restart = [&] {
+            accepted.resize(0);
+            questionStarts.clear();
+            pending = 0;
+            lineNumber = 0;
+        };
+
+        QTextCodec *marked = QTextCodec::codecForUtfText(file.peek(4), nullptr);
+        if (marked && marked->mibEnum() != 106) {
+            readMarkedUnicode(file, acceptLine);
+        } else {
+            // A first pass finds damage before anything is kept; it reads a line at a time.
+            TextDecoding::Utf8LineCheck check;
+            while (!file.atEnd())
+                check.addLine(file.readLine());
+            if (const int damagedLine = check.damagedLine(); damagedLine > 0) {
+                result.outcome = Outcome::DamagedText;
+                result.lineNumber = damagedLine;
                 return result;
             }
-            result.lines.append(lines.at(i));
-            acceptedLineNumbers.append(i + 1);
+            QTextCodec *codec = marked ? marked : TextDecoding::codecWithoutMark(true);
+            const bool strict = !marked && codec->mibEnum() == 106;
+            if (!readEightBit(file, codec, strict, acceptLine)) {
+                restart();
+                readEightBit(file, TextDecoding::codecWithoutMark(false), false, acceptLine);
+            }
         }
-        const int leftOver = result.lines.size() % linesPerQuestion;
-        if (leftOver != 0) {
+        if (result.outcome == Outcome::WrongFieldCount)
+            return result;
+        if (pending != 0) {
             result.outcome = Outcome::IncompleteQuestion;
             // Earlier files held whole questions, so the cut question starts in this one.
-            result.lineNumber = acceptedLineNumbers.value(acceptedLineNumbers.size() - leftOver);
-            result.detail = QString::number(leftOver);
+            result.lineNumber = pendingFirstLine;
+            result.detail = QString::number(pending);
             return result;
         }
-        result.questionCount = result.lines.size() / linesPerQuestion;
+        questionStarts.append(accepted.size());
+        for (int i = 0; i + 1 < questionStarts.size(); ++i)
+            result.questions.append(
+                QuizCsvQuestion(accepted, questionStarts.at(i), questionStarts.at(i + 1) - 1));
     }
     result.outcome = Outcome::Accepted;
     result.fileName.clear();
     return result;
 }
-
 QString QuizCsvReader::Result::describe() const
 {
     const QString file = QDir::toNativeSeparators(fileName);
@@ -121,32 +236,4 @@ QString QuizCsvReader::Result::describe() const
             .arg(detail);
     }
     return QString();
-}
-
-QList<QuizCsvQuestion> QuizCsvReader::split(const QStringList &lines)
-{
-    QList<QuizCsvQuestion> questions;
-    for (int first = 0; first + linesPerQuestion <= lines.size(); first += linesPerQuestion) {
-        QuizCsvQuestion question;
-        const QStringList category = fields(lines.at(first));
-        const QStringList text = fields(lines.at(first + 1));
-        for (int language = 0; language < languages; ++language) {
-            question.categoryNames.append(category.at(language));
-            question.questionTexts.append(text.at(language));
-        }
-        for (int answer = 0; answer < QuizCsvQuestion::answerCount; ++answer) {
-            const QStringList answerFields = fields(lines.at(first + 2 + answer));
-            const bool explained = answerFields.size() == 6;
-            QStringList texts;
-            QStringList explanations;
-            for (int language = 0; language < languages; ++language) {
-                texts.append(answerFields.at(language));
-                explanations.append(explained ? answerFields.at(language + languages) : QStringLiteral(""));
-            }
-            question.answerTexts.append(texts);
-            question.explanations.append(explanations);
-        }
-        questions.append(question);
-    }
-    return questions;
 }

@@ -1,20 +1,39 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-// One question of a quiz CSV file: every list holds the German, English and Estonian text.
-struct QuizCsvQuestion
+// One question of a quiz CSV file: its six lines, kept as UTF-8 in one block shared by every question of
+// the file until the question is stored, so that a file of 100,000 questions costs about its own size.
+// Every list holds the German, English and Estonian text.
+class QuizCsvQuestion
 {
+public:
     static constexpr int answerCount = 4;
+    static constexpr int lineCount = 2 + answerCount;
 
-    QStringList categoryNames;
-    QStringList questionTexts;
-    QList<QStringList> answerTexts;  // answerCount entries
-    QList<QStringList> explanations; // answerCount entries; empty texts for a wrong answer
+    // The six lines stand in text from start up to end, separated by LF.
+    QuizCsvQuestion(const QByteArray &text, int start, int end);
 
-    bool isAnswerTrue(int answer) const { return !explanations.at(answer).value(0).isEmpty(); }
+    struct Texts
+    {
+        QStringList categoryNames;
+        QStringList questionTexts;
+        QList<QStringList> answerTexts;  // answerCount entries
+        QList<QStringList> explanations; // answerCount entries; empty texts for a wrong answer
+        QList<bool> rightAnswers;        // answerCount entries
+    };
+    // The fields of the six lines, split once.
+    Texts texts() const;
+    // The six lines as read, each ending in CR LF.
+    QString text() const;
+
+private:
+    QByteArray fileText; // shared, not copied
+    int start;
+    int end;
 };
 
 // Reads quiz CSV files: six lines per question, fields separated by ";", empty fields dropped, each
@@ -33,15 +52,14 @@ public:
         TooLarge
     };
 
-    // Files are read whole: a larger one is refused by name instead of failing halfway.
+    // A larger file is refused by name instead of filling the memory.
     static constexpr qint64 largestFile = 256 * 1024 * 1024;
 
     struct Result
     {
         Outcome outcome = Outcome::NoFileChosen;
-        QStringList lines;     // accepted lines of all files, as read
-        int questionCount = 0; // after the last file that held whole questions
-        QString fileName;      // where reading stopped, unless accepted
+        QList<QuizCsvQuestion> questions; // of the files read whole, in file order
+        QString fileName;                 // where reading stopped, unless accepted
         int lineNumber = 0;
         QString detail; // field count or the system's reason
 
@@ -51,6 +69,5 @@ public:
     };
 
     static Result read(const QStringList &fileNames);
-    static QList<QuizCsvQuestion> split(const QStringList &lines);
     static QStringList fields(const QString &line);
 };

@@ -14,42 +14,69 @@ namespace {
 const QString separator = QStringLiteral(";");
 const QString lineEnd = QStringLiteral("\r\n");
 
-QString textOf(const DatabaseLumoraApp::AllQuestions &all)
+void appendQuestion(QString &text, const DatabaseLumoraApp::QuestionTexts &question)
 {
-    QString text;
-    for (int questionId : all.questionIds) {
-        text += all.categoryNames.value(all.categoryIds.value(questionId)).join(separator) + lineEnd;
-        text += all.questionTexts.value(questionId).join(separator) + lineEnd;
-        const QList<int> answerIds =
-            all.trueAnswerIds.value(questionId) + all.falseAnswerIds.value(questionId);
-        for (int answerId : answerIds) {
-            text += all.answerTexts.value(answerId).join(separator);
-            const QStringList explanations = all.explanationTexts.value(answerId);
-            if (!explanations.isEmpty())
-                text += separator + explanations.join(separator);
-            text += lineEnd;
-        }
+    text += question.categoryNames.join(separator) + lineEnd;
+    text += question.questionTexts.join(separator) + lineEnd;
+    for (const DatabaseLumoraApp::QuestionTexts::Answer &answer : question.answers) {
+        text += answer.texts.join(separator);
+        if (!answer.explanations.isEmpty())
+            text += separator + answer.explanations.join(separator);
+        text += lineEnd;
     }
-    return text;
+}
+
+QString cannotBeWritten(const QString &fileName, const QString &reason)
+{
+    return QCoreApplication::translate("QuizCsvWriter", "%1 cannot be written: %2")
+        .arg(QDir::toNativeSeparators(fileName), reason);
 }
 
 } // namespace
 
 QString text(const DatabaseLumoraApp &database)
 {
-    return textOf(database.getAllQuestions());
+    QString text;
+    database.forEachQuestion(
+        [&text](const DatabaseLumoraApp::QuestionTexts &question) { appendQuestion(text, question); });
+    return text;
 }
 
 QString exportAll(const QString &fileName, const DatabaseLumoraApp &database)
 {
-    const DatabaseLumoraApp::AllQuestions all = database.getAllQuestions();
-    if (!all.failure.isEmpty()) {
+    QSaveFile file(fileName);
+    file.setDirectWriteFallback(true);
+    QTextStream stream;
+    // Opened once the reads have started well, so that a bank that cannot be read leaves the file
+    // untouched even where it has to be written in place.
+    auto opened = [&] {
+        if (!file.isOpen() && file.open(QIODevice::WriteOnly))
+            stream.setDevice(&file);
+        return file.isOpen();
+    };
+    // Written as read, a question at a time: the bank is never held whole.
+    QString lines;
+    const QString failure = database.forEachQuestion([&](const DatabaseLumoraApp::QuestionTexts &question) {
+        lines.resize(0);
+        appendQuestion(lines, question);
+        if (opened())
+            stream << lines;
+    });
+    if (!failure.isEmpty()) {
+        if (file.isOpen())
+            file.cancelWriting();
         return QCoreApplication::translate("QuizCsvWriter",
                                            "The questions cannot be read, so nothing was exported and %1 was "
                                            "left as it was. %2")
-            .arg(QDir::toNativeSeparators(fileName), all.failure);
+            .arg(QDir::toNativeSeparators(fileName), failure);
     }
-    return write(fileName, textOf(all));
+    if (!opened())
+        return cannotBeWritten(fileName, file.errorString());
+    stream << '\n';
+    stream.flush();
+    if (stream.status() == QTextStream::Ok && file.commit())
+        return QString();
+    return cannotBeWritten(fileName, file.errorString());
 }
 
 QString write(const QString &fileName, const QString &text)
@@ -65,8 +92,7 @@ QString write(const QString &fileName, const QString &text)
         if (stream.status() == QTextStream::Ok && file.commit())
             return QString();
     }
-    return QCoreApplication::translate("QuizCsvWriter", "%1 cannot be written: %2")
-        .arg(QDir::toNativeSeparators(fileName), file.errorString());
+    return cannotBeWritten(fileName, file.errorString());
 }
 
 } // namespace QuizCsvWriter

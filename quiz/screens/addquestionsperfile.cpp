@@ -23,10 +23,10 @@ void AddQuestionsPerFile::openFileDialog()
 {
     fileNames =
         Dialogs::openFileNames(this, tr("Open file..."), QString(), QStringLiteral("CSV-file (*.csv)"));
-    acceptedLines.clear();
+    questions.clear();
     const QuizCsvReader::Result result = readCSVFiles();
     if (result.accepted()) {
-        splitLines();
+        questions = result.questions;
         showFileTexts();
         return;
     }
@@ -39,18 +39,12 @@ void AddQuestionsPerFile::openFileDialog()
 QuizCsvReader::Result AddQuestionsPerFile::readCSVFiles()
 {
     const QuizCsvReader::Result result = QuizCsvReader::read(fileNames);
-    acceptedLines = result.lines;
-    if (result.accepted() || result.questionCount > 0) {
-        ui.tlNumberOfQuestions->setText(QString::number(result.questionCount));
+    if (result.accepted() || result.questions.size() > 0) {
+        ui.tlNumberOfQuestions->setText(QString::number(result.questions.size()));
         ui.tlNumberOfQuestions->show();
         ui.tlNumberOfQuestionsText->show();
     }
     return result;
-}
-
-void AddQuestionsPerFile::splitLines()
-{
-    questions = QuizCsvReader::split(acceptedLines);
 }
 
 void AddQuestionsPerFile::showProblem(const QString &problem)
@@ -62,7 +56,10 @@ void AddQuestionsPerFile::showProblem(const QString &problem)
 
 void AddQuestionsPerFile::showFileTexts()
 {
-    ui.tlFileTexts->setText(acceptedLines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    QString texts;
+    for (const QuizCsvQuestion &question : qAsConst(questions))
+        texts += question.text();
+    ui.tlFileTexts->setText(texts);
     ui.tlFileTexts->show();
     for (QWidget *widget : QList<QWidget *>{ui.tlExplanation, ui.tlCSVTemplateImage, ui.tlFileIncorrect,
                                             ui.tlFileProblem, ui.pbOpenFile}) {

@@ -22,12 +22,10 @@ public slots:
 
 private:
     QuizCsvReader::Result readCSVFiles();
-    void splitLines();
     void showProblem(const QString &problem);
 
     Ui::AddQuestionsPerFile ui;
     Controller *controller;
     QStringList fileNames;
-    QStringList acceptedLines;
     QList<QuizCsvQuestion> questions;
 };

@@ -14,13 +14,13 @@
 #include "quiz/screens/quizevaluation.h"
 #include "quiz/screens/quizsettings.h"
 
-#include <QScrollArea>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStandardPaths>
 
 Controller::Controller(QWidget *parent) : QWidget(parent)

@@ -18,8 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     file.write(reinterpret_cast<const char *>(data), static_cast<qint64>(size));
     file.close();
     const QuizCsvReader::Result result = QuizCsvReader::read({path});
-    if (result.accepted())
-        QuizCsvReader::split(result.lines);
+    for (const QuizCsvQuestion &question : result.questions) {
+        question.text();
+        question.texts();
+    }
     result.describe();
     return 0;
 }

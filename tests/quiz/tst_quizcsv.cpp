@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTextCodec>
 
 #include <memory>
 
@@ -86,7 +87,7 @@ class TestQuizCsv : public QObject
         const QuizCsvReader::Result read = QuizCsvReader::read({writeFile(QStringLiteral("in.csv"), bytes)});
         if (!read.accepted())
             return read.describe();
-        return importQuestions(*db, QuizCsvReader::split(read.lines));
+        return importQuestions(*db, read.questions);
     }
 
     int count(const char *table)
@@ -142,6 +143,18 @@ private slots:
         QTest::newRow("Windows-1252 throughout")
             << QList<QByteArray>{QByteArray(four).replace("Maus", "M\xE4us")} << int(O::Accepted) << 1
             << QString();
+        QTest::newRow("UTF-8 with mark")
+            << QList<QByteArray>{"\xEF\xBB\xBF" + four} << int(O::Accepted) << 1 << QString();
+        QTest::newRow("UTF-16 with mark, 4 fields on line 3")
+            << QList<QByteArray>{QTextCodec::codecForName("UTF-16LE")
+                                     ->fromUnicode(
+                                         QChar(QChar::ByteOrderMark) +
+                                         QString::fromUtf8(QByteArray(four).replace("Kass", "Kass;Extra")))}
+            << int(O::WrongFieldCount) << 0 << "file0.csv, line 3: 4 fields";
+        // Well formed to the eye but no UTF-8 to the decoder: the whole file is read as Windows-1252.
+        QTest::newRow("overlong UTF-8 sequence")
+            << QList<QByteArray>{QByteArray(four).replace("Maus", "M\xC3\xA4us\xE0\x80\x80")}
+            << int(O::Accepted) << 1 << QString();
         QTest::newRow("nothing chosen")
             << QList<QByteArray>{} << int(O::NoFileChosen) << 0 << "No file was chosen.";
     }
@@ -157,10 +170,10 @@ private slots:
             names << writeFile(QStringLiteral("file%1.csv").arg(i), files.at(i));
         const QuizCsvReader::Result result = QuizCsvReader::read(names);
         QCOMPARE(int(result.outcome), outcome);
-        QCOMPARE(result.questionCount, questions);
+        QCOMPARE(result.questions.size(), questions);
         QVERIFY2(result.describe().startsWith(problem), qPrintable(result.describe()));
         if (result.accepted())
-            QCOMPARE(QuizCsvReader::split(result.lines).size(), questions);
+            QCOMPARE(result.questions.size(), questions);
     }
 
     void fileTooLargeToReadIsRefusedByName()
@@ -287,7 +300,7 @@ private slots:
     {
         const QuizCsvReader::Result read = QuizCsvReader::read({QStringLiteral(DEMO_QUESTIONS)});
         QVERIFY2(read.accepted(), qPrintable(read.describe()));
-        QCOMPARE(importQuestions(*db, QuizCsvReader::split(read.lines)), QString());
+        QCOMPARE(importQuestions(*db, read.questions), QString());
         QCOMPARE(db->getAllQuestionIds().size(), 30);
         QCOMPARE(db->getAllCategoryIds().size(), 4);
         QCOMPARE(db->getQuestionTextAt(1), QStringLiteral("What is the capital of Estonia?"));
