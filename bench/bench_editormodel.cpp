@@ -1,6 +1,7 @@
 // The editor's model on a bank of 1,000 categories x 10 questions x 4 answers in 3 languages: open and
 // load, save of the whole bank as new into an empty file, and the CSV export, each against the sqlite3 C
-// API doing the same reading or writing in the same run; then the peak memory.
+// API doing the same reading or writing in the same run; then the peak memory, and that of a save
+// against the loaded bank.
 #include "bench/benchclock.h"
 #include "bench/editorbank.h"
 #include "bench/peakmemory.h"
@@ -12,6 +13,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
@@ -44,11 +46,35 @@ qint64 readBankThroughQt(const QSqlDatabase &db)
     return characters;
 }
 
+// In a process of its own: how much memory the loaded bank takes, and how much the save of the whole
+// bank as new, with its reload, takes at its peak; both above what the process held before the bank
+// was loaded. Prints "loaded peak" in KiB.
+int measureSaveMemory(const QString &bankPath, const QString &emptyPath)
+{
+    Modell model;
+    model.openDatabase(emptyPath);
+    const long before = statusKiB("VmRSS");
+    model.openDatabase(bankPath);
+    const long loaded = statusKiB("VmRSS") - before;
+    QList<Category> categories = model.getUserDataBase()->categories;
+    model.openDatabase(emptyPath);
+    model.getUserDataBase()->categories = categories;
+    categories.clear();
+    markAllNew(model.getUserDataBase()->categories);
+    resetPeakMemory();
+    if (!model.saveChangesToDataBase())
+        return 1;
+    QTextStream(stdout) << loaded << ' ' << statusKiB("VmHWM") - before << Qt::endl;
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    if (app.arguments().size() == 4 && app.arguments().at(1) == QLatin1String("--save-memory"))
+        return measureSaveMemory(app.arguments().at(2), app.arguments().at(3));
     QTemporaryDir dir;
     QTextStream out(stdout);
     const QString bankPath = dir.filePath(QStringLiteral("bank.sqlite"));
@@ -113,6 +139,18 @@ int main(int argc, char *argv[])
     out << ratioLine(QStringLiteral("save as new (writes)"), saveMs, saveFloor);
     out << ratioLine(QStringLiteral("save as new + reload"), saveAndReloadMs, saveFloor + readFloor);
     out << ratioLine(QStringLiteral("CSV export"), exportMs, readFloor);
+    newEmptyFile();
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--save-memory"), bankPath, emptyPath});
+    child.waitForFinished(-1);
+    const QStringList memory = QString::fromLatin1(child.readAllStandardOutput()).simplified().split(' ');
+    out << QStringLiteral(
+               "  save as new + reload, peak memory above the empty model: %1 MiB, the loaded bank "
+               "%2 MiB, ratio %3\n")
+               .arg(memory.value(1).toDouble() / 1024, 0, 'f', 1)
+               .arg(memory.value(0).toDouble() / 1024, 0, 'f', 1)
+               .arg(memory.value(1).toDouble() / memory.value(0).toDouble(), 0, 'f', 2);
     out << QStringLiteral("  peak memory: %1 MiB (bank file %2 MiB, CSV %3 MiB)\n")
                .arg(peakMemoryKiB() / 1024.0, 0, 'f', 1)
                .arg(QFileInfo(bankPath).size() / 1048576.0, 0, 'f', 1)

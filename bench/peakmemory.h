@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QFile>
+#include <QString>
+
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
 #endif
@@ -14,4 +17,26 @@ inline long peakMemoryKiB()
 #else
     return -1;
 #endif
+}
+
+// A figure of /proc/self/status in KiB ("VmRSS" now, "VmHWM" the peak since the last reset); -1 where
+// there is none.
+inline long statusKiB(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(QByteArray(field) + ':'))
+            return line.mid(int(qstrlen(field)) + 1).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+// Starts a new peak ("VmHWM") at the present size, so that one step's peak can be read alone.
+inline void resetPeakMemory()
+{
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    if (clearRefs.open(QIODevice::WriteOnly))
+        clearRefs.write("5");
 }

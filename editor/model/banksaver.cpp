@@ -32,7 +32,7 @@ QString explanationText(const LanguageText *explanation)
 
 } // namespace
 
-QString BankSaver::save(UserDataBase &bank)
+QString BankSaver::save(const UserDataBase &bank)
 {
     TransactionGuard transaction(m_db, editorSqlLog());
     if (!transaction.isActive())
@@ -43,7 +43,7 @@ QString BankSaver::save(UserDataBase &bank)
         written = written && saveLanguage(language);
     for (const Category &category : qAsConst(bank.categories))
         written = written && deleteMarked(category);
-    for (Category &category : bank.categories)
+    for (const Category &category : bank.categories)
         written = written && writeChanges(category, bank.languages.size());
 
     m_statements.finishAll();
@@ -124,29 +124,32 @@ bool BankSaver::deleteElement(BankTable table, BankTable textTable, int id)
            run(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(rows.name, rows.columns.at(0)), {id});
 }
 
-bool BankSaver::writeChanges(Category &category, int languageCount)
+bool BankSaver::writeChanges(const Category &category, int languageCount)
 {
     if (category.state == Deleted)
         return true;
     if (category.state == Changed && languageCount >= category.texts.size() &&
         !updateTexts(BankTable::CategoryText, category.id, category.texts))
         return false;
-    if (category.state == New && !insertCategory(category))
+    int newCategoryId = 0;
+    if (category.state == New && !insertCategory(category, newCategoryId))
         return false;
 
-    for (Question &question : category.questions) {
+    for (const Question &question : category.questions) {
         if (question.state == Deleted)
             continue;
-        if (!question.owner)
-            question.owner = &category;
         if (question.state == Changed && !updateTexts(BankTable::QuestionText, question.id, question.texts))
             return false;
-        if (question.state == New && !insertQuestion(question))
+        int newQuestionId = 0;
+        if (question.state == New &&
+            !insertQuestion(question, category.state == New ? newCategoryId : question.categoryId,
+                            newQuestionId))
             return false;
-        for (Answer &answer : question.answers) {
+        for (const Answer &answer : question.answers) {
             if (answer.state == Changed && !updateAnswer(answer))
                 return false;
-            if (answer.state == New && !insertAnswer(answer))
+            if (answer.state == New &&
+                !insertAnswer(answer, question.state == New ? newQuestionId : answer.questionId))
                 return false;
         }
     }
@@ -217,39 +220,29 @@ bool BankSaver::updateAnswer(const Answer &answer)
         {truthText(answer.isTrue()), answer.id, answer.questionId});
 }
 
-bool BankSaver::insertCategory(Category &category)
+bool BankSaver::insertCategory(const Category &category, int &newId)
 {
-    int newId = 0;
-    if (!insertRow(QStringLiteral("INSERT INTO category (category_id) VALUES (NULL)"), {}, newId) ||
-        !insertTexts(BankTable::CategoryText, newId, category.texts))
-        return false;
-    category.setId(newId);
-    return true;
+    return insertRow(QStringLiteral("INSERT INTO category (category_id) VALUES (NULL)"), {}, newId) &&
+           insertTexts(BankTable::CategoryText, newId, category.texts);
 }
 
-bool BankSaver::insertQuestion(Question &question)
+bool BankSaver::insertQuestion(const Question &question, int categoryId, int &newId)
 {
-    int newId = 0;
-    if (!insertRow(QStringLiteral("INSERT INTO question (question_id, category_id) VALUES (NULL, ?)"),
-                   {question.categoryId}, newId) ||
-        !insertTexts(BankTable::QuestionText, newId, question.texts))
-        return false;
-    question.setId(newId);
-    question.syncAnswerIds();
-    return true;
+    return insertRow(QStringLiteral("INSERT INTO question (question_id, category_id) VALUES (NULL, ?)"),
+                     {categoryId}, newId) &&
+           insertTexts(BankTable::QuestionText, newId, question.texts);
 }
 
-bool BankSaver::insertAnswer(Answer &answer)
+bool BankSaver::insertAnswer(const Answer &answer, int questionId)
 {
     int newId = 0;
     if (!insertRow(QStringLiteral("INSERT INTO answer (answer_id) VALUES (NULL)"), {}, newId) ||
         !run(QStringLiteral("INSERT INTO question_answer (question_id, answer_id, is_True) VALUES (?, ?, ?)"),
-             {answer.questionId, newId, truthText(answer.isTrue())}))
+             {questionId, newId, truthText(answer.isTrue())}))
         return false;
     for (const LanguageText &text : answer.texts) {
         if (!insertAnswerText(newId, text, explanationText(explanationFor(answer, text.langId))))
             return false;
     }
-    answer.setId(newId);
     return true;
 }

@@ -17,23 +17,25 @@ class BankSaver
 public:
     explicit BankSaver(const QSqlDatabase &db) : m_db(db), m_statements(db, editorSqlLog()) {}
 
-    // Stamps new ids into the bank as it goes. Returns SQLite's message of the first failure, after
-    // which the file is rolled back to where it was; an empty text when everything was committed.
-    QString save(UserDataBase &bank);
+    // Reads the bank only: new rows get their ids from the file, and their children are written with
+    // them, but the bank keeps its old ids (a reload brings the new ones). Returns SQLite's message of
+    // the first failure, after which the file is rolled back to where it was; an empty text when
+    // everything was committed.
+    QString save(const UserDataBase &bank);
 
 private:
     bool saveLanguage(const languageType &language);
     bool deleteMarked(const Category &category);
-    bool writeChanges(Category &category, int languageCount);
+    bool writeChanges(const Category &category, int languageCount);
     bool deleteAnswer(const Answer &answer);
     bool deleteElement(BankTable table, BankTable textTable, int id);
     bool updateTexts(BankTable textTable, int id, const QList<LanguageText> &texts);
     bool insertTexts(BankTable textTable, int id, const QList<LanguageText> &texts);
     bool updateAnswer(const Answer &answer);
     bool insertAnswerText(int answerId, const LanguageText &text, const QString &explanation);
-    bool insertCategory(Category &category);
-    bool insertQuestion(Question &question);
-    bool insertAnswer(Answer &answer);
+    bool insertCategory(const Category &category, int &newId);
+    bool insertQuestion(const Question &question, int categoryId, int &newId);
+    bool insertAnswer(const Answer &answer, int questionId);
     bool run(const QString &statement, const QVariantList &values);
     bool insertRow(const QString &statement, const QVariantList &values, int &newId);
 

@@ -147,11 +147,10 @@ bool Modell::saveChangesToDataBase()
         emit saveFailed(tr("No database is open."));
         return false;
     }
-    // The save stamps new ids into the bank; on failure the bank goes back to exactly what it was.
-    const UserDataBase beforeSave = m_bank;
+    // The save only reads the bank, so a failed one leaves every edit as it was, and no copy of the
+    // bank is held alongside it.
     const QString failure = BankSaver(m_db).save(m_bank);
     if (!failure.isEmpty()) {
-        m_bank = beforeSave;
         emit saveFailed(tr("Nothing was saved; the file is unchanged. %1").arg(failure));
         return false;
     }
