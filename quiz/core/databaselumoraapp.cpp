@@ -1,5 +1,6 @@
 #include "quiz/core/databaselumoraapp.h"
 
+#include "common/core/sqlfailure.h"
 #include "common/core/sqliteconnection.h"
 #include "common/core/transactionguard.h"
 #include "quiz/core/quizlog.h"
@@ -361,16 +362,30 @@ QList<int> DatabaseLumoraApp::getQuestionIdsToCategoryIds(const QList<int> &cate
     return questionIds;
 }
 
-QList<DatabaseLumoraApp::QuestionEntry> DatabaseLumoraApp::getQuestionEntries() const
+DatabaseLumoraApp::QuestionEntries DatabaseLumoraApp::getQuestionEntries() const
 {
-    QSqlQuery &query =
-        run(QStringLiteral("SELECT q.question_id, q.category_id, ql.question_text FROM question q "
-                           "LEFT JOIN question_lang ql ON ql.question_id = q.question_id AND ql.lang_id = ") +
-            currentLang + QStringLiteral(" ORDER BY q.category_id, q.question_id"));
+    QuestionEntries entries;
+    entries.totalCount = readInt(QStringLiteral("SELECT count(*) FROM question"));
+    // A query of its own: it stays open between the pieces while other statements run. In id order the
+    // rows come as the table is stored, so the first ones come at once, without a sort of all of them.
+    entries.query = QSqlQuery(m_db);
+    entries.query.setForwardOnly(true);
+    const QString statement =
+        QStringLiteral("SELECT q.question_id, q.category_id, ql.question_text FROM question q "
+                       "LEFT JOIN question_lang ql ON ql.question_id = q.question_id AND ql.lang_id = ") +
+        currentLang + QStringLiteral(" ORDER BY q.question_id");
+    if (!entries.query.exec(statement))
+        logSqlFailure(quizSqlLog(), statement, entries.query.lastError());
+    return entries;
+}
+
+QList<DatabaseLumoraApp::QuestionEntry> DatabaseLumoraApp::QuestionEntries::next(int count)
+{
     QList<QuestionEntry> entries;
-    while (query.next())
+    while (entries.size() < count && query.next())
         entries.append({query.value(0).toInt(), query.value(1).toInt(), textOrEmpty(query.value(2))});
-    query.finish();
+    if (entries.size() < count)
+        query.finish(); // no read stays open on the file once all is read
     return entries;
 }
 

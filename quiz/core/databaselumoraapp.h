@@ -80,8 +80,21 @@ public:
         int categoryId;
         QString text; // in the current language
     };
-    // Every question, by category id and then question id, read with one query.
-    QList<QuestionEntry> getQuestionEntries() const;
+    // Every question in id order, read a piece at a time with one query, so that a bank of any size is
+    // shown without stopping the window.
+    class QuestionEntries
+    {
+    public:
+        // Up to count further entries; an empty list at the end.
+        QList<QuestionEntry> next(int count);
+        int total() const { return totalCount; }
+
+    private:
+        friend class DatabaseLumoraApp;
+        QSqlQuery query;
+        int totalCount = 0;
+    };
+    QuestionEntries getQuestionEntries() const;
     bool categoryHasQuestions(int categoryId) const;
     QString getQuestionTextAt(int questionId) const;
     QStringList getQuestionTextsAt(int questionId) const;

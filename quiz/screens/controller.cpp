@@ -29,6 +29,12 @@ Controller::Controller(QWidget *parent) : QWidget(parent)
     showMenu();
 }
 
+Controller::~Controller()
+{
+    // Screens may hold reads of the database: they go before it does.
+    qDeleteAll(findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
+}
+
 // Screen switching
 
 template <class Screen>
@@ -390,7 +396,7 @@ QList<int> Controller::getQuestionIdsToCategoryIds(QList<int> categoryIds)
     return database.getQuestionIdsToCategoryIds(categoryIds);
 }
 
-QList<DatabaseLumoraApp::QuestionEntry> Controller::getQuestionEntries()
+DatabaseLumoraApp::QuestionEntries Controller::getQuestionEntries()
 {
     return database.getQuestionEntries();
 }

@@ -33,6 +33,7 @@ class Controller : public QWidget
     Q_OBJECT
 public:
     explicit Controller(QWidget *parent = nullptr);
+    ~Controller() override;
 
 signals:
     void quizQuitted();
@@ -90,7 +91,7 @@ public slots:
 
     QList<int> getAllQuestionIds();
     QList<int> getQuestionIdsToCategoryIds(QList<int> categoryIds);
-    QList<DatabaseLumoraApp::QuestionEntry> getQuestionEntries();
+    DatabaseLumoraApp::QuestionEntries getQuestionEntries();
     QString getQuestionTextAt(int questionId);
     QStringList getQuestionTextsAt(int questionId);
     int addQuestion(int categoryId);

@@ -2,37 +2,64 @@
 
 #include "common/widgets/dialogs.h"
 #include "quiz/screens/controller.h"
-#include "quiz/widgets/checklistmodel.h"
 
 #include <QScrollBar>
 
 DeleteQuestion::DeleteQuestion(Controller *controller, QWidget *parent)
-    : QWidget(parent), controller(controller)
+    : QWidget(parent), controller(controller), questions(controller->getQuestionEntries()),
+      categories(controller->getCategoryNames())
 {
     ui.setupUi(this);
-    // Both lists come in category order, so one pass pairs each category with its questions.
-    const QList<DatabaseLumoraApp::QuestionEntry> questions = controller->getQuestionEntries();
-    QVector<CheckListModel::Row> rows;
-    rows.reserve(questions.size() + 400);
-    int next = 0;
-    for (const auto &[categoryId, name] : controller->getCategoryNames()) {
-        while (next < questions.size() && questions.at(next).categoryId < categoryId)
-            ++next; // questions of a category that no longer exists are not shown
-        rows.append(CheckListModel::heading(name));
-        const int first = next;
-        for (; next < questions.size() && questions.at(next).categoryId == categoryId; ++next)
-            rows.append(CheckListModel::entry(questions.at(next).questionId, questions.at(next).text));
-        if (next == first)
-            rows.append(CheckListModel::nothingToShow());
-    }
     CheckListModel *list = ui.questionList->checkList();
     connect(list, &CheckListModel::checkedCountChanged, ui.tlSelectedQuestions,
             qOverload<int>(&QLabel::setNum));
-    list->setRows(std::move(rows));
-
     connect(ui.pbManageQuestionsMenu, &QPushButton::clicked, controller,
             &Controller::showManageQuestionsMenu);
     connect(ui.pbDelete, &QPushButton::clicked, this, &DeleteQuestion::deleteSlot);
+
+    for (const auto &category : qAsConst(categories))
+        questionsByCategory.insert(category.first, {});
+    ui.loadProgress->setRange(0, questions.total());
+    ui.pbDelete->setEnabled(false);
+    connect(&nextStep, &QTimer::timeout, this, &DeleteQuestion::readMoreQuestions);
+    // A bank read in one step shows complete at once.
+    readMoreQuestions();
+}
+
+void DeleteQuestion::readMoreQuestions()
+{
+    const QList<DatabaseLumoraApp::QuestionEntry> entries = questions.next(questionsPerStep);
+    for (const DatabaseLumoraApp::QuestionEntry &entry : entries) {
+        const auto category = questionsByCategory.find(entry.categoryId);
+        if (category != questionsByCategory.end())
+            category->append(CheckListModel::entry(entry.questionId, entry.text));
+    }
+    readQuestions += entries.size();
+    ui.loadProgress->setValue(readQuestions);
+    if (entries.size() == questionsPerStep) {
+        nextStep.start(0);
+        return;
+    }
+    nextStep.stop();
+    showList();
+}
+
+void DeleteQuestion::showList()
+{
+    QVector<CheckListModel::Row> rows;
+    rows.reserve(readQuestions + 2 * categories.size());
+    for (const auto &[categoryId, name] : qAsConst(categories)) {
+        rows.append(CheckListModel::heading(name));
+        QVector<CheckListModel::Row> &entries = questionsByCategory[categoryId];
+        if (entries.isEmpty())
+            rows.append(CheckListModel::nothingToShow());
+        rows += entries;
+        entries = {};
+    }
+    questionsByCategory.clear();
+    ui.questionList->checkList()->setRows(std::move(rows));
+    ui.loadProgress->hide();
+    ui.pbDelete->setEnabled(true);
 }
 
 void DeleteQuestion::deleteSlot()

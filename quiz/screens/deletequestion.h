@@ -1,12 +1,20 @@
 #pragma once
 
+#include "quiz/core/databaselumoraapp.h"
+#include "quiz/widgets/checklistmodel.h"
 #include "ui_deletequestion.h"
 
+#include <QHash>
+#include <QList>
+#include <QPair>
+#include <QTimer>
+#include <QVector>
 #include <QWidget>
 
 class Controller;
 
-// Lists every question by category with a check box, counts the checked ones and deletes them.
+// Lists every question by category with a check box, counts the checked ones and deletes them. A large
+// bank is read a piece at a time, with its progress shown, so that the window never stands still.
 class DeleteQuestion : public QWidget
 {
     Q_OBJECT
@@ -17,6 +25,18 @@ public slots:
     void deleteSlot();
 
 private:
+    // Questions read per step: a few milliseconds of work.
+    static constexpr int questionsPerStep = 5000;
+
+    void readMoreQuestions();
+    void showList();
+
     Ui::DeleteQuestion ui;
     Controller *controller;
+    DatabaseLumoraApp::QuestionEntries questions;
+    QList<QPair<int, QString>> categories;
+    // The questions read so far by category; those of a category that no longer exists are not shown.
+    QHash<int, QVector<CheckListModel::Row>> questionsByCategory;
+    int readQuestions = 0;
+    QTimer nextStep;
 };

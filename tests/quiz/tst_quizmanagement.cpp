@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
@@ -439,6 +440,40 @@ private slots:
         QCOMPARE(controller->getAllQuestionIds(), QList<int>{animalQuestions.first()});
         QCOMPARE(controller->getAllCategoryIds(), (QList<int>{animals, empty}));
         QCOMPARE(count("answer"), 4);
+    }
+
+    // A bank larger than one step is listed piece by piece; Delete waits for the whole list, and leaving
+    // before the end stops the reading.
+    void largeBankIsListedPieceByPiece()
+    {
+        const int first = QuestionBank::addCategory(*controller, QStringLiteral("First"));
+        QuestionBank::addCategory(*controller, QStringLiteral("Empty"));
+        const int last = QuestionBank::addCategory(*controller, QStringLiteral("Last"));
+        QVERIFY(QSqlQuery().exec(
+            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 12000) "
+                           "INSERT INTO question SELECT i, CASE WHEN i % 2 = 0 THEN %1 ELSE %2 END FROM n")
+                .arg(first)
+                .arg(last)));
+        for (int round = 0; round < 2; ++round) {
+            controller->showDeleteQuestion();
+            DeleteQuestion *screen = onDisplay<DeleteQuestion>(*controller);
+            auto *view = child<CheckListView>(screen, QStringLiteral("questionList"));
+            auto *deleteButton = child<QPushButton>(screen, QStringLiteral("pbDelete"));
+            QVERIFY(!deleteButton->isEnabled());
+            QVERIFY(view->checkList()->rowCount() < 12000);
+            if (round == 0) {
+                controller->showMenu(); // leaves while the list is being read
+                continue;
+            }
+            QTRY_VERIFY(deleteButton->isEnabled());
+            CheckListModel *list = view->checkList();
+            QCOMPARE(list->rowCount(), 12000 + 4);
+            QCOMPARE(list->index(0).data().toString(), QStringLiteral("First"));
+            QCOMPARE(list->index(6001).data().toString(), QStringLiteral("Empty"));
+            QCOMPARE(list->index(6002).data().toString(), QStringLiteral("There is nothing to show!"));
+            QCOMPARE(list->index(6003).data().toString(), QStringLiteral("Last"));
+            QVERIFY(!child<QProgressBar>(screen, QStringLiteral("loadProgress"))->isVisible());
+        }
     }
 
     void failedDeleteIsReportedAndKeepsEveryQuestion()

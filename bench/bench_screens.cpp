@@ -1,0 +1,320 @@
+// The quiz application's screens on a bank of 100,000 questions in 200 categories, offscreen, driven
+// through the real widgets. For each action: its time, and the longest the window went without handling
+// its events (the longest single event). The floors, measured alternating with the actions:
+// - opening the delete screen: the two reads it needs (category names, every question with its text)
+//   run with the sqlite3 C API, every value fetched;
+// - deleting a question: the rows of another question deleted with the sqlite3 C API in one
+//   transaction;
+// - starting a quiz over every category: the settings stored and the chosen questions' ids read with
+//   the sqlite3 C API in one transaction;
+// - startup to the first painted window: a minimal Qt Widgets program (bench_minimalwindow) showing one
+//   window, each started as a process of its own.
+// Usage: bench_screens [questions]
+#include "bench/benchclock.h"
+#include "bench/peakmemory.h"
+#include "bench/quizbank.h"
+#include "bench/sqlitefloor.h"
+#include "common/widgets/dialogs.h"
+#include "quiz/core/databaselumoraapp.h"
+#include "quiz/core/databaseprovisioning.h"
+#include "quiz/core/quizresources.h"
+#include "quiz/screens/controller.h"
+#include "quiz/screens/deletequestion.h"
+#include "quiz/screens/quiz.h"
+#include "quiz/screens/quizsettings.h"
+#include "quiz/widgets/checklistmodel.h"
+#include "quiz/widgets/checklistview.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int categoryCount = 200;
+
+// Times every event the application hands out; the longest one is the longest the window stood still.
+class StallWatch : public QApplication
+{
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        if (depth++ > 0) {
+            const bool handled = QApplication::notify(receiver, event);
+            --depth;
+            return handled;
+        }
+        QElapsedTimer timer;
+        timer.start();
+        const bool handled = QApplication::notify(receiver, event);
+        --depth;
+        longest = std::max(longest, timer.nsecsElapsed() / 1e6);
+        return handled;
+    }
+
+    double longest = 0;
+
+private:
+    int depth = 0;
+};
+
+struct ActionFigures
+{
+    double ms = 1e300;
+    double stallMs = 1e300;
+};
+
+// Runs an action that starts with an event (a click or a queued call) and lets the window settle:
+// its whole time and its longest single event.
+ActionFigures measure(StallWatch &app, const std::function<void()> &action)
+{
+    QApplication::processEvents();
+    app.longest = 0;
+    QElapsedTimer timer;
+    timer.start();
+    action();
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    return {timer.nsecsElapsed() / 1e6, app.longest};
+}
+
+void keepBest(ActionFigures &best, const ActionFigures &run)
+{
+    best.ms = std::min(best.ms, run.ms);
+    best.stallMs = std::min(best.stallMs, run.stallMs);
+}
+
+void queued(QObject *receiver, const char *slot)
+{
+    QMetaObject::invokeMethod(receiver, slot, Qt::QueuedConnection);
+    QApplication::processEvents();
+}
+
+// Every value of the rows the delete screen shows, read with the C API.
+qint64 readDeleteScreenRows(const QString &path)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open(path.toUtf8().constData(), &db);
+    qint64 bytes = 0;
+    for (const char *sql :
+         {"SELECT c.category_id, cl.category_text FROM category c LEFT JOIN category_lang cl ON "
+          "cl.category_id = c.category_id AND cl.lang_id = (SELECT current_lang_id FROM settings) ORDER BY "
+          "c.category_id",
+          "SELECT q.question_id, q.category_id, ql.question_text FROM question q LEFT JOIN question_lang ql "
+          "ON "
+          "ql.question_id = q.question_id AND ql.lang_id = (SELECT current_lang_id FROM settings) ORDER BY "
+          "q.category_id, q.question_id"}) {
+        sqlite3_stmt *statement = nullptr;
+        sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            for (int column = 0; column < sqlite3_column_count(statement); ++column)
+                bytes += sqlite3_column_bytes(statement, column);
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return bytes;
+}
+
+// One question with its answers and texts deleted in one transaction.
+void deleteQuestionFloor(const QString &path, int questionId)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open(path.toUtf8().constData(), &db);
+    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    const QByteArray id = QByteArray::number(questionId);
+    for (const QByteArray &sql : {"DELETE FROM answer_lang WHERE answer_id IN (SELECT answer_id FROM "
+                                  "question_answer WHERE question_id = " +
+                                      id + ")",
+                                  "DELETE FROM answer WHERE answer_id IN (SELECT answer_id FROM "
+                                  "question_answer WHERE question_id = " +
+                                      id + ")",
+                                  "DELETE FROM question_answer WHERE question_id = " + id,
+                                  "DELETE FROM question_lang WHERE question_id = " + id,
+                                  "DELETE FROM question WHERE question_id = " + id})
+        sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+
+// The quiz settings stored with every category chosen, then the chosen questions' ids read.
+qint64 startQuizFloor(const QString &path)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open(path.toUtf8().constData(), &db);
+    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "UPDATE quiz_settings SET question_number = 30, time_per_question = 0", nullptr, nullptr,
+                 nullptr);
+    sqlite3_exec(db, "DELETE FROM quiz_settings_current_category_id", nullptr, nullptr, nullptr);
+    {
+        SqliteStatement insert(db, "INSERT INTO quiz_settings_current_category_id VALUES(?)");
+        for (int c = 1; c <= categoryCount; ++c)
+            insert.bind(1, c).step();
+    }
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    qint64 ids = 0;
+    sqlite3_stmt *statement = nullptr;
+    sqlite3_prepare_v2(db, "SELECT question_id, category_id FROM question ORDER BY question_id", -1,
+                       &statement, nullptr);
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        ids += sqlite3_column_int(statement, 0);
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return ids;
+}
+
+// Milliseconds from starting the program to its first painted window, best of several.
+double startupMs(const QString &program, const QStringList &arguments, const QString &folder)
+{
+    QProcess child;
+    child.setWorkingDirectory(folder);
+    const qint64 started = QDateTime::currentMSecsSinceEpoch();
+    child.start(program, arguments);
+    child.waitForFinished(-1);
+    const qint64 painted = QString::fromLatin1(child.readAllStandardOutput()).trimmed().toLongLong();
+    if (child.exitCode() != 0 || painted == 0) {
+        QTextStream(stderr) << program << " failed: " << child.readAllStandardError() << Qt::endl;
+        std::exit(1);
+    }
+    return double(painted - started);
+}
+
+// The quiz application's own start, as its main() does it, until the first paint of its window: prints
+// the moment in milliseconds since the epoch.
+int startQuizAndReportFirstPaint()
+{
+    const QString provisioning = provisionDatabaseFile();
+    Controller controller;
+    controller.show();
+    controller.reportBankProblems(provisioning);
+    while (!QTest::qWaitForWindowExposed(&controller, 10)) {
+    }
+    QApplication::processEvents();
+    QTextStream(stdout) << QDateTime::currentMSecsSinceEpoch() << Qt::endl;
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    StallWatch app(argc, argv);
+    initQuizResources();
+    if (app.arguments().value(1) == QLatin1String("--startup"))
+        return startQuizAndReportFirstPaint();
+    const int questions = app.arguments().size() > 1 ? app.arguments().at(1).toInt() : 100000;
+
+    QTemporaryDir dir;
+    QDir::setCurrent(dir.path());
+    QTextStream out(stdout);
+    provisionDatabaseFile();
+    QuizBank::insertBank(DatabaseLumoraApp::fileName, questions, categoryCount);
+    const QString bank = dir.filePath(DatabaseLumoraApp::fileName);
+
+    // Every question is answered yes; every message is taken note of.
+    Dialogs::setAnswerer([](const Dialogs::Request &) { return QVariant(int(QMessageBox::Yes)); });
+
+    constexpr int rounds = 3;
+    Controller controller;
+    controller.resize(1000, 700);
+    controller.show();
+    if (!QTest::qWaitForWindowExposed(&controller))
+        return 1;
+
+    ActionFigures openDelete, checkOne, deleteOne, openSettings, startQuiz;
+    double openDeleteFloor = 1e300, deleteFloor = 1e300, startFloor = 1e300;
+    long deleteScreenKiB = 0;
+    qint64 checksum = 0;
+    int floorVictim = questions; // the floor deletes questions from the end
+    for (int round = 0; round < rounds; ++round) {
+        queued(&controller, "showMenu");
+        openDeleteFloor =
+            std::min(openDeleteFloor, bestOfMs(
+                                          1, [] {}, [&] { checksum += readDeleteScreenRows(bank); }));
+        const long before = statusKiB("VmRSS");
+        // Until the whole list is read: Delete waits for it.
+        keepBest(openDelete, measure(app, [&] {
+                     queued(&controller, "showDeleteQuestion");
+                     const auto *deleteButton =
+                         controller.findChild<QPushButton *>(QStringLiteral("pbDelete"));
+                     while (!deleteButton->isEnabled())
+                         QApplication::processEvents();
+                 }));
+        deleteScreenKiB = std::max(deleteScreenKiB, statusKiB("VmRSS") - before);
+        auto *screen = controller.findChild<DeleteQuestion *>();
+        auto *view = screen->findChild<CheckListView *>();
+        keepBest(checkOne, measure(app, [&] {
+                     const QRect line = view->visualRect(view->model()->index(1, 0));
+                     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, line.center());
+                 }));
+        if (screen->findChild<QLabel *>(QStringLiteral("tlSelectedQuestions"))->text() != QLatin1String("1"))
+            return 1;
+        deleteFloor = std::min(deleteFloor, bestOfMs(
+                                                1, [] {}, [&] { deleteQuestionFloor(bank, floorVictim--); }));
+        keepBest(deleteOne, measure(app, [&] {
+                     QTest::mouseClick(screen->findChild<QPushButton *>(QStringLiteral("pbDelete")),
+                                       Qt::LeftButton);
+                 }));
+
+        keepBest(openSettings, measure(app, [&] { queued(&controller, "showQuizSettings"); }));
+        auto *settings = controller.findChild<QuizSettings *>();
+        CheckListModel *categories = settings->findChild<CheckListView *>()->checkList();
+        for (int row = 0; row < categories->rowCount(); ++row)
+            categories->setData(categories->index(row), Qt::Checked, Qt::CheckStateRole);
+        startFloor = std::min(startFloor, bestOfMs(
+                                              1, [] {}, [&] { checksum += startQuizFloor(bank); }));
+        keepBest(startQuiz, measure(app, [&] {
+                     QTest::mouseClick(settings->findChild<QPushButton *>(QStringLiteral("pbStart")),
+                                       Qt::LeftButton);
+                 }));
+        if (!controller.findChild<Quiz *>())
+            return 1;
+    }
+
+    const QString minimal =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bench_minimalwindow"));
+    double quizStart = 1e300, minimalStart = 1e300;
+    for (int round = 0; round < 5; ++round) {
+        minimalStart = std::min(minimalStart, startupMs(minimal, {}, dir.path()));
+        quizStart = std::min(quizStart, startupMs(QCoreApplication::applicationFilePath(),
+                                                  {QStringLiteral("--startup")}, dir.path()));
+    }
+
+    auto actionLine = [&out](const QString &name, const ActionFigures &figures, double floorMs) {
+        out << QStringLiteral("  %1: %2 ms, longest stall %3 ms")
+                   .arg(name)
+                   .arg(figures.ms, 0, 'f', 1)
+                   .arg(figures.stallMs, 0, 'f', 1);
+        if (floorMs > 0)
+            out << QStringLiteral(", floor %1 ms, ratio %2")
+                       .arg(floorMs, 0, 'f', 1)
+                       .arg(figures.ms / floorMs, 0, 'f', 2);
+        out << '\n';
+    };
+    out << "quiz screens, " << questions << " questions in " << categoryCount
+        << " categories, offscreen (best of " << rounds << ", each action alternating with its floor)\n";
+    actionLine(QStringLiteral("open the delete screen"), openDelete, openDeleteFloor);
+    actionLine(QStringLiteral("check a question and count"), checkOne, 0);
+    actionLine(QStringLiteral("delete one question"), deleteOne, deleteFloor);
+    actionLine(QStringLiteral("open the settings screen"), openSettings, 0);
+    actionLine(QStringLiteral("start a quiz over every category"), startQuiz, startFloor);
+    out << QStringLiteral("  memory: the delete screen adds %1 MiB; peak %2 MiB\n")
+               .arg(deleteScreenKiB / 1024.0, 0, 'f', 1)
+               .arg(peakMemoryKiB() / 1024.0, 0, 'f', 1);
+    out << ratioLine(QStringLiteral("startup to the first painted window"), quizStart, minimalStart);
+    out << "  (floors read " << checksum << ")\n";
+    return 0;
+}
