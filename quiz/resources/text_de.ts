@@ -4,6 +4,10 @@
 <context>
     <name>Controller</name>
     <message>
+        <source>Review answers</source>
+        <translation>Antworten ansehen</translation>
+    </message>
+    <message>
         <source>Controller</source>
         <translation type="unfinished"></translation>
     </message>
@@ -206,6 +210,14 @@
 </context>
 <context>
     <name>QuizEvaluation</name>
+    <message>
+        <source>Repeat wrong answers</source>
+        <translation>Falsche Antworten wiederholen</translation>
+    </message>
+    <message>
+        <source>Review answers</source>
+        <translation>Antworten ansehen</translation>
+    </message>
     <message>
         <source>Quiz settings:</source>
         <translation>Quiz Einstellungen:</translation>
@@ -551,6 +563,29 @@ Wenn die Erklärung angegeben ist, ist die Frage richtig.</translation>
     <message>
         <source>%1 is not a regular file; its permissions were left as they are.</source>
         <translation>%1 ist keine gewöhnliche Datei; ihre Zugriffsrechte blieben unverändert.</translation>
+    </message>
+</context>
+<context>
+    <name>QuizReview</name>
+    <message>
+        <source>time out</source>
+        <translation>Zeit abgelaufen</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Falsch</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Question %1 / %2: %3</source>
+        <translation>Frage %1 / %2: %3</translation>
+    </message>
+    <message>
+        <source>Back to evaluation</source>
+        <translation>Zurück zur Auswertung</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,10 @@
 <context>
     <name>Controller</name>
     <message>
+        <source>Review answers</source>
+        <translation>Vastuste ülevaade</translation>
+    </message>
+    <message>
         <source>Controller</source>
         <translation type="unfinished"></translation>
     </message>
@@ -206,6 +210,14 @@
 </context>
 <context>
     <name>QuizEvaluation</name>
+    <message>
+        <source>Repeat wrong answers</source>
+        <translation>Korda valesid vastuseid</translation>
+    </message>
+    <message>
+        <source>Review answers</source>
+        <translation>Vaata vastuseid</translation>
+    </message>
     <message>
         <source>Quiz settings:</source>
         <translation>Küsimustiku sätted:</translation>
@@ -551,6 +563,29 @@ Kui seletus on seatud, on vastus õige.</translation>
     <message>
         <source>%1 is not a regular file; its permissions were left as they are.</source>
         <translation>%1 ei ole tavaline fail; selle õigusi ei muudetud.</translation>
+    </message>
+</context>
+<context>
+    <name>QuizReview</name>
+    <message>
+        <source>time out</source>
+        <translation>aeg sai otsa</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Vale</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Õige</translation>
+    </message>
+    <message>
+        <source>Question %1 / %2: %3</source>
+        <translation>Küsimus %1 / %2: %3</translation>
+    </message>
+    <message>
+        <source>Back to evaluation</source>
+        <translation>Tagasi hindamise juurde</translation>
     </message>
 </context>
 </TS>

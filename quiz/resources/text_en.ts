@@ -4,6 +4,10 @@
 <context>
     <name>Controller</name>
     <message>
+        <source>Review answers</source>
+        <translation>Review answers</translation>
+    </message>
+    <message>
         <source>Controller</source>
         <translation type="unfinished"></translation>
     </message>
@@ -206,6 +210,14 @@
 </context>
 <context>
     <name>QuizEvaluation</name>
+    <message>
+        <source>Repeat wrong answers</source>
+        <translation>Repeat wrong answers</translation>
+    </message>
+    <message>
+        <source>Review answers</source>
+        <translation>Review answers</translation>
+    </message>
     <message>
         <source>Quiz settings:</source>
         <translation>Quiz settings:</translation>
@@ -551,6 +563,29 @@ If explanation is set, the answer is correct.</translation>
     <message>
         <source>%1 is not a regular file; its permissions were left as they are.</source>
         <translation>%1 is not a regular file; its permissions were left as they are.</translation>
+    </message>
+</context>
+<context>
+    <name>QuizReview</name>
+    <message>
+        <source>time out</source>
+        <translation>time out</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Wrong</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Question %1 / %2: %3</source>
+        <translation>Question %1 / %2: %3</translation>
+    </message>
+    <message>
+        <source>Back to evaluation</source>
+        <translation>Back to evaluation</translation>
     </message>
 </context>
 </TS>

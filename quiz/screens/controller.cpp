@@ -12,6 +12,7 @@
 #include "quiz/screens/passwordcheck.h"
 #include "quiz/screens/quiz.h"
 #include "quiz/screens/quizevaluation.h"
+#include "quiz/screens/quizreview.h"
 #include "quiz/screens/quizsettings.h"
 
 #include <QApplication>
@@ -116,10 +117,49 @@ void Controller::showQuiz()
 void Controller::showQuizEvaluation(int numberOfTrueAnsweredQuestions, int numberOfQuestions,
                                     int averageTimePerQuestion)
 {
+    finished.rightAnswers = numberOfTrueAnsweredQuestions;
+    finished.numberOfQuestions = numberOfQuestions;
+    finished.usedSeconds = averageTimePerQuestion;
     quizEvaluation =
         showScreen<QuizEvaluation>(QT_TR_NOOP("Quiz Evaluation"), [&](QuizEvaluation *evaluation) {
             evaluation->setResults(numberOfTrueAnsweredQuestions, numberOfQuestions, averageTimePerQuestion);
         });
+}
+
+void Controller::showLastQuizEvaluation()
+{
+    showQuizEvaluation(finished.rightAnswers, finished.numberOfQuestions, finished.usedSeconds);
+}
+
+void Controller::showQuizReview()
+{
+    quizReview = showScreen<QuizReview>(QT_TR_NOOP("Review answers"), [this](QuizReview *review) {
+        review->setQuestions(finished.questions);
+    });
+}
+
+void Controller::keepAnsweredQuestions(const QList<AnsweredQuestion> &questions, int secondsPerQuestion)
+{
+    finished.questions = questions;
+    finished.secondsPerQuestion = secondsPerQuestion;
+}
+
+void Controller::repeatWrongAnswers()
+{
+    RepeatPlan plan{{}, finished.secondsPerQuestion};
+    for (const AnsweredQuestion &question : qAsConst(finished.questions)) {
+        if (question.needsRepeat())
+            plan.questionIds.append(question.questionId);
+    }
+    if (plan.questionIds.isEmpty())
+        return;
+    repeatPlan = plan;
+    showQuiz();
+}
+
+std::optional<Controller::RepeatPlan> Controller::takeRepeatPlan()
+{
+    return std::exchange(repeatPlan, std::nullopt);
 }
 
 void Controller::prepareForKeyboard(QWidget *widget)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quiz/core/answeredquestion.h"
 #include "quiz/core/databaselumoraapp.h"
 #include "quiz/core/quizcsvreader.h"
 #include "ui_controller.h"
@@ -24,6 +25,7 @@ class ManageQuestionsMenu;
 class Menu;
 class Quiz;
 class QuizEvaluation;
+class QuizReview;
 class QuizSettings;
 
 // The main window and the hub of the quiz application: the only place that switches screens and the
@@ -35,6 +37,19 @@ public:
     explicit Controller(QWidget *parent = nullptr);
     ~Controller() override;
 
+    // The questions a repeat of the wrong answers asks, and the time per question of the quiz they
+    // came from (0: no limit).
+    struct RepeatPlan
+    {
+        QList<int> questionIds;
+        int secondsPerQuestion;
+    };
+    // The plan the next quiz follows instead of the stored settings, once; none for an ordinary quiz.
+    std::optional<RepeatPlan> takeRepeatPlan();
+    // The questions of the quiz just finished, for its review and a repeat; in memory only.
+    void keepAnsweredQuestions(const QList<AnsweredQuestion> &questions, int secondsPerQuestion);
+    const QList<AnsweredQuestion> &getAnsweredQuestions() const { return finished.questions; }
+
 signals:
     void quizQuitted();
 
@@ -45,6 +60,11 @@ public slots:
     // The third value is the total answering time in seconds; the evaluation derives the average.
     void showQuizEvaluation(int numberOfTrueAnsweredQuestions, int numberOfQuestions,
                             int averageTimePerQuestion);
+    void showQuizReview();
+    // Back from the review to the evaluation of the same quiz.
+    void showLastQuizEvaluation();
+    // A new quiz of the questions answered wrongly or too late, answers shuffled again.
+    void repeatWrongAnswers();
     void showQuizCancelWindow();
     void showManageQuestionsMenu();
     void showAddQuestion();
@@ -139,6 +159,7 @@ private:
     QuizSettings *quizSettings = nullptr;
     Quiz *quiz = nullptr;
     QuizEvaluation *quizEvaluation = nullptr;
+    QuizReview *quizReview = nullptr;
     ManageQuestionsMenu *manageQuestionsMenu = nullptr;
     AddQuestion *addQuestionScreen = nullptr;
     AddQuestionsPerFile *addQuestionsPerFile = nullptr;
@@ -155,6 +176,17 @@ private:
     };
     std::optional<ChosenSettings> unstoredSettings;
     std::optional<std::pair<QString, int>> unstoredLanguage; // country code and language id
+    // The quiz last finished: its evaluation figures and its questions.
+    struct FinishedQuiz
+    {
+        int rightAnswers = 0;
+        int numberOfQuestions = 0;
+        int usedSeconds = 0;
+        int secondsPerQuestion = 0;
+        QList<AnsweredQuestion> questions;
+    };
+    FinishedQuiz finished;
+    std::optional<RepeatPlan> repeatPlan;
     QString bankProblem;
     QTranslator translator;
     QTranslator qtTranslator; // Qt's own texts

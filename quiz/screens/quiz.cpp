@@ -21,10 +21,12 @@ Quiz::Quiz(Controller *controller, QWidget *parent) : QWidget(parent), controlle
     // Return moves on like "->", so a whole run works from the keyboard.
     ui.pbForward->setShortcut(QKeySequence(Qt::Key_Return));
 
-    const int numberOfQuestions = controller->getNumberOfQuestions();
-    int seconds = controller->getTimePerQuestion();
+    // A repeat of the wrong answers asks exactly those, with the time of the quiz they came from.
+    const std::optional<Controller::RepeatPlan> repeat = controller->takeRepeatPlan();
+    int seconds = repeat ? repeat->secondsPerQuestion : controller->getTimePerQuestion();
+    secondsPerQuestion = seconds;
     if (seconds != 0) {
-        connect(ui.countdown, &Countdown::timeout, this, &Quiz::nextStep);
+        connect(ui.countdown, &Countdown::timeout, this, &Quiz::timeUp);
     } else {
         ui.countdown->hide();
         ui.line_2->hide();
@@ -36,11 +38,15 @@ Quiz::Quiz(Controller *controller, QWidget *parent) : QWidget(parent), controlle
     connect(ui.pbCancel, &QPushButton::clicked, controller, &Controller::showQuizCancelWindow);
     connect(ui.pbForward, &QPushButton::clicked, this, &Quiz::nextStep);
 
-    const QList<int> candidates =
-        controller->getQuestionIdsToCategoryIds(controller->getCurrentCategoryIds());
-    if (candidates.isEmpty())
-        qDebug() << "Es gibt keine Fragen zur Auswahl!";
-    questionIds = drawQuestions(candidates, numberOfQuestions);
+    if (repeat) {
+        questionIds = drawQuestions(repeat->questionIds, 0);
+    } else {
+        const QList<int> candidates =
+            controller->getQuestionIdsToCategoryIds(controller->getCurrentCategoryIds());
+        if (candidates.isEmpty())
+            qDebug() << "Es gibt keine Fragen zur Auswahl!";
+        questionIds = drawQuestions(candidates, controller->getNumberOfQuestions());
+    }
     nextStep();
 }
 
@@ -75,9 +81,11 @@ void Quiz::nextStep()
 {
     if (questionNext) {
         if (currentQuestionNumber >= questionIds.size()) {
+            controller->keepAnsweredQuestions(answered, secondsPerQuestion);
             controller->showQuizEvaluation(rightAnswers, questionIds.size(), usedTime);
             return;
         }
+        timedOut = false;
         ui.line_4->hide();
         ui.answerExplanationWidget->hide();
         questionNext = false;
@@ -117,12 +125,19 @@ void Quiz::nextQuestion()
     order.first()->setFocus();
 }
 
+void Quiz::timeUp()
+{
+    timedOut = true;
+    nextStep();
+}
+
 void Quiz::checkQuestion()
 {
     QuestionAnswerWidget *answers = ui.questionAnswerWidget;
     if (answers->isAnsweredCorrectly())
         ++rightAnswers;
-    usedTime += ui.countdown->getUsedTime();
+    const int seconds = ui.countdown->getUsedTime();
+    usedTime += seconds;
 
     // Lines carry the row numbers of the right answers, so they can have gaps.
     QStringList lines;
@@ -138,4 +153,18 @@ void Quiz::checkQuestion()
     answers->showSolution();
     answers->setAnswersEnabled(false);
     ui.answerExplanationWidget->setResult(answers->isAnsweredCorrectly());
+
+    AnsweredQuestion record;
+    record.questionId = questionIds.at(currentQuestionNumber - 1);
+    record.category = ui.tlCurrentQuestionCategory->text();
+    record.text = answers->getQuestionText();
+    const QStringList texts = answers->getAnswerTexts();
+    const QList<bool> ticked = answers->getTickedFlags();
+    for (int i = 0; i < texts.size(); ++i)
+        record.answers.append({texts.at(i), ticked.at(i), trueFlags.at(i)});
+    record.explanations = lines;
+    record.answeredCorrectly = answers->isAnsweredCorrectly();
+    record.timedOut = timedOut;
+    record.seconds = seconds;
+    answered.append(record);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quiz/core/answeredquestion.h"
 #include "ui_quiz.h"
 
 #include <QList>
@@ -22,6 +23,8 @@ public slots:
     void nextStep();
     void nextQuestion();
     void checkQuestion();
+    // The allowed time ran out: the question is closed as it stands.
+    void timeUp();
 
 private:
     // Without a time limit the countdown still measures the time used, on a span no answer reaches.
@@ -34,4 +37,7 @@ private:
     int rightAnswers = 0;
     bool questionNext = true;
     int usedTime = 0;
+    int secondsPerQuestion = 0; // 0: no limit
+    bool timedOut = false;
+    QList<AnsweredQuestion> answered;
 };

@@ -2,6 +2,8 @@
 
 #include "quiz/screens/controller.h"
 
+#include <algorithm>
+
 namespace {
 
 QString seconds(int value)
@@ -26,6 +28,14 @@ QuizEvaluation::QuizEvaluation(Controller *controller, QWidget *parent)
 
     connect(ui.pbMenu, &QPushButton::clicked, controller, &Controller::showMenu);
     connect(ui.pbRestart, &QPushButton::clicked, controller, &Controller::showQuiz);
+
+    const QList<AnsweredQuestion> &answered = controller->getAnsweredQuestions();
+    ui.pbReview->setEnabled(!answered.isEmpty());
+    ui.pbRepeat->setEnabled(
+        std::any_of(answered.begin(), answered.end(),
+                    [](const AnsweredQuestion &question) { return question.needsRepeat(); }));
+    connect(ui.pbReview, &QPushButton::clicked, controller, &Controller::showQuizReview);
+    connect(ui.pbRepeat, &QPushButton::clicked, controller, &Controller::repeatWrongAnswers);
 }
 
 void QuizEvaluation::setResults(int numberOfTrueAnsweredQuestions, int numberOfQuestions, int usedSeconds)

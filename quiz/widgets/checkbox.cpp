@@ -34,7 +34,12 @@ void CheckBox::setChecked(bool state)
     box->setChecked(state);
 }
 
-bool CheckBox::isChecked()
+QString CheckBox::text() const
+{
+    return label->text();
+}
+
+bool CheckBox::isChecked() const
 {
     return box->isChecked();
 }

@@ -18,8 +18,9 @@ signals:
 public slots:
     void setCB();
     void setText(const QString &text);
+    QString text() const;
     void setChecked(bool state);
-    bool isChecked();
+    bool isChecked() const;
 
 private:
     QCheckBox *box;

@@ -80,6 +80,27 @@ bool QuestionAnswerWidget::isAnsweredCorrectly() const
     return true;
 }
 
+QStringList QuestionAnswerWidget::getAnswerTexts() const
+{
+    QStringList texts;
+    for (const CheckBox *box : answerBoxes)
+        texts.append(box->text());
+    return texts;
+}
+
+QString QuestionAnswerWidget::getQuestionText() const
+{
+    return questionLabel ? questionLabel->text() : QString();
+}
+
+QList<bool> QuestionAnswerWidget::getTickedFlags() const
+{
+    QList<bool> ticked;
+    for (const CheckBox *box : answerBoxes)
+        ticked.append(box->isChecked());
+    return ticked;
+}
+
 void QuestionAnswerWidget::showSolution()
 {
     for (int i = 0; i < answerBoxes.size(); ++i) {

@@ -23,6 +23,10 @@ public:
     void setAnswersEnabled(bool enabled);
     QList<int> getAnswerIds() const { return answerIds; }
     QList<bool> getTrueFlags() const { return trueFlags; }
+    // Texts and ticks in the order shown.
+    QStringList getAnswerTexts() const;
+    QString getQuestionText() const;
+    QList<bool> getTickedFlags() const;
 
 private:
     // Places each answer at a free random position: position first, then which answer.

@@ -4,6 +4,7 @@
 #include "quiz/screens/menu.h"
 #include "quiz/screens/quiz.h"
 #include "quiz/screens/quizevaluation.h"
+#include "quiz/screens/quizreview.h"
 #include "quiz/screens/quizsettings.h"
 #include "quiz/widgets/answerexplanationwidget.h"
 #include "quiz/widgets/checkbox.h"
@@ -23,10 +24,42 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBrowser>
+
+#include <algorithm>
 
 #include <memory>
 
 using namespace GuiTest;
+
+namespace {
+
+enum class Reply
+{
+    Right,
+    Wrong,
+    TooLate
+};
+
+// Answers the question on display and moves on to the next one (or the evaluation); returns its text.
+QString reply(Quiz *quiz, ManualTime &time, Reply reply)
+{
+    auto *answers = quiz->findChild<QuestionAnswerWidget *>();
+    const QString question = answers->getQuestionText();
+    const QList<CheckBox *> boxes = answers->findChildren<CheckBox *>();
+    const QList<bool> right = answers->getTrueFlags();
+    if (reply == Reply::TooLate) {
+        time.advance(10000);
+    } else {
+        for (int i = 0; i < boxes.size(); ++i)
+            boxes.at(i)->setChecked(reply == Reply::Right ? right.at(i) : i == right.indexOf(false));
+        GuiTest::click(quiz, QStringLiteral("pbForward"));
+    }
+    GuiTest::click(quiz, QStringLiteral("pbForward"));
+    return question;
+}
+
+} // namespace
 
 class TestQuizRun : public QObject
 {
@@ -376,6 +409,80 @@ private slots:
         QVERIFY(onDisplay<QuizEvaluation>(*controller));
         flushDeletes();
         QVERIFY(window.isNull());
+    }
+
+    // Four questions: right, wrong, too late, right. The review shows them as asked; the repeat asks the
+    // two others again with the same time, and leaves the stored settings alone.
+    void reviewAndRepeatOfTheWrongAnswers()
+    {
+        ManualTime time;
+        const int categoryId = QuestionBank::addCategory(*controller, QStringLiteral("History"));
+        QuestionBank::addSimpleQuestions(*controller, categoryId, 4);
+        controller->saveQuizSettings(4, 10, {categoryId});
+        controller->showQuiz();
+        auto *quiz = onDisplay<Quiz>(*controller);
+        QStringList asked;
+        for (Reply answer : {Reply::Right, Reply::Wrong, Reply::TooLate, Reply::Right})
+            asked.append(reply(quiz, time, answer));
+
+        auto *evaluation = onDisplay<QuizEvaluation>(*controller);
+        QCOMPARE(labelText(evaluation, "tlCorrect"), QStringLiteral("2 / 4"));
+        QVERIFY(child<QPushButton>(evaluation, "pbRepeat")->isEnabled());
+        click(evaluation, "pbReview");
+        auto *review = onDisplay<QuizReview>(*controller);
+        QVERIFY(review);
+        const QList<AnsweredQuestion> answered = controller->getAnsweredQuestions();
+        QCOMPARE(answered.size(), 4);
+        const QList<bool> verdicts = {true, false, false, true};
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(answered.at(i).text, asked.at(i));
+            QCOMPARE(answered.at(i).answeredCorrectly, verdicts.at(i));
+            QCOMPARE(answered.at(i).timedOut, i == 2);
+            QCOMPARE(answered.at(i).category, QStringLiteral("History"));
+            QCOMPARE(answered.at(i).answers.size(), 4);
+            int ticked = 0;
+            for (const AnsweredQuestion::Answer &answer : answered.at(i).answers) {
+                ticked += answer.ticked ? 1 : 0;
+                if (answer.ticked)
+                    QCOMPARE(answer.right, i != 1); // the wrong reply ticked a wrong answer
+            }
+            QCOMPARE(ticked, i == 2 ? 0 : 1);
+            QCOMPARE(answered.at(i).explanations.size(), 1);
+        }
+        const QString shown = child<QTextBrowser>(review, "reviewText")->toPlainText();
+        int at = 0;
+        for (const QString &text :
+             {QStringLiteral("Question 1 / 4: History"), asked.at(0), QStringLiteral("Right"), asked.at(1),
+              QStringLiteral("Wrong"), asked.at(2), QStringLiteral("time out"), asked.at(3),
+              QStringLiteral("Explanation 1: Because")}) {
+            at = shown.indexOf(text, at);
+            QVERIFY2(at >= 0, qPrintable(text));
+        }
+        click(review, "pbBack");
+        evaluation = onDisplay<QuizEvaluation>(*controller);
+        QCOMPARE(labelText(evaluation, "tlCorrect"), QStringLiteral("2 / 4"));
+
+        click(evaluation, "pbRepeat");
+        quiz = onDisplay<Quiz>(*controller);
+        QVERIFY(quiz->findChild<Countdown *>()->isVisible()); // the same 10 s per question
+        QCOMPARE(labelText(quiz, "tlCurrentQuestionNumber"), QStringLiteral("1 / 2"));
+        QStringList repeated;
+        for (int i = 0; i < 2; ++i)
+            repeated.append(reply(quiz, time, Reply::Right));
+        std::sort(repeated.begin(), repeated.end());
+        QCOMPARE(repeated, (QStringList{asked.at(1), asked.at(2)}));
+
+        evaluation = onDisplay<QuizEvaluation>(*controller);
+        QCOMPARE(labelText(evaluation, "tlCorrect"), QStringLiteral("2 / 2"));
+        QVERIFY(child<QPushButton>(evaluation, "pbReview")->isEnabled());
+        QVERIFY(!child<QPushButton>(evaluation, "pbRepeat")->isEnabled()); // nothing wrong this time
+        QCOMPARE(controller->getNumberOfQuestions(), 4);
+        QCOMPARE(controller->getTimePerQuestion(), 10);
+        QCOMPARE(controller->getCurrentCategoryIds(), QList<int>{categoryId});
+
+        // An ordinary quiz follows the stored settings again.
+        click(evaluation, "pbRestart");
+        QCOMPARE(labelText(onDisplay<Quiz>(*controller), "tlCurrentQuestionNumber"), QStringLiteral("1 / 4"));
     }
 
     void evaluationTexts_data()

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// One question of a finished quiz as it was shown and answered: what the review shows, and what a
+// repeat of the wrong answers asks again. Kept in memory only.
+struct AnsweredQuestion
+{
+    struct Answer
+    {
+        QString text;
+        bool ticked = false;
+        bool right = false;
+    };
+
+    int questionId = 0;
+    QString category;
+    QString text;
+    QList<Answer> answers;    // in the order shown
+    QStringList explanations; // of the right answers, as the quiz showed them
+    bool answeredCorrectly = false;
+    bool timedOut = false;
+    int seconds = 0;
+
+    bool needsRepeat() const { return timedOut || !answeredCorrectly; }
+};

@@ -1,0 +1,62 @@
+#include "quiz/screens/quizreview.h"
+
+#include "quiz/screens/controller.h"
+
+#include <QColor>
+
+namespace {
+
+// The quiz's own colours for right and wrong answers.
+QString colourOf(bool right)
+{
+    return QColor(right ? Qt::darkGreen : Qt::red).name();
+}
+
+QString paragraph(const QString &text)
+{
+    return QStringLiteral("<p>") + text.toHtmlEscaped() + QStringLiteral("</p>");
+}
+
+} // namespace
+
+QuizReview::QuizReview(Controller *controller, QWidget *parent) : QWidget(parent)
+{
+    ui.setupUi(this);
+    connect(ui.pbBack, &QPushButton::clicked, controller, &Controller::showLastQuizEvaluation);
+    // The text takes the keyboard first, so the arrows and Page keys scroll at once.
+    ui.reviewText->setFocus();
+}
+
+void QuizReview::setQuestions(const QList<AnsweredQuestion> &questions)
+{
+    QString html;
+    for (int i = 0; i < questions.size(); ++i) {
+        const AnsweredQuestion &question = questions.at(i);
+        html += QStringLiteral("<h3>") +
+                tr("Question %1 / %2: %3")
+                    .arg(i + 1)
+                    .arg(questions.size())
+                    .arg(question.category.toHtmlEscaped()) +
+                QStringLiteral("</h3>");
+        html += paragraph(question.text);
+        html += QStringLiteral("<table cellspacing=\"4\">");
+        for (int row = 0; row < question.answers.size(); ++row) {
+            const AnsweredQuestion::Answer &answer = question.answers.at(row);
+            html += QStringLiteral("<tr><td>%1:</td><td>%2</td><td style=\"color:%3\">%4</td></tr>")
+                        .arg(row + 1)
+                        .arg(answer.ticked ? QChar(0x2611) : QChar(0x2610))
+                        .arg(colourOf(answer.right), answer.text.toHtmlEscaped());
+        }
+        html += QStringLiteral("</table>");
+        const QString verdict = question.answeredCorrectly ? tr("Right") : tr("Wrong");
+        const QString time =
+            question.timedOut ? tr("time out") : QString::number(question.seconds) + QStringLiteral(" s");
+        html += QStringLiteral("<p><b style=\"color:%1\">%2</b> &mdash; %3</p>")
+                    .arg(colourOf(question.answeredCorrectly), verdict.toHtmlEscaped(), time.toHtmlEscaped());
+        for (const QString &line : question.explanations)
+            html += paragraph(line);
+        if (i + 1 < questions.size())
+            html += QStringLiteral("<hr/>");
+    }
+    ui.reviewText->setHtml(html);
+}
