@@ -1,8 +1,8 @@
 // The quiz application's screens on a bank of 100,000 questions in 200 categories, offscreen, driven
 // through the real widgets. For each action: its time, and the longest the window went without handling
 // its events (the longest single event). The floors, measured alternating with the actions:
-// - opening the delete screen: the two reads it needs (category names, every question with its text)
-//   run with the sqlite3 C API, every value fetched;
+// - opening the delete screen: the two reads it makes (category names, every question with its text in
+//   id order) run with the sqlite3 C API, every value fetched;
 // - deleting a question: the rows of another question deleted with the sqlite3 C API in one
 //   transaction;
 // - starting a quiz over every category: the settings stored and the chosen questions' ids read with
@@ -112,16 +112,9 @@ qint64 readDeleteScreenRows(const QString &path)
           "cl.category_id = c.category_id AND cl.lang_id = (SELECT current_lang_id FROM settings) ORDER BY "
           "c.category_id",
           "SELECT q.question_id, q.category_id, ql.question_text FROM question q LEFT JOIN question_lang ql "
-          "ON "
-          "ql.question_id = q.question_id AND ql.lang_id = (SELECT current_lang_id FROM settings) ORDER BY "
-          "q.category_id, q.question_id"}) {
-        sqlite3_stmt *statement = nullptr;
-        sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-            for (int column = 0; column < sqlite3_column_count(statement); ++column)
-                bytes += sqlite3_column_bytes(statement, column);
-        }
-        sqlite3_finalize(statement);
+          "ON ql.question_id = q.question_id AND ql.lang_id = (SELECT current_lang_id FROM settings) "
+          "ORDER BY q.question_id"}) {
+        bytes += readRows(db, sql);
     }
     sqlite3_close(db);
     return bytes;

@@ -39,21 +39,28 @@ private:
     sqlite3_stmt *m_statement = nullptr;
 };
 
-// Every row of the tables read once; returns the bytes seen, so that nothing is optimised away.
+// Every value of every row a statement gives; returns the bytes seen, so that nothing is optimised away.
+inline qint64 readRows(sqlite3 *db, const char *sql)
+{
+    qint64 bytes = 0;
+    sqlite3_stmt *statement = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        for (int column = 0; column < sqlite3_column_count(statement); ++column)
+            bytes += sqlite3_column_bytes(statement, column);
+    }
+    sqlite3_finalize(statement);
+    return bytes;
+}
+
+// Every row of the tables read once; returns the bytes seen.
 inline qint64 readEveryRow(const QString &path, std::initializer_list<const char *> tables)
 {
     sqlite3 *db = nullptr;
     sqlite3_open(path.toUtf8().constData(), &db);
     qint64 bytes = 0;
-    for (const char *table : tables) {
-        sqlite3_stmt *statement = nullptr;
-        sqlite3_prepare_v2(db, (QByteArray("SELECT * FROM ") + table).constData(), -1, &statement, nullptr);
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-            for (int column = 0; column < sqlite3_column_count(statement); ++column)
-                bytes += sqlite3_column_bytes(statement, column);
-        }
-        sqlite3_finalize(statement);
-    }
+    for (const char *table : tables)
+        bytes += readRows(db, (QByteArray("SELECT * FROM ") + table).constData());
     sqlite3_close(db);
     return bytes;
 }
