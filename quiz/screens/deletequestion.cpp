@@ -10,6 +10,7 @@ DeleteQuestion::DeleteQuestion(Controller *controller, QWidget *parent)
       categories(controller->getCategoryNames())
 {
     ui.setupUi(this);
+    ui.questionList->setEntriesIndented(true);
     CheckListModel *list = ui.questionList->checkList();
     connect(list, &CheckListModel::checkedCountChanged, ui.tlSelectedQuestions,
             qOverload<int>(&QLabel::setNum));

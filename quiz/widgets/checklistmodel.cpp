@@ -1,7 +1,5 @@
 #include "quiz/widgets/checklistmodel.h"
 
-#include <QFont>
-
 #include <utility>
 
 CheckListModel::Row CheckListModel::nothingToShow()
@@ -75,13 +73,6 @@ QVariant CheckListModel::data(const QModelIndex &index, int role) const
     case Qt::CheckStateRole:
         if (row.kind == Kind::Entry)
             return row.checked ? Qt::Checked : Qt::Unchecked;
-        break;
-    case Qt::FontRole:
-        if (row.kind == Kind::Heading) {
-            QFont bold;
-            bold.setBold(true);
-            return bold;
-        }
         break;
     default:
         break;

@@ -3,15 +3,36 @@
 #include "quiz/widgets/checklistmodel.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStyledItemDelegate>
 
 namespace {
 
-// The line's text toggles like the box: people aim at the words.
-class WholeLineToggle : public QStyledItemDelegate
+// Draws the lines with the room they had as separate check boxes, and lets the line's text toggle like
+// the box: people aim at the words.
+class CheckLineDelegate : public QStyledItemDelegate
 {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    static constexpr int padding = 12; // above and below the text
+    static constexpr int indentation = 20;
+    bool indentEntries = false;
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return QStyledItemDelegate::sizeHint(option, index) + QSize(indentation, 2 * padding);
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem line = option;
+        const bool heading =
+            (index.flags() & Qt::ItemIsEnabled) && !(index.flags() & Qt::ItemIsUserCheckable);
+        if (indentEntries && !heading)
+            line.rect.adjust(indentation, 0, 0, 0);
+        QStyledItemDelegate::paint(painter, line, index);
+    }
 
     bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
                      const QModelIndex &index) override
@@ -39,11 +60,21 @@ public:
 CheckListView::CheckListView(QWidget *parent) : QListView(parent), list(new CheckListModel(this))
 {
     setModel(list);
-    setItemDelegate(new WholeLineToggle(this));
+    setItemDelegate(new CheckLineDelegate(this));
     // Every line is one text high, so the view never measures all of them.
     setUniformItemSizes(true);
     setFrameShape(QFrame::NoFrame);
     setEditTriggers(NoEditTriggers);
-    setSelectionMode(SingleSelection);
+    // Checking is the only choice; the current line shows by its focus frame.
+    setSelectionMode(NoSelection);
     setTextElideMode(Qt::ElideRight);
+    QPalette lines = palette();
+    lines.setColor(QPalette::Base, lines.color(QPalette::Window));
+    setPalette(lines);
+}
+
+void CheckListView::setEntriesIndented(bool indented)
+{
+    static_cast<CheckLineDelegate *>(itemDelegate())->indentEntries = indented;
+    viewport()->update();
 }

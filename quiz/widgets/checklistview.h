@@ -4,8 +4,9 @@
 
 class CheckListModel;
 
-// Shows a CheckListModel of its own. A click anywhere on an entry's line checks or unchecks it, as
-// Space does for the current one.
+// Shows a CheckListModel of its own as the screens' lists of check boxes always looked: roomy lines on
+// the window's background, entries set in under their headings. A click anywhere on an entry's line
+// checks or unchecks it, as Space does for the current one.
 class CheckListView : public QListView
 {
     Q_OBJECT
@@ -13,6 +14,8 @@ public:
     explicit CheckListView(QWidget *parent = nullptr);
 
     CheckListModel *checkList() const { return list; }
+    // Entries and notes stand in from the headings, as in a group under its title.
+    void setEntriesIndented(bool indented);
 
 private:
     CheckListModel *list;
