@@ -148,7 +148,7 @@
     <name>Countdown</name>
     <message>
         <source>Time: </source>
-        <translation>Zeit:</translation>
+        <translation>Zeit: </translation>
     </message>
 </context>
 <context>

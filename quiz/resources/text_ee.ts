@@ -148,7 +148,7 @@
     <name>Countdown</name>
     <message>
         <source>Time: </source>
-        <translation>Aeg:</translation>
+        <translation>Aeg: </translation>
     </message>
 </context>
 <context>
@@ -186,7 +186,7 @@
     </message>
     <message>
         <source>Explanation </source>
-        <translation>Selgitus</translation>
+        <translation>Selgitus </translation>
     </message>
     <message>
         <source>TextLabel</source>

@@ -148,7 +148,7 @@
     <name>Countdown</name>
     <message>
         <source>Time: </source>
-        <translation>Time:</translation>
+        <translation>Time: </translation>
     </message>
 </context>
 <context>

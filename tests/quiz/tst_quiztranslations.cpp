@@ -1,6 +1,7 @@
 #include "quiz/core/quizresources.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -69,13 +70,30 @@ private slots:
         const QList<Message> messages = extractedMessages();
         QVERIFY(!messages.isEmpty());
         QStringList missing;
+        QStringList misshapen; // texts that are joined to others need their end space and placeholders
+        const QRegularExpression placeholder(QStringLiteral("%[1-9]"));
         for (const Message &message : messages) {
             const QString translation = translator.translate(message.context.toUtf8().constData(),
                                                              message.source.toUtf8().constData());
-            if (translation.isEmpty() && !leftUntranslated(message, catalogue))
-                missing.append(message.context + QStringLiteral(": ") + message.source);
+            const QString where = message.context + QStringLiteral(": ") + message.source;
+            if (translation.isEmpty()) {
+                if (!leftUntranslated(message, catalogue))
+                    missing.append(where);
+                continue;
+            }
+            QStringList sourceMarks, translationMarks;
+            for (auto found = placeholder.globalMatch(message.source); found.hasNext();)
+                sourceMarks.append(found.next().captured());
+            for (auto found = placeholder.globalMatch(translation); found.hasNext();)
+                translationMarks.append(found.next().captured());
+            sourceMarks.sort();
+            translationMarks.sort();
+            if (message.source.endsWith(QLatin1Char(' ')) != translation.endsWith(QLatin1Char(' ')) ||
+                sourceMarks != translationMarks)
+                misshapen.append(where + QStringLiteral(" -> ") + translation);
         }
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
+        QVERIFY2(misshapen.isEmpty(), qPrintable(misshapen.join(QLatin1Char('\n'))));
     }
 };
 
