@@ -2,7 +2,9 @@
 // through the real widgets. For each action: its time, and the longest the window went without handling
 // its events (the longest single event). The floors, measured alternating with the actions:
 // - opening the delete screen: the two reads it makes (category names, every question with its text in
-//   id order) run with the sqlite3 C API, every value fetched;
+//   id order) run with the sqlite3 C API, every value fetched; and the same reads through QtSql
+//   (QSqlQuery::value of every column, texts as QString), which is what reading the bank costs any
+//   QtSql program before it shows anything;
 // - deleting a question: the rows of another question deleted with the sqlite3 C API in one
 //   transaction;
 // - starting a quiz over every category: the settings stored and the chosen questions' ids read with
@@ -32,6 +34,9 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -101,23 +106,48 @@ void queued(QObject *receiver, const char *slot)
     QApplication::processEvents();
 }
 
+// The reads the delete screen makes.
+const QStringList deleteScreenReads = {
+    QStringLiteral("SELECT c.category_id, cl.category_text FROM category c LEFT JOIN category_lang cl ON "
+                   "cl.category_id = c.category_id AND cl.lang_id = (SELECT current_lang_id FROM settings) "
+                   "ORDER BY c.category_id"),
+    QStringLiteral("SELECT q.question_id, q.category_id, ql.question_text FROM question q LEFT JOIN "
+                   "question_lang ql ON ql.question_id = q.question_id AND ql.lang_id = (SELECT "
+                   "current_lang_id FROM settings) ORDER BY q.question_id")};
+
 // Every value of the rows the delete screen shows, read with the C API.
 qint64 readDeleteScreenRows(const QString &path)
 {
     sqlite3 *db = nullptr;
     sqlite3_open(path.toUtf8().constData(), &db);
     qint64 bytes = 0;
-    for (const char *sql :
-         {"SELECT c.category_id, cl.category_text FROM category c LEFT JOIN category_lang cl ON "
-          "cl.category_id = c.category_id AND cl.lang_id = (SELECT current_lang_id FROM settings) ORDER BY "
-          "c.category_id",
-          "SELECT q.question_id, q.category_id, ql.question_text FROM question q LEFT JOIN question_lang ql "
-          "ON ql.question_id = q.question_id AND ql.lang_id = (SELECT current_lang_id FROM settings) "
-          "ORDER BY q.question_id"}) {
-        bytes += readRows(db, sql);
-    }
+    for (const QString &sql : deleteScreenReads)
+        bytes += readRows(db, sql.toUtf8().constData());
     sqlite3_close(db);
     return bytes;
+}
+
+// readDeleteScreenRows through QtSql on a connection of its own.
+qint64 readDeleteScreenRowsThroughQt(const QString &path)
+{
+    qint64 characters = 0;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("floor"));
+        db.setDatabaseName(path);
+        db.open();
+        for (const QString &sql : deleteScreenReads) {
+            QSqlQuery query(db);
+            query.setForwardOnly(true);
+            query.exec(sql);
+            const int columns = query.record().count();
+            while (query.next()) {
+                for (int column = 0; column < columns; ++column)
+                    characters += query.value(column).toString().size();
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("floor"));
+    return characters;
 }
 
 // One question with its answers and texts deleted in one transaction.
@@ -228,7 +258,7 @@ int main(int argc, char *argv[])
         return 1;
 
     ActionFigures openDelete, checkOne, deleteOne, openSettings, startQuiz;
-    double openDeleteFloor = 1e300, deleteFloor = 1e300, startFloor = 1e300;
+    double openDeleteFloor = 1e300, openDeleteQtFloor = 1e300, deleteFloor = 1e300, startFloor = 1e300;
     long deleteScreenKiB = 0;
     qint64 checksum = 0;
     int floorVictim = questions; // the floor deletes questions from the end
@@ -237,6 +267,9 @@ int main(int argc, char *argv[])
         openDeleteFloor =
             std::min(openDeleteFloor, bestOfMs(
                                           1, [] {}, [&] { checksum += readDeleteScreenRows(bank); }));
+        openDeleteQtFloor = std::min(openDeleteQtFloor,
+                                     bestOfMs(
+                                         1, [] {}, [&] { checksum += readDeleteScreenRowsThroughQt(bank); }));
         const long before = statusKiB("VmRSS");
         // Until the whole list is read: Delete waits for it.
         keepBest(openDelete, measure(app, [&] {
@@ -300,6 +333,8 @@ int main(int argc, char *argv[])
     out << "quiz screens, " << questions << " questions in " << categoryCount
         << " categories, offscreen (best of " << rounds << ", each action alternating with its floor)\n";
     actionLine(QStringLiteral("open the delete screen"), openDelete, openDeleteFloor);
+    actionLine(QStringLiteral("open the delete screen, against the reads through QtSql"), openDelete,
+               openDeleteQtFloor);
     actionLine(QStringLiteral("check a question and count"), checkOne, 0);
     actionLine(QStringLiteral("delete one question"), deleteOne, deleteFloor);
     actionLine(QStringLiteral("open the settings screen"), openSettings, 0);

@@ -368,11 +368,16 @@ DatabaseLumoraApp::QuestionEntries DatabaseLumoraApp::getQuestionEntries() const
     entries.totalCount = readInt(QStringLiteral("SELECT count(*) FROM question"));
     // A query of its own: it stays open between the pieces while other statements run. In id order the
     // rows come as the table is stored, so the first ones come at once, without a sort of all of them.
+    // In a UTF-8 file the texts are read as their bytes: the driver's conversion of each to UTF-16 by
+    // SQLite costs more than the reading.
+    entries.utf8 = readText(QStringLiteral("PRAGMA encoding")) == QLatin1String("UTF-8");
     entries.query = QSqlQuery(m_db);
     entries.query.setForwardOnly(true);
     const QString statement =
-        QStringLiteral("SELECT q.question_id, q.category_id, ql.question_text FROM question q "
-                       "LEFT JOIN question_lang ql ON ql.question_id = q.question_id AND ql.lang_id = ") +
+        QStringLiteral("SELECT q.question_id, q.category_id, %1 FROM question q "
+                       "LEFT JOIN question_lang ql ON ql.question_id = q.question_id AND ql.lang_id = ")
+            .arg(entries.utf8 ? QStringLiteral("CAST(ql.question_text AS BLOB)")
+                              : QStringLiteral("ql.question_text")) +
         currentLang + QStringLiteral(" ORDER BY q.question_id");
     if (!entries.query.exec(statement))
         logSqlFailure(quizSqlLog(), statement, entries.query.lastError());
@@ -382,8 +387,11 @@ DatabaseLumoraApp::QuestionEntries DatabaseLumoraApp::getQuestionEntries() const
 QList<DatabaseLumoraApp::QuestionEntry> DatabaseLumoraApp::QuestionEntries::next(int count)
 {
     QList<QuestionEntry> entries;
-    while (entries.size() < count && query.next())
-        entries.append({query.value(0).toInt(), query.value(1).toInt(), textOrEmpty(query.value(2))});
+    while (entries.size() < count && query.next()) {
+        const QVariant text = query.value(2);
+        entries.append({query.value(0).toInt(), query.value(1).toInt(),
+                        utf8 && !text.isNull() ? QString::fromUtf8(text.toByteArray()) : textOrEmpty(text)});
+    }
     if (entries.size() < count)
         query.finish(); // no read stays open on the file once all is read
     return entries;

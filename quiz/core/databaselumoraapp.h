@@ -93,6 +93,7 @@ public:
         friend class DatabaseLumoraApp;
         QSqlQuery query;
         int totalCount = 0;
+        bool utf8 = false; // texts come as their UTF-8 bytes
     };
     QuestionEntries getQuestionEntries() const;
     bool categoryHasQuestions(int categoryId) const;

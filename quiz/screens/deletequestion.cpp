@@ -3,6 +3,7 @@
 #include "common/widgets/dialogs.h"
 #include "quiz/screens/controller.h"
 
+#include <QElapsedTimer>
 #include <QScrollBar>
 
 DeleteQuestion::DeleteQuestion(Controller *controller, QWidget *parent)
@@ -29,15 +30,21 @@ DeleteQuestion::DeleteQuestion(Controller *controller, QWidget *parent)
 
 void DeleteQuestion::readMoreQuestions()
 {
-    const QList<DatabaseLumoraApp::QuestionEntry> entries = questions.next(questionsPerStep);
-    for (const DatabaseLumoraApp::QuestionEntry &entry : entries) {
-        const auto category = questionsByCategory.find(entry.categoryId);
-        if (category != questionsByCategory.end())
-            category->append(CheckListModel::entry(entry.questionId, entry.text));
+    QElapsedTimer step;
+    step.start();
+    bool more = true;
+    while (more && step.elapsed() < millisecondsPerStep) {
+        const QList<DatabaseLumoraApp::QuestionEntry> entries = questions.next(questionsPerRead);
+        for (const DatabaseLumoraApp::QuestionEntry &entry : entries) {
+            const auto category = questionsByCategory.find(entry.categoryId);
+            if (category != questionsByCategory.end())
+                category->append(CheckListModel::entry(entry.questionId, entry.text));
+        }
+        readQuestions += entries.size();
+        more = entries.size() == questionsPerRead;
     }
-    readQuestions += entries.size();
-    ui.loadProgress->setValue(readQuestions);
-    if (entries.size() == questionsPerStep) {
+    if (more) {
+        ui.loadProgress->setValue(readQuestions);
         nextStep.start(0);
         return;
     }

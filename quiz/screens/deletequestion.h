@@ -25,8 +25,9 @@ public slots:
     void deleteSlot();
 
 private:
-    // Questions read per step: a few milliseconds of work.
-    static constexpr int questionsPerStep = 5000;
+    // Each step reads for this long, then lets the window paint and take input.
+    static constexpr int millisecondsPerStep = 25;
+    static constexpr int questionsPerRead = 500;
 
     void readMoreQuestions();
     void showList();
