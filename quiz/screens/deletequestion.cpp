@@ -23,17 +23,17 @@ DeleteQuestion::DeleteQuestion(Controller *controller, QWidget *parent)
         questionsByCategory.insert(category.first, {});
     ui.loadProgress->setRange(0, questions.total());
     ui.pbDelete->setEnabled(false);
-    connect(&nextStep, &QTimer::timeout, this, &DeleteQuestion::readMoreQuestions);
-    // A bank read in one step shows complete at once.
-    readMoreQuestions();
+    connect(&nextStep, &QTimer::timeout, this, [this] { readMoreQuestions(millisecondsPerStep); });
+    // A bank of one read shows complete at once.
+    readMoreQuestions(0);
 }
 
-void DeleteQuestion::readMoreQuestions()
+void DeleteQuestion::readMoreQuestions(int milliseconds)
 {
     QElapsedTimer step;
     step.start();
     bool more = true;
-    while (more && step.elapsed() < millisecondsPerStep) {
+    do {
         const QList<DatabaseLumoraApp::QuestionEntry> entries = questions.next(questionsPerRead);
         for (const DatabaseLumoraApp::QuestionEntry &entry : entries) {
             const auto category = questionsByCategory.find(entry.categoryId);
@@ -42,7 +42,7 @@ void DeleteQuestion::readMoreQuestions()
         }
         readQuestions += entries.size();
         more = entries.size() == questionsPerRead;
-    }
+    } while (more && step.elapsed() < milliseconds);
     if (more) {
         ui.loadProgress->setValue(readQuestions);
         nextStep.start(0);

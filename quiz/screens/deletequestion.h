@@ -29,7 +29,8 @@ private:
     static constexpr int millisecondsPerStep = 25;
     static constexpr int questionsPerRead = 500;
 
-    void readMoreQuestions();
+    // Reads at least once, then on until the time is up.
+    void readMoreQuestions(int milliseconds);
     void showList();
 
     Ui::DeleteQuestion ui;
