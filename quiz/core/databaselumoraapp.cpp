@@ -397,6 +397,17 @@ QList<DatabaseLumoraApp::QuestionEntry> DatabaseLumoraApp::QuestionEntries::next
     return entries;
 }
 
+bool DatabaseLumoraApp::anyQuestionIn(const QList<int> &categoryIds) const
+{
+    const QSet<int> wanted(categoryIds.begin(), categoryIds.end());
+    QSqlQuery &query = run(QStringLiteral("SELECT category_id FROM question"));
+    bool found = false;
+    while (!found && query.next())
+        found = wanted.contains(query.value(0).toInt());
+    query.finish();
+    return found;
+}
+
 bool DatabaseLumoraApp::categoryHasQuestions(int categoryId) const
 {
     return readInt(QStringLiteral("SELECT EXISTS (SELECT 1 FROM question WHERE category_id = ?)"),

@@ -97,6 +97,8 @@ public:
     };
     QuestionEntries getQuestionEntries() const;
     bool categoryHasQuestions(int categoryId) const;
+    // Whether any of the categories has a question; stops reading at the first one found.
+    bool anyQuestionIn(const QList<int> &categoryIds) const;
     QString getQuestionTextAt(int questionId) const;
     QStringList getQuestionTextsAt(int questionId) const;
     int addQuestion(int categoryId);

@@ -436,6 +436,11 @@ QList<int> Controller::getQuestionIdsToCategoryIds(QList<int> categoryIds)
     return database.getQuestionIdsToCategoryIds(categoryIds);
 }
 
+bool Controller::anyQuestionIn(const QList<int> &categoryIds)
+{
+    return database.anyQuestionIn(categoryIds);
+}
+
 DatabaseLumoraApp::QuestionEntries Controller::getQuestionEntries()
 {
     return database.getQuestionEntries();

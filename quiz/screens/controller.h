@@ -111,6 +111,7 @@ public slots:
 
     QList<int> getAllQuestionIds();
     QList<int> getQuestionIdsToCategoryIds(QList<int> categoryIds);
+    bool anyQuestionIn(const QList<int> &categoryIds);
     DatabaseLumoraApp::QuestionEntries getQuestionEntries();
     QString getQuestionTextAt(int questionId);
     QStringList getQuestionTextsAt(int questionId);

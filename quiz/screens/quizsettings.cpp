@@ -64,7 +64,7 @@ void QuizSettings::startQuiz()
         return;
     }
     saveQuizSettings();
-    if (controller->getQuestionIdsToCategoryIds(categoryIds).isEmpty()) {
+    if (!controller->anyQuestionIn(categoryIds)) {
         Dialogs::information(this, tr("Quiz settings"),
                              tr("There are no questions in the chosen categories."));
         return;
