@@ -25,6 +25,18 @@ QString textOrEmpty(const QVariant &value)
     return value.isNull() ? QStringLiteral("") : value.toString();
 }
 
+// In a UTF-8 file texts are read as their bytes: SQLite's conversion of each to UTF-16 for the driver
+// costs more than the reading.
+QString textColumn(const QString &column, bool utf8File)
+{
+    return utf8File ? QStringLiteral("CAST(%1 AS BLOB)").arg(column) : column;
+}
+
+QString columnText(const QVariant &value, bool utf8File)
+{
+    return utf8File && !value.isNull() ? QString::fromUtf8(value.toByteArray()) : textOrEmpty(value);
+}
+
 // is_True holds these two texts, never numbers: the selects compare against them.
 QString truthText(bool isTrue)
 {
@@ -368,16 +380,13 @@ DatabaseLumoraApp::QuestionEntries DatabaseLumoraApp::getQuestionEntries() const
     entries.totalCount = readInt(QStringLiteral("SELECT count(*) FROM question"));
     // A query of its own: it stays open between the pieces while other statements run. In id order the
     // rows come as the table is stored, so the first ones come at once, without a sort of all of them.
-    // In a UTF-8 file the texts are read as their bytes: the driver's conversion of each to UTF-16 by
-    // SQLite costs more than the reading.
-    entries.utf8 = readText(QStringLiteral("PRAGMA encoding")) == QLatin1String("UTF-8");
+    entries.utf8 = isUtf8File();
     entries.query = QSqlQuery(m_db);
     entries.query.setForwardOnly(true);
     const QString statement =
         QStringLiteral("SELECT q.question_id, q.category_id, %1 FROM question q "
                        "LEFT JOIN question_lang ql ON ql.question_id = q.question_id AND ql.lang_id = ")
-            .arg(entries.utf8 ? QStringLiteral("CAST(ql.question_text AS BLOB)")
-                              : QStringLiteral("ql.question_text")) +
+            .arg(textColumn(QStringLiteral("ql.question_text"), entries.utf8)) +
         currentLang + QStringLiteral(" ORDER BY q.question_id");
     if (!entries.query.exec(statement))
         logSqlFailure(quizSqlLog(), statement, entries.query.lastError());
@@ -388,9 +397,7 @@ QList<DatabaseLumoraApp::QuestionEntry> DatabaseLumoraApp::QuestionEntries::next
 {
     QList<QuestionEntry> entries;
     while (entries.size() < count && query.next()) {
-        const QVariant text = query.value(2);
-        entries.append({query.value(0).toInt(), query.value(1).toInt(),
-                        utf8 && !text.isNull() ? QString::fromUtf8(text.toByteArray()) : textOrEmpty(text)});
+        entries.append({query.value(0).toInt(), query.value(1).toInt(), columnText(query.value(2), utf8)});
     }
     if (entries.size() < count)
         query.finish(); // no read stays open on the file once all is read
@@ -549,8 +556,14 @@ void DatabaseLumoraApp::deleteAnswer(int answerId)
     run(QStringLiteral("DELETE FROM answer_lang WHERE answer_id = ?"), {answerId});
 }
 
+bool DatabaseLumoraApp::isUtf8File() const
+{
+    return readText(QStringLiteral("PRAGMA encoding")) == QLatin1String("UTF-8");
+}
+
 QString DatabaseLumoraApp::forEachQuestion(const std::function<void(const QuestionTexts &)> &visit) const
 {
+    const bool utf8 = isUtf8File();
     QHash<int, QStringList> categoryNames;
     QSqlQuery &categories = run(
         QStringLiteral("SELECT category_id, category_text FROM category_lang ORDER BY category_id, lang_id"));
@@ -567,15 +580,17 @@ QString DatabaseLumoraApp::forEachQuestion(const std::function<void(const Questi
     // are passed over.
     QSqlQuery &questions =
         run(QStringLiteral("SELECT question_id, category_id FROM question ORDER BY question_id ASC"));
-    QSqlQuery &texts = run(
-        QStringLiteral("SELECT question_id, question_text FROM question_lang ORDER BY question_id, lang_id"));
+    QSqlQuery &texts =
+        run(QStringLiteral("SELECT question_id, %1 FROM question_lang ORDER BY question_id, lang_id")
+                .arg(textColumn(QStringLiteral("question_text"), utf8)));
     QSqlQuery &answers =
         run(QStringLiteral("SELECT qa.question_id, qa.answer_id, "
                            "CASE qa.is_True WHEN 'true' THEN 1 WHEN 'false' THEN 2 ELSE 0 END, "
-                           "CASE WHEN al.lang_id IS NULL THEN NULL ELSE ifnull(al.answer_text, '') END, "
-                           "al.explanation_text "
+                           "al.lang_id, %1, %2 "
                            "FROM question_answer qa LEFT JOIN answer_lang al ON al.answer_id = qa.answer_id "
-                           "ORDER BY qa.question_id, qa.answer_id, al.lang_id"));
+                           "ORDER BY qa.question_id, qa.answer_id, al.lang_id")
+                .arg(textColumn(QStringLiteral("al.answer_text"), utf8),
+                     textColumn(QStringLiteral("al.explanation_text"), utf8)));
     bool textLeft = texts.next();
     bool answerLeft = answers.next();
     QuestionTexts question;
@@ -585,7 +600,7 @@ QString DatabaseLumoraApp::forEachQuestion(const std::function<void(const Questi
         question.questionTexts.clear();
         for (; textLeft && texts.value(0).toInt() <= questionId; textLeft = texts.next()) {
             if (texts.value(0).toInt() == questionId)
-                question.questionTexts.append(textOrEmpty(texts.value(1)));
+                question.questionTexts.append(columnText(texts.value(1), utf8));
         }
         QList<QuestionTexts::Answer> right;
         QList<QuestionTexts::Answer> wrong;
@@ -602,10 +617,10 @@ QString DatabaseLumoraApp::forEachQuestion(const std::function<void(const Questi
                 if (group)
                     group->append(QuestionTexts::Answer());
             }
-            const QVariant text = answers.value(3); // NULL: the answer has no text at all
-            if (group && !text.isNull()) {
-                group->last().texts.append(text.toString());
-                group->last().explanations.append(textOrEmpty(answers.value(4)));
+            // No language: the answer has no text at all.
+            if (group && !answers.value(3).isNull()) {
+                group->last().texts.append(columnText(answers.value(4), utf8));
+                group->last().explanations.append(columnText(answers.value(5), utf8));
             }
         }
         question.answers = right + wrong;

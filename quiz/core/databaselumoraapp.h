@@ -133,6 +133,8 @@ public:
     // Hands every question to visit in id order, holding one at a time: four reads however large the bank
     // is. Returns SQLite's message of the first read that failed, or an empty text when all was read.
     QString forEachQuestion(const std::function<void(const QuestionTexts &)> &visit) const;
+    // Whether the file stores its texts as UTF-8, which they can then be read as.
+    bool isUtf8File() const;
 
 private:
     // Runs a statement prepared once per connection; the caller reads it, then it is finished.

@@ -206,12 +206,12 @@ private slots:
                  "INSERT INTO category_lang VALUES (2, 3, 'Loodus'), (2, 1, 'Natur'), (1, 2, 'Animals')",
                  "INSERT INTO question VALUES (5, 2), (3, 1), (4, 1)",
                  "INSERT INTO question_lang VALUES (3, 2, 'Which?'), (3, 1, 'Welche?'), (5, 3, 'Mis?')",
-                 "INSERT INTO answer VALUES (9), (7), (8), (6)",
+                 "INSERT INTO answer VALUES (9), (7), (8), (6), (10)",
                  "INSERT INTO question_answer VALUES (9, 3, 'false'), (7, 3, 'true'), (8, 3, 'true'), "
-                 "(6, 3, 'TRUE'), (2, 5, 1)",
+                 "(6, 3, 'TRUE'), (2, 5, 1), (10, 5, 'false')",
                  "INSERT INTO answer_lang VALUES (9, 2, 'Nine', NULL), (9, 1, 'Neun', ''), (7, 2, 'Seven', "
                  "'Why'), "
-                 "(8, 3, 'Kaheksa', 'Sest'), (6, 1, 'Sechs', 'x')",
+                 "(8, 3, 'Kaheksa', 'Sest'), (6, 1, 'Sechs', 'x'), (10, 1, '', '')",
              }) {
             QSqlQuery query;
             QVERIFY2(query.exec(QLatin1String(statement)), statement);
@@ -219,6 +219,7 @@ private slots:
         const QString expected = exportElementByElement(*db);
         QCOMPARE(QuizCsvWriter::text(*db), expected);
         QVERIFY(expected.contains(QStringLiteral("Seven;Why\r\nKaheksa;Sest\r\nNeun;Nine;;\r\n")));
+        QVERIFY(expected.endsWith(QStringLiteral("Mis?\r\n;\r\n"))); // an empty text is still a text
     }
 
     void emptyBankExportsOneLineFeed() { QCOMPARE(exported(), QByteArray("\n")); }
