@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QTextStream>
 
@@ -26,6 +27,22 @@ void appendQuestion(QString &text, const DatabaseLumoraApp::QuestionTexts &quest
     }
 }
 
+QString wholeText(const DatabaseLumoraApp &database, QString &failure)
+{
+    QString text;
+    failure = database.forEachQuestion(
+        [&text](const DatabaseLumoraApp::QuestionTexts &question) { appendQuestion(text, question); });
+    return text;
+}
+
+QString nothingExported(const QString &fileName, const QString &failure)
+{
+    return QCoreApplication::translate("QuizCsvWriter",
+                                       "The questions cannot be read, so nothing was exported and %1 was "
+                                       "left as it was. %2")
+        .arg(QDir::toNativeSeparators(fileName), failure);
+}
+
 QString cannotBeWritten(const QString &fileName, const QString &reason)
 {
     return QCoreApplication::translate("QuizCsvWriter", "%1 cannot be written: %2")
@@ -36,42 +53,34 @@ QString cannotBeWritten(const QString &fileName, const QString &reason)
 
 QString text(const DatabaseLumoraApp &database)
 {
-    QString text;
-    database.forEachQuestion(
-        [&text](const DatabaseLumoraApp::QuestionTexts &question) { appendQuestion(text, question); });
-    return text;
+    QString failure;
+    return wholeText(database, failure);
 }
 
 QString exportAll(const QString &fileName, const DatabaseLumoraApp &database)
 {
+    // Where no temporary file can stand beside the target it is written in place: the whole text is read
+    // first, so that a read failing halfway cannot leave the file cut.
+    if (!QFileInfo(QFileInfo(fileName).absolutePath()).isWritable()) {
+        QString failure;
+        const QString all = wholeText(database, failure);
+        return failure.isEmpty() ? write(fileName, all) : nothingExported(fileName, failure);
+    }
     QSaveFile file(fileName);
-    file.setDirectWriteFallback(true);
-    QTextStream stream;
-    // Opened once the reads have started well, so that a bank that cannot be read leaves the file
-    // untouched even where it has to be written in place.
-    auto opened = [&] {
-        if (!file.isOpen() && file.open(QIODevice::WriteOnly))
-            stream.setDevice(&file);
-        return file.isOpen();
-    };
+    if (!file.open(QIODevice::WriteOnly))
+        return cannotBeWritten(fileName, file.errorString());
     // Written as read, a question at a time: the bank is never held whole.
+    QTextStream stream(&file);
     QString lines;
     const QString failure = database.forEachQuestion([&](const DatabaseLumoraApp::QuestionTexts &question) {
         lines.resize(0);
         appendQuestion(lines, question);
-        if (opened())
-            stream << lines;
+        stream << lines;
     });
     if (!failure.isEmpty()) {
-        if (file.isOpen())
-            file.cancelWriting();
-        return QCoreApplication::translate("QuizCsvWriter",
-                                           "The questions cannot be read, so nothing was exported and %1 was "
-                                           "left as it was. %2")
-            .arg(QDir::toNativeSeparators(fileName), failure);
+        file.cancelWriting();
+        return nothingExported(fileName, failure);
     }
-    if (!opened())
-        return cannotBeWritten(fileName, file.errorString());
     stream << '\n';
     stream.flush();
     if (stream.status() == QTextStream::Ok && file.commit())

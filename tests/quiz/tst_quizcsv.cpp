@@ -343,12 +343,12 @@ private slots:
             folder.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
             QSKIP("folder permissions do not bind for this user (root)");
         }
-        const QString failure = QuizCsvWriter::write(target, QStringLiteral("new"));
+        const QString failure = QuizCsvWriter::exportAll(target, *db); // an empty bank
         folder.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QCOMPARE(failure, QString());
         QFile written(target);
         QVERIFY(written.open(QIODevice::ReadOnly));
-        QCOMPARE(written.readAll(), QByteArray("new\n"));
+        QCOMPARE(written.readAll(), QByteArray("\n"));
     }
 };
 
