@@ -5,6 +5,7 @@
 #include "bench/benchclock.h"
 #include "bench/editorbank.h"
 #include "bench/peakmemory.h"
+#include "bench/qtsqlfloor.h"
 #include "bench/sqlitefloor.h"
 #include "editor/model/bankcsvexport.h"
 #include "editor/model/banksaver.h"
@@ -14,8 +15,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -34,14 +33,8 @@ qint64 readBankThroughQt(const QSqlDatabase &db)
     qint64 characters = 0;
     for (const char *table : {"lang", "category", "category_lang", "question", "question_lang",
                               "question_answer", "answer_lang"}) {
-        QSqlQuery query(db);
-        query.setForwardOnly(true);
-        query.exec(QStringLiteral("SELECT * FROM ") + QLatin1String(table));
-        const int columns = query.record().count();
-        while (query.next()) {
-            for (int column = 0; column < columns; ++column)
-                characters += query.value(column).toString().size();
-        }
+        readTextsThroughQt(db, QStringLiteral("SELECT * FROM ") + QLatin1String(table),
+                           [&characters](const QString &value, int, int) { characters += value.size(); });
     }
     return characters;
 }

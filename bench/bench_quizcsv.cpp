@@ -8,6 +8,7 @@
 // Usage: bench_quizcsv [questions]
 #include "bench/benchclock.h"
 #include "bench/peakmemory.h"
+#include "bench/qtsqlfloor.h"
 #include "bench/quizbank.h"
 #include "bench/sqlitefloor.h"
 #include "quiz/core/databaselumoraapp.h"
@@ -22,9 +23,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -66,34 +64,25 @@ qint64 writeEveryRow(const QString &bankPath, const QString &csvPath)
 // writeEveryRow through QtSql.
 qint64 writeEveryRowThroughQt(const QString &bankPath, const QString &csvPath)
 {
-    qint64 written = 0;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("floor"));
-        db.setDatabaseName(bankPath);
-        db.open();
-        QFile out(csvPath);
-        out.open(QIODevice::WriteOnly);
-        QTextStream stream(&out);
-        QString line;
-        for (const char *table :
-             {"category_lang", "question", "question_lang", "question_answer", "answer_lang"}) {
-            QSqlQuery query(db);
-            query.setForwardOnly(true);
-            query.exec(QStringLiteral("SELECT * FROM ") + QLatin1String(table));
-            const int columns = query.record().count();
-            while (query.next()) {
-                line.resize(0);
-                for (int column = 0; column < columns; ++column)
-                    line += query.value(column).toString() + QLatin1Char(';');
-                line += QLatin1String("\r\n");
-                stream << line;
-            }
-        }
-        stream.flush();
-        written = out.size();
+    const QtSqlFloorConnection connection(bankPath);
+    QFile out(csvPath);
+    out.open(QIODevice::WriteOnly);
+    QTextStream stream(&out);
+    QString line;
+    for (const char *table :
+         {"category_lang", "question", "question_lang", "question_answer", "answer_lang"}) {
+        readTextsThroughQt(connection.database(), QStringLiteral("SELECT * FROM ") + QLatin1String(table),
+                           [&](const QString &value, int column, int columns) {
+                               line += value + QLatin1Char(';');
+                               if (column + 1 == columns) {
+                                   line += QLatin1String("\r\n");
+                                   stream << line;
+                                   line.resize(0);
+                               }
+                           });
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("floor"));
-    return written;
+    stream.flush();
+    return out.size();
 }
 
 // One side of a pair, run inside a child process in the benchmark's folder; prints "ms peakKiB".

@@ -14,6 +14,7 @@
 // Usage: bench_screens [questions]
 #include "bench/benchclock.h"
 #include "bench/peakmemory.h"
+#include "bench/qtsqlfloor.h"
 #include "bench/quizbank.h"
 #include "bench/sqlitefloor.h"
 #include "common/widgets/dialogs.h"
@@ -34,9 +35,6 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -130,23 +128,12 @@ qint64 readDeleteScreenRows(const QString &path)
 // readDeleteScreenRows through QtSql on a connection of its own.
 qint64 readDeleteScreenRowsThroughQt(const QString &path)
 {
+    const QtSqlFloorConnection connection(path);
     qint64 characters = 0;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("floor"));
-        db.setDatabaseName(path);
-        db.open();
-        for (const QString &sql : deleteScreenReads) {
-            QSqlQuery query(db);
-            query.setForwardOnly(true);
-            query.exec(sql);
-            const int columns = query.record().count();
-            while (query.next()) {
-                for (int column = 0; column < columns; ++column)
-                    characters += query.value(column).toString().size();
-            }
-        }
+    for (const QString &sql : deleteScreenReads) {
+        readTextsThroughQt(connection.database(), sql,
+                           [&characters](const QString &value, int, int) { characters += value.size(); });
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("floor"));
     return characters;
 }
 

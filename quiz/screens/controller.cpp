@@ -133,9 +133,8 @@ void Controller::showLastQuizEvaluation()
 
 void Controller::showQuizReview()
 {
-    quizReview = showScreen<QuizReview>(QT_TR_NOOP("Review answers"), [this](QuizReview *review) {
-        review->setQuestions(finished.questions);
-    });
+    showScreen<QuizReview>(QT_TR_NOOP("Review answers"),
+                           [this](QuizReview *review) { review->setQuestions(finished.questions); });
 }
 
 void Controller::keepAnsweredQuestions(const QList<AnsweredQuestion> &questions, int secondsPerQuestion)

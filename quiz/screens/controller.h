@@ -25,7 +25,6 @@ class ManageQuestionsMenu;
 class Menu;
 class Quiz;
 class QuizEvaluation;
-class QuizReview;
 class QuizSettings;
 
 // The main window and the hub of the quiz application: the only place that switches screens and the
@@ -160,7 +159,6 @@ private:
     QuizSettings *quizSettings = nullptr;
     Quiz *quiz = nullptr;
     QuizEvaluation *quizEvaluation = nullptr;
-    QuizReview *quizReview = nullptr;
     ManageQuestionsMenu *manageQuestionsMenu = nullptr;
     AddQuestion *addQuestionScreen = nullptr;
     AddQuestionsPerFile *addQuestionsPerFile = nullptr;
