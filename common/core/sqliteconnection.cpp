@@ -1,5 +1,7 @@
 #include "common/core/sqliteconnection.h"
 
+#include <atomic>
+
 namespace SqliteConnection {
 
 QSqlDatabase add(const QString &connectionName)
@@ -15,6 +17,20 @@ QSqlDatabase open(const QString &connectionName, const QString &path)
     db.setDatabaseName(path);
     db.open();
     return db;
+}
+
+Scoped::Scoped(const QString &path)
+{
+    static std::atomic<int> made{0};
+    m_name = QStringLiteral("scoped-%1").arg(++made);
+    m_db = open(m_name, path);
+}
+
+Scoped::~Scoped()
+{
+    m_db.close();
+    m_db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_name);
 }
 
 } // namespace SqliteConnection

@@ -13,4 +13,21 @@ QSqlDatabase add(const QString &connectionName);
 // The same, opened on the file; check isOpen() on the result.
 QSqlDatabase open(const QString &connectionName, const QString &path);
 
+// A connection of its own on the file for the thread that makes it, for work on another thread than the
+// one that owns the usual connection; closed and removed with the object.
+class Scoped
+{
+public:
+    explicit Scoped(const QString &path);
+    ~Scoped();
+    Scoped(const Scoped &) = delete;
+    Scoped &operator=(const Scoped &) = delete;
+
+    const QSqlDatabase &database() const { return m_db; }
+
+private:
+    QString m_name;
+    QSqlDatabase m_db;
+};
+
 } // namespace SqliteConnection

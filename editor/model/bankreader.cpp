@@ -16,15 +16,6 @@ namespace BankReader {
 
 namespace {
 
-struct TextRow
-{
-    LanguageText text;
-    QString explanation;
-};
-
-// The rows of one text table by element, each element's rows in table order.
-using TextRows = QHash<int, QVector<TextRow>>;
-
 // Texts of a UTF-8 file are read as their bytes, which skips the driver's per-value conversion; a file
 // stored in UTF-16 is read as text.
 QString textValue(const QVariant &value, bool utf8File)
@@ -64,11 +55,55 @@ QString perElementOrder(const QSqlDatabase &db, const QString &table, const QStr
     return QString();
 }
 
-// Rows of one text table. Per element and language at most one row is read through a key, or the rows
-// in table order: a scan in table order gives each element's rows of each language in that order
-// either way.
-TextRows textRows(const QSqlDatabase &db, BankTable table, bool withExplanation, bool utf8File,
-                  QString &failure)
+// The rows of the bank's tables, for the progress of the read.
+qint64 rowCount(const QSqlDatabase &db, QString &failure)
+{
+    QStringList counts;
+    for (BankTable table :
+         {BankTable::Lang, BankTable::Category, BankTable::Question, BankTable::QuestionAnswer,
+          BankTable::CategoryText, BankTable::QuestionText, BankTable::AnswerText})
+        counts.append(QStringLiteral("(SELECT count(*) FROM %1)").arg(tableDescriptor(table).name));
+    QSqlQuery query(db);
+    runRead(query, QStringLiteral("SELECT ") + counts.join(QStringLiteral(" + ")), failure);
+    return query.next() ? query.value(0).toLongLong() : 0;
+}
+
+// Where the rows of one text table go: the texts of the element with the row's id. An answer id that
+// two questions share gives its texts to both.
+template <class Element> class TextTargets
+{
+public:
+    void add(Element &element)
+    {
+        Element *&first = m_byId[element.id];
+        if (first)
+            m_sharing.append(qMakePair(first, &element));
+        else
+            first = &element;
+    }
+    Element *find(int id) const { return m_byId.value(id); }
+    // Gives the elements that share an id the texts of the first one.
+    void copyShared() const
+    {
+        for (const auto &[first, other] : m_sharing) {
+            other->texts = first->texts;
+            copyExplanations(*first, *other);
+        }
+    }
+
+private:
+    static void copyExplanations(const Answer &from, Answer &to) { to.explanations = from.explanations; }
+    template <class Other> static void copyExplanations(const Other &, Other &) {}
+
+    QHash<int, Element *> m_byId;
+    QVector<QPair<Element *, Element *>> m_sharing;
+};
+
+// Reads one text table into the texts of its elements, in table order: a scan in table order gives
+// each element's rows of each language in the order the per-element reads would.
+template <class Element, class Store>
+void readTexts(const QSqlDatabase &db, BankTable table, bool withExplanation, bool utf8File,
+               const TextTargets<Element> &targets, Store store, WorkProgress &progress, QString &failure)
 {
     const TableDescriptor &descriptor = tableDescriptor(table);
     const QString column = utf8File ? QStringLiteral("CAST(%1 AS BLOB)") : QStringLiteral("%1");
@@ -81,41 +116,48 @@ TextRows textRows(const QSqlDatabase &db, BankTable table, bool withExplanation,
                                      : QString(),
                      descriptor.name),
             failure);
-    TextRows rows;
     while (query.next()) {
-        rows[query.value(0).toInt()].append(
-            {LanguageText(query.value(1).toInt(), textValue(query.value(2), utf8File), Unchanged),
-             withExplanation ? textValue(query.value(3), utf8File) : QString()});
+        progress.advance();
+        if (Element *element = targets.find(query.value(0).toInt()))
+            store(*element, query.value(1).toInt(), query);
     }
-    return rows;
+    targets.copyShared();
+}
+
+// Whether the rows read for an element are exactly one per saved language, in language order: what the
+// language-by-language reading gives, so they can stay as they are.
+bool alignedAlready(const QList<LanguageText> &texts, const QList<languageType> &languages)
+{
+    if (texts.size() != languages.size())
+        return false;
+    for (int i = 0; i < texts.size(); ++i) {
+        if (texts.at(i).langId != languages.at(i).id)
+            return false;
+    }
+    return true;
 }
 
 // The element's texts as the language-by-language reading aligns them: per saved language the first row.
-QList<LanguageText> alignedTexts(const TextRows &rows, int elementId, const QList<languageType> &languages)
+void alignRead(QList<LanguageText> &texts, const QList<languageType> &languages)
 {
-    const QVector<TextRow> elementRows = rows.value(elementId);
-    return alignTexts(languages, [&elementRows](int langId) -> const LanguageText * {
-        for (const TextRow &row : elementRows) {
-            if (row.text.langId == langId)
-                return &row.text;
-        }
-        return nullptr;
-    });
+    if (!alignedAlready(texts, languages))
+        texts = alignTexts(texts, languages);
 }
 
-// Every explanation row of the element, language by language in the order of the language list.
-QList<LanguageText> explanations(const TextRows &rows, int elementId, const QList<languageType> &languages)
+// Every explanation row of the answer, language by language in the order of the language list.
+void orderExplanations(QList<LanguageText> &explanations, const QList<languageType> &languages)
 {
-    const QVector<TextRow> elementRows = rows.value(elementId);
-    QList<LanguageText> result;
-    result.reserve(elementRows.size());
+    if (alignedAlready(explanations, languages))
+        return;
+    QList<LanguageText> ordered;
+    ordered.reserve(explanations.size());
     for (const languageType &language : languages) {
-        for (const TextRow &row : elementRows) {
-            if (row.text.langId == language.id)
-                result.append(LanguageText(language.id, row.explanation, Unchanged));
+        for (const LanguageText &explanation : qAsConst(explanations)) {
+            if (explanation.langId == language.id)
+                ordered.append(explanation);
         }
     }
-    return result;
+    explanations = ordered;
 }
 
 } // namespace
@@ -153,27 +195,34 @@ QString checkSchema(const QSqlDatabase &db)
         .arg(db.databaseName(), missing.join(QStringLiteral(", ")));
 }
 
-QString read(const QSqlDatabase &db, UserDataBase &bank)
+QString read(const QSqlDatabase &db, UserDataBase &bank, WorkProgress &progress)
 {
     QString failure;
+    progress.startStep(progress.step(), rowCount(db, failure));
     QSqlQuery query(db);
     query.setForwardOnly(true);
 
     runRead(query, QStringLiteral("SELECT lang_id, country_code FROM lang"), failure);
-    while (query.next())
+    while (query.next()) {
+        progress.advance();
         bank.languages.append(languageType(query.value(0).toInt(), query.value(1).toString()));
+    }
 
     runRead(query, QStringLiteral("SELECT category_id FROM category"), failure);
-    while (query.next())
+    while (query.next()) {
+        progress.advance();
         bank.categories.append(Category(query.value(0).toInt()));
+    }
 
     QHash<int, QList<int>> questionsByCategory;
     runRead(query,
             QStringLiteral("SELECT question_id, category_id FROM question") +
                 perElementOrder(db, QStringLiteral("question"), QStringLiteral("category_id"), failure),
             failure);
-    while (query.next())
+    while (query.next()) {
+        progress.advance();
         questionsByCategory[query.value(1).toInt()].append(query.value(0).toInt());
+    }
 
     QHash<int, QList<QPair<int, bool>>> answersByQuestion;
     runRead(
@@ -181,42 +230,73 @@ QString read(const QSqlDatabase &db, UserDataBase &bank)
         QStringLiteral("SELECT question_id, answer_id, is_True FROM question_answer") +
             perElementOrder(db, QStringLiteral("question_answer"), QStringLiteral("question_id"), failure),
         failure);
-    while (query.next())
+    while (query.next()) {
+        progress.advance();
         answersByQuestion[query.value(0).toInt()].append({query.value(1).toInt(), query.value(2).toBool()});
+    }
     query.finish();
-
-    runRead(query, QStringLiteral("PRAGMA encoding"), failure);
-    const bool utf8File = query.next() && query.value(0).toString() == QLatin1String("UTF-8");
-    query.finish();
-    const TextRows categoryTexts = textRows(db, BankTable::CategoryText, false, utf8File, failure);
-    const TextRows questionTexts = textRows(db, BankTable::QuestionText, false, utf8File, failure);
-    const TextRows answerTexts = textRows(db, BankTable::AnswerText, true, utf8File, failure);
 
     // Every category is in place before questions point at it, every question before its answers.
+    TextTargets<Category> categories;
+    TextTargets<Question> questions;
+    TextTargets<Answer> answers;
     for (Category &category : bank.categories) {
         const QList<int> questionIds = questionsByCategory.value(category.id);
         category.questions.reserve(questionIds.size());
         for (int questionId : questionIds)
             category.addQuestion(Question(questionId, &category));
+        categories.add(category);
     }
     for (Category &category : bank.categories) {
-        category.texts = alignedTexts(categoryTexts, category.id, bank.languages);
         for (Question &question : category.questions) {
-            const QList<QPair<int, bool>> answers = answersByQuestion.value(question.id);
-            question.answers.reserve(answers.size());
-            for (const auto &[answerId, isTrue] : answers) {
+            const QList<QPair<int, bool>> answerRows = answersByQuestion.value(question.id);
+            question.answers.reserve(answerRows.size());
+            for (const auto &[answerId, isTrue] : answerRows) {
                 Answer answer(answerId, &question);
                 answer.setTrue(isTrue);
                 question.addAnswer(answer);
             }
-            question.texts = alignedTexts(questionTexts, question.id, bank.languages);
+            questions.add(question);
+            for (Answer &answer : question.answers)
+                answers.add(answer);
+        }
+    }
+    questionsByCategory.clear();
+    answersByQuestion.clear();
+
+    runRead(query, QStringLiteral("PRAGMA encoding"), failure);
+    const bool utf8File = query.next() && query.value(0).toString() == QLatin1String("UTF-8");
+    query.finish();
+    const auto storeText = [utf8File](auto &element, int langId, const QSqlQuery &row) {
+        element.texts.append(LanguageText(langId, textValue(row.value(2), utf8File), Unchanged));
+    };
+    readTexts(db, BankTable::CategoryText, false, utf8File, categories, storeText, progress, failure);
+    readTexts(db, BankTable::QuestionText, false, utf8File, questions, storeText, progress, failure);
+    readTexts(
+        db, BankTable::AnswerText, true, utf8File, answers,
+        [&storeText, utf8File](Answer &answer, int langId, const QSqlQuery &row) {
+            storeText(answer, langId, row);
+            answer.explanations.append(LanguageText(langId, textValue(row.value(3), utf8File), Unchanged));
+        },
+        progress, failure);
+
+    for (Category &category : bank.categories) {
+        alignRead(category.texts, bank.languages);
+        for (Question &question : category.questions) {
+            alignRead(question.texts, bank.languages);
             for (Answer &answer : question.answers) {
-                answer.texts = alignedTexts(answerTexts, answer.id, bank.languages);
-                answer.explanations = explanations(answerTexts, answer.id, bank.languages);
+                alignRead(answer.texts, bank.languages);
+                orderExplanations(answer.explanations, bank.languages);
             }
         }
     }
     return failure;
+}
+
+QString read(const QSqlDatabase &db, UserDataBase &bank)
+{
+    WorkProgress unwatched;
+    return read(db, bank, unwatched);
 }
 
 } // namespace BankReader

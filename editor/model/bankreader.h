@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/model/userdatabase.h"
+#include "editor/model/workprogress.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -15,5 +16,7 @@ QString checkSchema(const QSqlDatabase &db);
 // Fills bank, which must be empty. Returns SQLite's message when a read failed; the bank is then
 // incomplete.
 QString read(const QSqlDatabase &db, UserDataBase &bank);
+// The same, counting the rows read in the current step of progress.
+QString read(const QSqlDatabase &db, UserDataBase &bank, WorkProgress &progress);
 
 } // namespace BankReader

@@ -34,6 +34,18 @@ QString explanationText(const LanguageText *explanation)
 
 QString BankSaver::save(const UserDataBase &bank)
 {
+    WorkProgress unwatched;
+    return save(bank, unwatched);
+}
+
+QString BankSaver::save(const UserDataBase &bank, WorkProgress &progress)
+{
+    qint64 elements = bank.categories.size();
+    for (const Category &category : bank.categories)
+        elements += category.questions.size();
+    progress.startStep(progress.step(), elements);
+    m_progress = &progress;
+
     TransactionGuard transaction(m_db, editorSqlLog());
     if (!transaction.isActive())
         return transaction.errorText();
@@ -126,8 +138,11 @@ bool BankSaver::deleteElement(BankTable table, BankTable textTable, int id)
 
 bool BankSaver::writeChanges(const Category &category, int languageCount)
 {
-    if (category.state == Deleted)
+    m_progress->advance();
+    if (category.state == Deleted) {
+        m_progress->advance(category.questions.size());
         return true;
+    }
     if (category.state == Changed && languageCount >= category.texts.size() &&
         !updateTexts(BankTable::CategoryText, category.id, category.texts))
         return false;
@@ -136,6 +151,7 @@ bool BankSaver::writeChanges(const Category &category, int languageCount)
         return false;
 
     for (const Question &question : category.questions) {
+        m_progress->advance();
         if (question.state == Deleted)
             continue;
         if (question.state == Changed && !updateTexts(BankTable::QuestionText, question.id, question.texts))

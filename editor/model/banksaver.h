@@ -4,6 +4,7 @@
 #include "editor/model/editorlog.h"
 #include "editor/model/tabledescriptor.h"
 #include "editor/model/userdatabase.h"
+#include "editor/model/workprogress.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -22,6 +23,8 @@ public:
     // the first failure, after which the file is rolled back to where it was; an empty text when
     // everything was committed.
     QString save(const UserDataBase &bank);
+    // The same, counting the categories and questions written in the current step of progress.
+    QString save(const UserDataBase &bank, WorkProgress &progress);
 
 private:
     bool saveLanguage(const languageType &language);
@@ -42,4 +45,5 @@ private:
     QSqlDatabase m_db;
     PreparedStatements m_statements;
     QString m_failure;
+    WorkProgress *m_progress = nullptr;
 };

@@ -26,36 +26,68 @@ Modell::~Modell()
     QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
 }
 
+namespace {
+
+QString nativePath(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+} // namespace
+
 void Modell::openDatabase(QString path)
 {
     m_db.close();
-    m_bank = UserDataBase();
-    const bool existed = QFile::exists(path);
+    UserDataBase bank = takeBank();
+    WorkProgress progress;
+    QString failure;
+    m_runWork({tr("Opening %1 ...").arg(nativePath(path))}, progress, [&] {
+        bank = UserDataBase();
+        failure = openAndRead(path, bank, progress);
+    });
     m_db.setDatabaseName(path);
-    if (!m_db.open()) {
-        failOpening(
-            tr("%1 cannot be opened: %2").arg(QDir::toNativeSeparators(path), m_db.lastError().text()));
+    if (failure.isEmpty() && !m_db.open())
+        failure = tr("%1 cannot be opened: %2").arg(nativePath(path), m_db.lastError().text());
+    if (!failure.isEmpty()) {
+        failOpening(failure);
         return;
     }
+    m_bank = std::move(bank);
+    emit dataBaseOpened();
+}
+
+QString Modell::openAndRead(const QString &path, UserDataBase &bank, WorkProgress &progress)
+{
+    const bool existed = QFile::exists(path);
+    const SqliteConnection::Scoped connection(path);
+    const QSqlDatabase &db = connection.database();
+    if (!db.isOpen())
+        return tr("%1 cannot be opened: %2").arg(nativePath(path), db.lastError().text());
     if (!existed) {
-        TransactionGuard transaction(m_db, editorSqlLog());
-        QString failure = createDataBase();
-        if (failure.isEmpty())
-            failure = fillDataBaseWithStdLangs();
-        if (failure.isEmpty() && !transaction.commit())
-            failure = transaction.errorText();
-        if (!failure.isEmpty()) {
-            failOpening(tr("%1 cannot be created: %2").arg(QDir::toNativeSeparators(path), failure));
-            return;
-        }
+        if (const QString failure = createDataBase(db); !failure.isEmpty())
+            return tr("%1 cannot be created: %2").arg(nativePath(path), failure);
         // A question bank is its owner's, as the quiz application keeps its own.
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    } else if (const QString wrongFile = BankReader::checkSchema(m_db); !wrongFile.isEmpty()) {
-        failOpening(wrongFile);
-        return;
+    } else if (const QString wrongFile = BankReader::checkSchema(db); !wrongFile.isEmpty()) {
+        return wrongFile;
     }
-    if (extractDataFromDatabase())
-        emit dataBaseOpened();
+    return readBank(db, bank, progress);
+}
+
+QString Modell::readBank(const QSqlDatabase &db, UserDataBase &bank, WorkProgress &progress)
+{
+    const QString failure = BankReader::read(db, bank, progress);
+    if (failure.isEmpty())
+        return QString();
+    bank = UserDataBase();
+    return tr("%1 cannot be read: %2").arg(nativePath(db.databaseName()), failure);
+}
+
+UserDataBase Modell::takeBank()
+{
+    UserDataBase bank = std::move(m_bank);
+    m_bank = UserDataBase();
+    return bank;
 }
 
 void Modell::failOpening(const QString &message)
@@ -67,13 +99,15 @@ void Modell::failOpening(const QString &message)
 void Modell::closeDatabase()
 {
     m_db.close();
-    m_bank = UserDataBase();
+    UserDataBase bank = takeBank();
+    WorkProgress progress;
+    m_runWork({tr("Closing ...")}, progress, [&bank] { bank = UserDataBase(); });
     emit dataBaseClosed();
 }
 
-QString Modell::runAll(const QStringList &statements)
+QString Modell::runAll(const QSqlDatabase &db, const QStringList &statements)
 {
-    QSqlQuery query(m_db);
+    QSqlQuery query(db);
     for (const QString &statement : statements) {
         if (!query.exec(statement)) {
             logSqlFailure(editorSqlLog(), statement, query.lastError());
@@ -83,62 +117,75 @@ QString Modell::runAll(const QStringList &statements)
     return QString();
 }
 
-QString Modell::createDataBase()
+QString Modell::createDataBase(const QSqlDatabase &db)
 {
+    TransactionGuard transaction(db, editorSqlLog());
+    if (!transaction.isActive())
+        return transaction.errorText();
     const QString create = QStringLiteral("CREATE TABLE ");
-    return runAll({
-        create + tableDescriptor(BankTable::Lang).name +
+    const QString failure = runAll(
+        db,
+        {
+            create + tableDescriptor(BankTable::Lang).name +
+                QStringLiteral(
+                    " (lang_id integer  PRIMARY KEY AUTOINCREMENT,country_code varchar(50)  NOT NULL)"),
+            create + tableDescriptor(BankTable::Category).name +
+                QStringLiteral(" (category_id integer  PRIMARY KEY AUTOINCREMENT)"),
+            create + tableDescriptor(BankTable::Question).name +
+                QStringLiteral(
+                    "(question_id integer  PRIMARY KEY AUTOINCREMENT,category_id integer  NOT NULL)"),
+            create + tableDescriptor(BankTable::Answer).name +
+                QStringLiteral(" (answer_id integer  PRIMARY KEY AUTOINCREMENT NOT NULL )"),
+            create + tableDescriptor(BankTable::QuestionAnswer).name +
+                QStringLiteral(
+                    " (question_id integer NOT NULL,answer_id integer NOT NULL,is_True BOOLEAN NOT NULL)"),
+            create + tableDescriptor(BankTable::AnswerText).name +
+                QStringLiteral(
+                    " (answer_id integer NOT NULL,lang_id integer NOT NULL,answer_text varchar(250) NOT "
+                    "NULL,explanation_text varchar(250) NOT NULL)"),
+            create + tableDescriptor(BankTable::QuestionText).name +
+                QStringLiteral(
+                    " (question_id integer NOT NULL,lang_id integer NOT NULL,question_text varchar(250) "
+                    "NOT NULL)"),
+            create + tableDescriptor(BankTable::CategoryText).name +
+                QStringLiteral(
+                    " (category_id integer NOT NULL,lang_id integer NOT NULL,category_text varchar(250) "
+                    "NOT NULL)"),
             QStringLiteral(
-                " (lang_id integer  PRIMARY KEY AUTOINCREMENT,country_code varchar(50)  NOT NULL)"),
-        create + tableDescriptor(BankTable::Category).name +
-            QStringLiteral(" (category_id integer  PRIMARY KEY AUTOINCREMENT)"),
-        create + tableDescriptor(BankTable::Question).name +
-            QStringLiteral("(question_id integer  PRIMARY KEY AUTOINCREMENT,category_id integer  NOT NULL)"),
-        create + tableDescriptor(BankTable::Answer).name +
-            QStringLiteral(" (answer_id integer  PRIMARY KEY AUTOINCREMENT NOT NULL )"),
-        create + tableDescriptor(BankTable::QuestionAnswer).name +
+                "create table settings(current_country_code varchar(3) not null,current_lang_id integer "
+                "not null)"),
+            QStringLiteral("insert into settings values('DE',1);"),
             QStringLiteral(
-                " (question_id integer NOT NULL,answer_id integer NOT NULL,is_True BOOLEAN NOT NULL)"),
-        create + tableDescriptor(BankTable::AnswerText).name +
+                "create table quiz_settings_current_category_id(current_category_id integer not null)"),
             QStringLiteral(
-                " (answer_id integer NOT NULL,lang_id integer NOT NULL,answer_text varchar(250) NOT "
-                "NULL,explanation_text varchar(250) NOT NULL)"),
-        create + tableDescriptor(BankTable::QuestionText).name +
-            QStringLiteral(
-                " (question_id integer NOT NULL,lang_id integer NOT NULL,question_text varchar(250) "
-                "NOT NULL)"),
-        create + tableDescriptor(BankTable::CategoryText).name +
-            QStringLiteral(
-                " (category_id integer NOT NULL,lang_id integer NOT NULL,category_text varchar(250) "
-                "NOT NULL)"),
-        QStringLiteral(
-            "create table settings(current_country_code varchar(3) not null,current_lang_id integer "
-            "not null)"),
-        QStringLiteral("insert into settings values('DE',1);"),
-        QStringLiteral(
-            "create table quiz_settings_current_category_id(current_category_id integer not null)"),
-        QStringLiteral(
-            "create table quiz_settings(question_number integer not null,time_per_question integer not "
-            "null);"),
-    });
-}
-
-QString Modell::fillDataBaseWithStdLangs()
-{
-    return runAll({QStringLiteral("INSERT INTO lang (country_code) values ('DE')"),
-                   QStringLiteral("INSERT INTO lang (country_code) values ('EN')"),
-                   QStringLiteral("INSERT INTO lang (country_code) values ('EE')")});
+                "create table quiz_settings(question_number integer not null,time_per_question integer not "
+                "null);"),
+            QStringLiteral("INSERT INTO lang (country_code) values ('DE')"),
+            QStringLiteral("INSERT INTO lang (country_code) values ('EN')"),
+            QStringLiteral("INSERT INTO lang (country_code) values ('EE')"),
+        });
+    if (!failure.isEmpty())
+        return failure;
+    return transaction.commit() ? QString() : transaction.errorText();
 }
 
 bool Modell::extractDataFromDatabase()
 {
-    m_bank = UserDataBase();
-    const QString failure = BankReader::read(m_db, m_bank);
-    if (failure.isEmpty())
-        return true;
-    m_bank = UserDataBase();
-    failOpening(tr("%1 cannot be read: %2").arg(QDir::toNativeSeparators(m_db.databaseName()), failure));
-    return false;
+    const QString path = m_db.databaseName();
+    UserDataBase bank = takeBank();
+    WorkProgress progress;
+    QString failure;
+    m_runWork({tr("Reading %1 ...").arg(nativePath(path))}, progress, [&] {
+        bank = UserDataBase();
+        const SqliteConnection::Scoped connection(path);
+        failure = readBank(connection.database(), bank, progress);
+    });
+    if (!failure.isEmpty()) {
+        failOpening(failure);
+        return false;
+    }
+    m_bank = std::move(bank);
+    return true;
 }
 
 bool Modell::saveChangesToDataBase()
@@ -148,13 +195,32 @@ bool Modell::saveChangesToDataBase()
         return false;
     }
     // The save only reads the bank, so a failed one leaves every edit as it was, and no copy of the
-    // bank is held alongside it.
-    const QString failure = BankSaver(m_db).save(m_bank);
-    if (!failure.isEmpty()) {
-        emit saveFailed(tr("Nothing was saved; the file is unchanged. %1").arg(failure));
+    // bank is held alongside it. The reload frees the saved bank before it reads.
+    const QString path = m_db.databaseName();
+    UserDataBase bank = takeBank();
+    WorkProgress progress;
+    QString saveFailure;
+    QString readFailure;
+    m_runWork({tr("Saving ..."), tr("Reading %1 ...").arg(nativePath(path))}, progress, [&] {
+        const SqliteConnection::Scoped connection(path);
+        saveFailure = BankSaver(connection.database()).save(bank, progress);
+        if (!saveFailure.isEmpty())
+            return;
+        bank = UserDataBase();
+        progress.startStep(1, 0);
+        readFailure = readBank(connection.database(), bank, progress);
+    });
+    if (!saveFailure.isEmpty()) {
+        m_bank = std::move(bank);
+        emit saveFailed(tr("Nothing was saved; the file is unchanged. %1").arg(saveFailure));
         return false;
     }
-    return extractDataFromDatabase();
+    if (!readFailure.isEmpty()) {
+        failOpening(readFailure);
+        return false;
+    }
+    m_bank = std::move(bank);
+    return true;
 }
 
 void Modell::exportDataBaseAsCSV(QString path)
@@ -165,11 +231,16 @@ void Modell::exportDataBaseAsCSV(QString path)
     }
     const QString fileName = BankCsvExport::fileNameFor(path);
     int replaced = 0;
-    const QByteArray bytes = BankCsvExport::toLatin1(BankCsvExport::text(m_bank), replaced);
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        emit exportFailed(
-            tr("%1 cannot be written: %2").arg(QDir::toNativeSeparators(fileName), file.errorString()));
+    QString failure;
+    WorkProgress progress;
+    m_runWork({tr("Exporting to %1 ...").arg(nativePath(fileName))}, progress, [&] {
+        const QByteArray bytes = BankCsvExport::toLatin1(BankCsvExport::text(m_bank), replaced);
+        QSaveFile file(fileName);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+            failure = tr("%1 cannot be written: %2").arg(nativePath(fileName), file.errorString());
+    });
+    if (!failure.isEmpty()) {
+        emit exportFailed(failure);
         return;
     }
     emit exported(fileName, replaced);

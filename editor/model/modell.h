@@ -2,18 +2,24 @@
 
 #include "common/core/preparedstatements.h"
 #include "editor/model/userdatabase.h"
+#include "editor/model/workprogress.h"
 
 #include <QObject>
 #include <QSqlDatabase>
 
 // The editor's model: the connection to one question database file and its whole bank in memory.
-// Edits change only the bank; saveChangesToDataBase() writes them all at once.
+// Edits change only the bank; saveChangesToDataBase() writes them all at once. Reading, saving and
+// exporting the bank go through the work runner with a connection of their own, so a window can run
+// them on another thread; the bank is the work's alone until the runner returns.
 class Modell : public QObject
 {
     Q_OBJECT
 public:
     explicit Modell(QObject *parent = nullptr);
     ~Modell() override;
+
+    // By default the work runs at once on the calling thread.
+    void setWorkRunner(WorkRunner runner) { m_runWork = std::move(runner); }
 
     UserDataBase *getUserDataBase() { return &m_bank; }
     bool isOpen() const { return m_db.isOpen(); }
@@ -35,8 +41,6 @@ public slots:
     // Opens the file, or creates a new database with the standard languages where none exists.
     void openDatabase(QString path);
     void closeDatabase();
-    // The tables of a new file and its settings row; returns SQLite's message of a failure.
-    QString createDataBase();
     // Reads the whole bank anew; a failed read empties it, closes the file and emits openFailed.
     bool extractDataFromDatabase();
     // Returns whether every change reached the file; otherwise saveFailed has said why.
@@ -44,10 +48,21 @@ public slots:
     void exportDataBaseAsCSV(QString path);
 
 private:
-    QString fillDataBaseWithStdLangs();
-    QString runAll(const QStringList &statements);
+    // The work of opening: creates a missing file with the standard languages, else checks that it is
+    // a question database; then reads it. Returns why it failed, else an empty text.
+    static QString openAndRead(const QString &path, UserDataBase &bank, WorkProgress &progress);
+    // Reads the whole bank into the empty one given; a failure leaves it empty and says why.
+    static QString readBank(const QSqlDatabase &db, UserDataBase &bank, WorkProgress &progress);
+    // The tables of a new file, its settings row and the standard languages; returns SQLite's message
+    // of a failure.
+    static QString createDataBase(const QSqlDatabase &db);
+    static QString runAll(const QSqlDatabase &db, const QStringList &statements);
     void failOpening(const QString &message);
+    // Takes the bank out of the model for a piece of work. A large bank takes a while to free, so the
+    // work frees the old one where it runs.
+    UserDataBase takeBank();
 
     UserDataBase m_bank;
     QSqlDatabase m_db;
+    WorkRunner m_runWork = runHere;
 };
