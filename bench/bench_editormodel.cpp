@@ -1,7 +1,7 @@
-// The editor's model on a bank of 1,000 categories x 10 questions x 4 answers in 3 languages: open and
-// load, save of the whole bank as new into an empty file, and the CSV export, each against the sqlite3 C
-// API doing the same reading or writing in the same run; then the peak memory, and that of a save
-// against the loaded bank.
+// The editor's model on a bank of 1,000 categories x 10 questions x 4 answers in 3 languages (with
+// "--large" 100,000 questions in 200 categories): open and load, save of the whole bank as new into an
+// empty file, and the CSV export, each against the sqlite3 C API doing the same reading or writing in
+// the same run; then the peak memory, and that of a save against the loaded bank.
 #include "bench/benchclock.h"
 #include "bench/editorbank.h"
 #include "bench/peakmemory.h"
@@ -68,6 +68,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     if (app.arguments().size() == 4 && app.arguments().at(1) == QLatin1String("--save-memory"))
         return measureSaveMemory(app.arguments().at(2), app.arguments().at(3));
+    EditorBank::sizeFrom(app.arguments());
     QTemporaryDir dir;
     QTextStream out(stdout);
     const QString bankPath = dir.filePath(QStringLiteral("bank.sqlite"));
@@ -91,7 +92,7 @@ int main(int argc, char *argv[])
     const double readFloor = bestOfMs(
         3, [] {}, [&] { checksum += readBank(bankPath); });
     const double loadMs = bestOfMs(
-        3, [] {}, [&] { model.openDatabase(bankPath); });
+        3, [&] { model.closeDatabase(); }, [&] { model.openDatabase(bankPath); });
     const UserDataBase loaded = *model.getUserDataBase();
     const double qtReadFloor = bestOfMs(
         3, [] {}, [&] { checksum += readBankThroughQt(QSqlDatabase::database()); });
@@ -122,10 +123,8 @@ int main(int argc, char *argv[])
     const double exportMs = bestOfMs(
         3, [] {}, [&] { model.exportDataBaseAsCSV(csvPath); });
 
-    out << "editor model, " << EditorBank::categoryCount << " categories x "
-        << EditorBank::questionsPerCategory << " questions x " << EditorBank::answersPerQuestion
-        << " answers in " << EditorBank::languageCount
-        << " languages (best of 3, floors = sqlite3 C API in the same run)\n";
+    out << "editor model, " << EditorBank::description()
+        << " (best of 3, floors = sqlite3 C API in the same run)\n";
     out << ratioLine(QStringLiteral("open + load"), loadMs, readFloor);
     out << ratioLine(QStringLiteral("open + load against reading every row through QtSql"), loadMs,
                      qtReadFloor);

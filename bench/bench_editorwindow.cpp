@@ -1,9 +1,12 @@
 // The editor's window on the model benchmark's bank (1,000 categories x 10 questions x 4 answers in 3
-// languages), driven through its real widgets offscreen. Open and save are paired with the window's own
-// model doing the same open or save with no view (the floor), side by side in the same run; choosing a
-// category and confirming an edit (which rebuilds all three lists) are timed on their own.
+// languages, with "--large" 100,000 questions in 200 categories), driven through its real widgets
+// offscreen. Open and save are paired with the window's own model doing the same open or save with no
+// view (the floor), side by side in the same run; choosing a category and confirming an edit (which
+// rebuilds all three lists) are timed on their own. For open and save also the longest the window went
+// without handling its events, over every run.
 #include "bench/benchclock.h"
 #include "bench/editorbank.h"
+#include "bench/heartbeat.h"
 #include "editor/model/modell.h"
 #include "editor/ui/controller.h"
 #include "editor/ui/editwidget.h"
@@ -46,6 +49,7 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    EditorBank::sizeFrom(app.arguments());
     QTemporaryDir dir;
     QTextStream out(stdout);
     const QString bankPath = dir.filePath(QStringLiteral("bank.sqlite"));
@@ -59,13 +63,25 @@ int main(int argc, char *argv[])
     auto *categories = window.findChild<EditWidget *>(QStringLiteral("categoryList"));
     auto *questions = window.findChild<EditWidget *>(QStringLiteral("questionList"));
 
+    Heartbeat heartbeat;
+    double openStallMs = 0;
+    double saveStallMs = 0;
+    // Runs an action of the window, keeping the longest stall in longestStall.
+    auto watched = [&heartbeat](double &longestStall, const std::function<void()> &action) {
+        return [&heartbeat, &longestStall, action] {
+            heartbeat.start();
+            action();
+            longestStall = std::max(longestStall, heartbeat.stop());
+        };
+    };
+
     // The floor opens with no view holding the bank; the window opens, fills its lists and paints.
     const PairedTimes open = bestOfPaired(
         rounds, [&] { window.onDatabaseClose(); }, [&] { model.openDatabase(bankPath); }, [] {},
-        [&] {
+        watched(openStallMs, [&] {
             controller.openDatabaseAt(bankPath);
             window.repaint();
-        });
+        }));
 
     // Another category each run: the same one again would change nothing.
     const double selectMs = bestOfMs(
@@ -104,17 +120,18 @@ int main(int argc, char *argv[])
             window.onNewDataBase(model.getUserDataBase());
             renameOne();
         },
-        [&] {
+        watched(saveStallMs, [&] {
             controller.onSaveDatabase();
             window.repaint();
-        });
+        }));
 
-    out << "editor window, " << EditorBank::categoryCount << " categories x "
-        << EditorBank::questionsPerCategory << " questions x " << EditorBank::answersPerQuestion
-        << " answers in " << EditorBank::languageCount << " languages (best of " << rounds
+    out << "editor window, " << EditorBank::description() << " (best of " << rounds
         << ", sides alternated; floor = the window's model alone)\n";
     out << ratioLine(QStringLiteral("open + first show of the lists"), open.second, open.first);
     out << ratioLine(QStringLiteral("save + rebuild of the lists"), save.second, save.first);
+    out << QStringLiteral("  longest stall of the window: open %1 ms, save %2 ms\n")
+               .arg(openStallMs, 0, 'f', 1)
+               .arg(saveStallMs, 0, 'f', 1);
     out << QStringLiteral("  select a category: %1 ms\n").arg(selectMs, 0, 'f', 2);
     out << QStringLiteral("  confirm an edit, all three lists rebuilt: %1 ms\n").arg(confirmMs, 0, 'f', 1);
     return 0;

@@ -3,14 +3,34 @@
 #include "bench/sqlitefloor.h"
 
 #include <QString>
+#include <QStringList>
 
-// The editor benchmarks' bank: 1,000 categories x 10 questions x 4 answers in 3 languages.
+// The editor benchmarks' bank: 1,000 categories x 10 questions x 4 answers in 3 languages, or with
+// "--large" 200 categories x 500 questions (100,000 questions) x 4 answers.
 namespace EditorBank {
 
-inline constexpr int categoryCount = 1000;
-inline constexpr int questionsPerCategory = 10;
+inline int categoryCount = 1000;
+inline int questionsPerCategory = 10;
 inline constexpr int answersPerQuestion = 4;
 inline constexpr int languageCount = 3;
+
+// Takes the bank's size from the program's arguments.
+inline void sizeFrom(const QStringList &arguments)
+{
+    if (arguments.contains(QStringLiteral("--large"))) {
+        categoryCount = 200;
+        questionsPerCategory = 500;
+    }
+}
+
+inline QString description()
+{
+    return QStringLiteral("%1 categories x %2 questions x %3 answers in %4 languages")
+        .arg(categoryCount)
+        .arg(questionsPerCategory)
+        .arg(answersPerQuestion)
+        .arg(languageCount);
+}
 
 // The whole bank inserted with prepared statements in one transaction: the floor of a save, and the
 // way the benchmark's bank is made.

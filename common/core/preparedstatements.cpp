@@ -14,7 +14,7 @@ QSqlQuery &PreparedStatements::exec(const QString &statement, const QVariantList
             // Not kept: a statement that failed while the file was locked is prepared again next time.
             logSqlFailure(m_log, statement, query.lastError());
             m_unprepared = query;
-            return m_unprepared;
+            return *m_unprepared;
         }
         found = m_statements.insert(statement, query);
     }
@@ -36,6 +36,6 @@ void PreparedStatements::finishAll()
 void PreparedStatements::release()
 {
     m_statements.clear();
-    m_unprepared = QSqlQuery();
+    m_unprepared.reset();
     m_db = QSqlDatabase();
 }

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariantList>
 
+#include <optional>
+
 class QLoggingCategory;
 
 // Statements prepared once on a connection and run again with new values, so that many similar
@@ -28,5 +30,8 @@ private:
     QSqlDatabase m_db;
     const QLoggingCategory &m_log;
     QHash<QString, QSqlQuery> m_statements;
-    QSqlQuery m_unprepared; // the last statement that could not be prepared, with its error
+    // The last statement that could not be prepared, with its error. Held only once there is one: an
+    // empty QSqlQuery looks up the default connection, which belongs to another thread when the
+    // statements run on a worker's connection.
+    std::optional<QSqlQuery> m_unprepared;
 };

@@ -4,17 +4,20 @@
 #include "editor/csv/bankmerge.h"
 #include "editor/csv/csvmanager.h"
 #include "editor/model/modell.h"
-#include "editor/ui/busyindicator.h"
+#include "editor/ui/backgroundwork.h"
 #include "editor/ui/mainform.h"
 
 #include <QDir>
-#include <QGuiApplication>
 #include <QStatusBar>
 
 Controller::Controller(QObject *parent)
     : QObject(parent), model(new Modell(this)), csvManager(new CSVManager(this)), mainForm(new MainForm(this))
 {
     mainForm->show();
+    model->setWorkRunner(
+        [this](const QStringList &steps, const WorkProgress &progress, const std::function<void()> &work) {
+            runInBackground(mainForm, steps, progress, work);
+        });
 
     connect(this, &Controller::onDataBaseOpen, mainForm, &MainForm::onNewDataBase);
     connect(mainForm, &MainForm::saveData, this, &Controller::onSaveDatabase);
@@ -62,10 +65,7 @@ Controller::~Controller()
 
 void Controller::report(const QString &title, const QString &message)
 {
-    // The message may come while the window shows a wait cursor.
-    QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
     Dialogs::warning(mainForm, title, message);
-    QGuiApplication::restoreOverrideCursor();
 }
 
 QString Controller::fileName() const
@@ -77,10 +77,7 @@ void Controller::openDatabaseAt(QString s)
 {
     mainForm->onDatabaseClose();
     model->closeDatabase();
-    {
-        const BusyIndicator busy(mainForm, tr("Opening %1 ...").arg(QDir::toNativeSeparators(s)));
-        model->openDatabase(s);
-    }
+    model->openDatabase(s);
     emit onDataBaseOpen(model->getUserDataBase());
 }
 
@@ -103,11 +100,7 @@ bool Controller::onSaveDatabase()
 {
     // The views let go of the bank first: the save replaces every element.
     mainForm->onDatabaseClose();
-    bool saved = false;
-    {
-        const BusyIndicator busy(mainForm, tr("Saving ..."));
-        saved = model->saveChangesToDataBase();
-    }
+    const bool saved = model->saveChangesToDataBase();
     mainForm->onNewDataBase(model->getUserDataBase());
     return saved;
 }

@@ -2,6 +2,7 @@
 #include "editor/csv/examplefiles.h"
 #include "editor/model/modell.h"
 #include "editor/ui/alternativeimportwidget.h"
+#include "editor/ui/backgroundwork.h"
 #include "editor/ui/controller.h"
 #include "editor/ui/editwidget.h"
 #include "editor/ui/importwidget.h"
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSlider>
@@ -30,6 +32,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
+
+#include <atomic>
 
 #include <cstring>
 #include <memory>
@@ -598,6 +603,43 @@ private slots:
         QVERIFY(!categories->isEnabled());
         click(elementEditor(), QStringLiteral("confirm")); // nothing to write into
         QCOMPARE(bank().categories.size(), 0);
+    }
+
+    void longWorkRunsBesideTheWindowShowingItsProgress()
+    {
+        openSampleBank();
+        QListWidget *rows = rowsOf(categories);
+        const int currentRow = rows->currentRow();
+        WorkProgress progress;
+        std::atomic<bool> finish{false};
+        Qt::HANDLE workThread = nullptr;
+        QString shownStep;
+        int shownValue = -1;
+        QTimer::singleShot(600, [&] {
+            if (auto *dialog = window()->findChild<QDialog *>(QStringLiteral("backgroundWorkDialog"));
+                dialog && dialog->isVisible()) {
+                shownStep = dialog->findChild<QLabel *>()->text();
+                shownValue = dialog->findChild<QProgressBar *>()->value();
+            }
+            clickRow(rows, 1 - currentRow);
+            QTest::keyClick(rows, Qt::Key_Down);
+            finish = true;
+        });
+        runInBackground(window(), {QStringLiteral("Saving ..."), QStringLiteral("Reading ...")}, progress,
+                        [&] {
+                            workThread = QThread::currentThreadId();
+                            progress.startStep(1, 4);
+                            progress.advance();
+                            while (!finish)
+                                QThread::msleep(5);
+                        });
+        QVERIFY(workThread != QThread::currentThreadId());
+        QCOMPARE(shownStep, QStringLiteral("Reading ..."));
+        QCOMPARE(shownValue, 250);
+        QCOMPARE(rows->currentRow(), currentRow); // the user's input was dropped meanwhile
+        QVERIFY(!QApplication::overrideCursor());
+        clickRow(rows, 1 - currentRow); // and taken again once the work is done
+        QCOMPARE(rows->currentRow(), 1 - currentRow);
     }
 
     void failedOpenIsReported()
