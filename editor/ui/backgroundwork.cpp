@@ -54,10 +54,12 @@ protected:
 class ProgressDialog : public QDialog
 {
 public:
-    explicit ProgressDialog(QWidget *window) : QDialog(window)
+    // Without a close button: the work cannot be broken off halfway.
+    explicit ProgressDialog(QWidget *window)
+        : QDialog(window, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     {
         setObjectName(QStringLiteral("backgroundWorkDialog"));
-        setWindowTitle(QApplication::applicationName());
+        setWindowTitle(window->window()->windowTitle());
         setWindowModality(Qt::WindowModal);
         setMinimumWidth(360);
         auto *layout = new QVBoxLayout(this);
@@ -108,5 +110,6 @@ void runInBackground(QWidget *window, const QStringList &steps, const WorkProgre
     refresh.start();
     loop.exec();
     thread->wait();
+    dialog.hide();
     QGuiApplication::restoreOverrideCursor();
 }
