@@ -124,30 +124,10 @@ void readTexts(const QSqlDatabase &db, BankTable table, bool withExplanation, bo
     targets.copyShared();
 }
 
-// Whether the rows read for an element are exactly one per saved language, in language order: what the
-// language-by-language reading gives, so they can stay as they are.
-bool alignedAlready(const QList<LanguageText> &texts, const QList<languageType> &languages)
-{
-    if (texts.size() != languages.size())
-        return false;
-    for (int i = 0; i < texts.size(); ++i) {
-        if (texts.at(i).langId != languages.at(i).id)
-            return false;
-    }
-    return true;
-}
-
-// The element's texts as the language-by-language reading aligns them: per saved language the first row.
-void alignRead(QList<LanguageText> &texts, const QList<languageType> &languages)
-{
-    if (!alignedAlready(texts, languages))
-        texts = alignTexts(texts, languages);
-}
-
 // Every explanation row of the answer, language by language in the order of the language list.
 void orderExplanations(QList<LanguageText> &explanations, const QList<languageType> &languages)
 {
-    if (alignedAlready(explanations, languages))
+    if (isAligned(explanations, languages))
         return;
     QList<LanguageText> ordered;
     ordered.reserve(explanations.size());
@@ -280,14 +260,12 @@ QString read(const QSqlDatabase &db, UserDataBase &bank, WorkProgress &progress)
         },
         progress, failure);
 
+    // The texts as the language-by-language reading aligns them: per saved language the first row.
+    alignBank(bank.categories, bank.languages);
     for (Category &category : bank.categories) {
-        alignRead(category.texts, bank.languages);
         for (Question &question : category.questions) {
-            alignRead(question.texts, bank.languages);
-            for (Answer &answer : question.answers) {
-                alignRead(answer.texts, bank.languages);
+            for (Answer &answer : question.answers)
                 orderExplanations(answer.explanations, bank.languages);
-            }
         }
     }
     return failure;

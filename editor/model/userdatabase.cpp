@@ -75,10 +75,28 @@ QList<LanguageText> alignTexts(const QList<LanguageText> &texts, const QList<lan
     });
 }
 
+bool isAligned(const QList<LanguageText> &texts, const QList<languageType> &languages)
+{
+    int next = 0;
+    for (const languageType &language : languages) {
+        if (language.state == New)
+            continue;
+        if (next == texts.size() || texts.at(next).langId != language.id)
+            return false;
+        ++next;
+    }
+    return next == texts.size();
+}
+
 void alignBank(QList<Category> &categories, const QList<languageType> &languages)
 {
+    // Most lists are aligned already; leaving them as they are spares a large bank a copy of every list.
     forEachTextList(
-        categories, [&languages](QList<LanguageText> &texts) { texts = alignTexts(texts, languages); },
+        categories,
+        [&languages](QList<LanguageText> &texts) {
+            if (!isAligned(texts, languages))
+                texts = alignTexts(texts, languages);
+        },
         false);
 }
 

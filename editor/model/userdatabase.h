@@ -38,6 +38,8 @@ QList<LanguageText> alignTexts(const QList<languageType> &languages, FirstText f
     }
     return aligned;
 }
+// Whether the texts are already what alignTexts makes of them: one per saved language, in language order.
+bool isAligned(const QList<LanguageText> &texts, const QList<languageType> &languages);
 // alignTexts on the texts (not the explanations) of every category, question and answer.
 void alignBank(QList<Category> &categories, const QList<languageType> &languages);
 // Every element New; the first entry of each text list moves to langId and becomes New.
