@@ -2,11 +2,13 @@
 // languages, with "--large" 100,000 questions in 200 categories), driven through its real widgets
 // offscreen. Open and save are paired with the window's own model doing the same open or save with no
 // view (the floor), side by side in the same run; choosing a category and confirming an edit (which
-// rebuilds all three lists) are timed on their own. For open and save also the longest the window went
-// without handling its events, over every run.
+// rebuilds all three lists) and merging an import of the multi-language example are timed on their
+// own. For open and save also the longest the window went without handling its events, over every run.
 #include "bench/benchclock.h"
 #include "bench/editorbank.h"
 #include "bench/heartbeat.h"
+#include "editor/csv/csvmanager.h"
+#include "editor/csv/examplefiles.h"
 #include "editor/model/modell.h"
 #include "editor/ui/controller.h"
 #include "editor/ui/editwidget.h"
@@ -125,6 +127,17 @@ int main(int argc, char *argv[])
             window.repaint();
         }));
 
+    // The multi-language example file merged into the bank, as its import dialog does it.
+    const QString examplePath = dir.filePath(QStringLiteral("example"));
+    ExampleFiles::write(ExampleFiles::Example::MultiLanguageCsv, examplePath);
+    const QString example = ExampleFiles::targetFor(ExampleFiles::Example::MultiLanguageCsv, examplePath);
+    const double importMs = bestOfMs(
+        rounds, [] {},
+        [&] {
+            controller.importer()->openCSVFileAt(example, QList<int>{1, 2, 3});
+            window.repaint();
+        });
+
     out << "editor window, " << EditorBank::description() << " (best of " << rounds
         << ", sides alternated; floor = the window's model alone)\n";
     out << ratioLine(QStringLiteral("open + first show of the lists"), open.second, open.first);
@@ -134,5 +147,7 @@ int main(int argc, char *argv[])
                .arg(saveStallMs, 0, 'f', 1);
     out << QStringLiteral("  select a category: %1 ms\n").arg(selectMs, 0, 'f', 2);
     out << QStringLiteral("  confirm an edit, all three lists rebuilt: %1 ms\n").arg(confirmMs, 0, 'f', 1);
+    out << QStringLiteral("  merge an import of the multi-language example: %1 ms\n")
+               .arg(importMs, 0, 'f', 1);
     return 0;
 }
