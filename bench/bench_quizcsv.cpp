@@ -91,6 +91,9 @@ int runSide(const QString &side, int questions)
     if (side.startsWith(QLatin1String("import"))) {
         QFile::remove(DatabaseLumoraApp::fileName);
         provisionDatabaseFile();
+    } else if (side == QLatin1String("export")) {
+        QFile::remove(DatabaseLumoraApp::fileName);
+        QFile::copy(exportedBank, DatabaseLumoraApp::fileName);
     }
     QElapsedTimer timer;
     timer.start();
@@ -107,7 +110,6 @@ int runSide(const QString &side, int questions)
         if (bytes.isEmpty())
             return 1;
     } else if (side == QLatin1String("export")) {
-        QFile::copy(exportedBank, DatabaseLumoraApp::fileName);
         DatabaseLumoraApp database;
         if (!QuizCsvWriter::exportAll(QStringLiteral("export.csv"), database).isEmpty())
             return 1;
