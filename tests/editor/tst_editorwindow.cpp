@@ -1,3 +1,4 @@
+#include "common/core/sqliteconnection.h"
 #include "editor/csv/csvmanager.h"
 #include "editor/csv/examplefiles.h"
 #include "editor/model/modell.h"
@@ -164,8 +165,10 @@ class TestEditorWindow : public QObject
     // The categories saved in a file, read on a connection of its own.
     int savedCategories(const QString &file)
     {
-        const SqlQueries::FileConnection connection(file);
-        return connection.isOpen() ? SqlQueries::count(QStringLiteral("category"), connection.db()) : -1;
+        const SqliteConnection::Scoped connection(file);
+        return connection.database().isOpen()
+                   ? SqlQueries::count(QStringLiteral("category"), connection.database())
+                   : -1;
     }
 
 private slots:
@@ -823,10 +826,10 @@ private slots:
     QStringList fileRows(const QString &file)
     {
         QStringList rows;
-        const SqlQueries::FileConnection connection(file);
+        const SqliteConnection::Scoped connection(file);
         for (const char *table : {"lang", "category", "category_lang", "question", "question_lang", "answer",
                                   "answer_lang", "question_answer"}) {
-            QSqlQuery query(QStringLiteral("SELECT * FROM ") + QLatin1String(table), connection.db());
+            QSqlQuery query(QStringLiteral("SELECT * FROM ") + QLatin1String(table), connection.database());
             while (query.next()) {
                 QStringList values;
                 for (int column = 0; column < query.record().count(); ++column)
@@ -945,13 +948,14 @@ private slots:
             QThread::msleep(random.bounded(600));
             program.kill();
             program.waitForFinished();
-            const SqlQueries::FileConnection connection(path());
-            QVERIFY(connection.isOpen());
-            QCOMPARE(SqlQueries::scalar(QStringLiteral("PRAGMA integrity_check"), connection.db()).toString(),
+            const SqliteConnection::Scoped connection(path());
+            QVERIFY(connection.database().isOpen());
+            QCOMPARE(SqlQueries::scalar(QStringLiteral("PRAGMA integrity_check"), connection.database())
+                         .toString(),
                      QStringLiteral("ok"));
-            const int now = SqlQueries::count(QStringLiteral("question"), connection.db());
+            const int now = SqlQueries::count(QStringLiteral("question"), connection.database());
             QVERIFY2(now == questions || now == questions + 3000, qPrintable(QString::number(now)));
-            QCOMPARE(SqlQueries::count(QStringLiteral("question_answer"), connection.db()), 4 * now);
+            QCOMPARE(SqlQueries::count(QStringLiteral("question_answer"), connection.database()), 4 * now);
             questions = now;
         }
     }

@@ -1,3 +1,4 @@
+#include "common/core/sqliteconnection.h"
 #include "quiz/core/managementpassword.h"
 #include "quiz/core/quizresources.h"
 #include "quiz/screens/addquestion.h"
@@ -591,13 +592,14 @@ private slots:
             import.kill();
             import.waitForFinished();
 
-            const SqlQueries::FileConnection connection(QStringLiteral("crash/databaseLumoraApp"));
-            QVERIFY(connection.isOpen());
-            QCOMPARE(SqlQueries::scalar(QStringLiteral("PRAGMA integrity_check"), connection.db()).toString(),
+            const SqliteConnection::Scoped connection(QStringLiteral("crash/databaseLumoraApp"));
+            QVERIFY(connection.database().isOpen());
+            QCOMPARE(SqlQueries::scalar(QStringLiteral("PRAGMA integrity_check"), connection.database())
+                         .toString(),
                      QStringLiteral("ok"));
-            const int now = SqlQueries::count(QStringLiteral("question"), connection.db());
+            const int now = SqlQueries::count(QStringLiteral("question"), connection.database());
             QVERIFY2(now == questions || now == questions + 3000, qPrintable(QString::number(now)));
-            QCOMPARE(SqlQueries::count(QStringLiteral("answer"), connection.db()), 4 * now);
+            QCOMPARE(SqlQueries::count(QStringLiteral("answer"), connection.database()), 4 * now);
             questions = now;
         }
     }

@@ -25,20 +25,4 @@ int count(const QString &table, const QSqlDatabase &db)
     return rows.isValid() ? rows.toInt() : -1;
 }
 
-FileConnection::FileConnection(const QString &path)
-{
-    static int connections = 0;
-    m_name = QStringLiteral("file connection %1").arg(++connections);
-    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-    m_db.setDatabaseName(path);
-    m_db.open();
-}
-
-FileConnection::~FileConnection()
-{
-    m_db.close();
-    m_db = QSqlDatabase();
-    QSqlDatabase::removeDatabase(m_name);
-}
-
 } // namespace SqlQueries

@@ -5,7 +5,7 @@
 #include <QVariant>
 
 // Reading a database file directly, to check what the programs wrote. The default connection unless
-// another is named.
+// another is named (SqliteConnection::Scoped gives one to a file of its own).
 namespace SqlQueries {
 
 // The first value of the first row; invalid when there is no row.
@@ -14,22 +14,5 @@ QVariant scalar(const QString &statement, const QSqlDatabase &db = QSqlDatabase:
 QStringList column(const QString &statement, const QSqlDatabase &db = QSqlDatabase::database());
 // The number of rows of a table; -1 when it cannot be read.
 int count(const QString &table, const QSqlDatabase &db = QSqlDatabase::database());
-
-// A connection of its own to a file, beside the program's default one, removed again with this object.
-class FileConnection
-{
-public:
-    explicit FileConnection(const QString &path);
-    ~FileConnection();
-    FileConnection(const FileConnection &) = delete;
-    FileConnection &operator=(const FileConnection &) = delete;
-
-    bool isOpen() const { return m_db.isOpen(); }
-    const QSqlDatabase &db() const { return m_db; }
-
-private:
-    QString m_name;
-    QSqlDatabase m_db;
-};
 
 } // namespace SqlQueries
