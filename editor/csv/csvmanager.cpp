@@ -4,6 +4,7 @@
 #include "editor/csv/csvrows.h"
 #include "editor/csv/importlog.h"
 
+#include <QDir>
 #include <QFile>
 
 CSVManager::CSVManager(QObject *parent) : QObject(parent)
@@ -17,19 +18,41 @@ void CSVManager::showErrors(QString s)
     qCDebug(importLog).noquote() << s;
 }
 
-bool CSVManager::readFile(const QString &path, bool quizAppFile)
+bool CSVManager::import(const QString &path, bool quizAppFile, int headerRows,
+                        const std::function<void(const QList<QStringList> &rows)> &parse)
 {
-    QFile file(path);
-    if (!file.exists())
-        return false;
-    // Read only: a file that is read-only, or open in another program for reading, still imports.
-    if (!file.open(QIODevice::ReadOnly)) {
+    enum class Outcome
+    {
+        Missing,
+        InUse,
+        Empty,
+        Read
+    };
+    Outcome outcome = Outcome::Missing;
+    WorkProgress progress;
+    m_runWork({tr("Reading %1 ...").arg(QDir::toNativeSeparators(path))}, progress, [&] {
+        QFile file(path);
+        if (!file.exists())
+            return;
+        // Read only: a file that is read-only, or open in another program for reading, still imports.
+        if (!file.open(QIODevice::ReadOnly)) {
+            outcome = Outcome::InUse;
+            return;
+        }
+        const QList<QStringList> rows = CsvRows::split(
+            file.readAll(), quizAppFile ? CsvRows::Encoding::LocalText : CsvRows::Encoding::Latin1);
+        if (rows.size() <= headerRows) {
+            outcome = Outcome::Empty;
+            return;
+        }
+        parse(rows);
+        outcome = Outcome::Read;
+    });
+    if (outcome == Outcome::InUse)
         emit convertionError(QStringLiteral("File is still in use?!"));
-        return false;
-    }
-    rows = CsvRows::split(file.readAll(),
-                          quizAppFile ? CsvRows::Encoding::LocalText : CsvRows::Encoding::Latin1);
-    return true;
+    if (outcome == Outcome::Empty)
+        emit convertionError(QStringLiteral("Is the File Empty?"));
+    return outcome == Outcome::Read;
 }
 
 void CSVManager::openCSVFileAt(QString s, int langId)
@@ -44,34 +67,23 @@ void CSVManager::openCSVFileAt(QString s)
 
 void CSVManager::openCSVFileAt(QString s, QList<int> lang)
 {
-    if (!readFile(s, false))
-        return;
-    if (rows.size() <= 1) {
-        emit convertionError(QStringLiteral("Is the File Empty?"));
-        return;
-    }
-    emit gainedNewData(extractMultiLangMode(lang));
-}
-
-UserDataBase CSVManager::extractMultiLangMode(QList<int> lang)
-{
     UserDataBase data;
-    data.categories = CsvParsing::multiLanguage(rows, lang);
-    return data;
+    if (import(s, false, 1, [&](const QList<QStringList> &rows) {
+            data.categories = CsvParsing::multiLanguage(rows, lang);
+        }))
+        emit gainedNewData(data);
 }
 
 void CSVManager::openAlternativeCSVFileAt(QString s, QList<int> lang)
 {
-    if (!readFile(s, true))
-        return;
-    if (rows.size() <= 5) {
-        emit convertionError(QStringLiteral("Is the File Empty?"));
-        return;
-    }
     UserDataBase data;
-    if (lang.size() < 3)
+    const bool enoughLanguages = lang.size() >= 3;
+    if (!import(s, true, 5, [&](const QList<QStringList> &rows) {
+            if (enoughLanguages)
+                data.categories = CsvParsing::quizApp(rows, lang);
+        }))
+        return;
+    if (!enoughLanguages)
         emit tooFewLanguages(lang.size());
-    else
-        data.categories = CsvParsing::quizApp(rows, lang);
     emit gainedNewData(data);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/model/userdatabase.h"
+#include "editor/model/workprogress.h"
 
 #include <QList>
 #include <QObject>
@@ -13,6 +14,10 @@ class CSVManager : public QObject
     Q_OBJECT
 public:
     explicit CSVManager(QObject *parent = nullptr);
+
+    // Reading and parsing a file go through the runner; by default they run at once on the calling
+    // thread.
+    void setWorkRunner(WorkRunner runner) { m_runWork = std::move(runner); }
 
 signals:
     void convertionError(QString message);
@@ -28,12 +33,14 @@ public slots:
     void openAlternativeCSVFileAt(QString s, QList<int> lang);
 
 private slots:
-    UserDataBase extractMultiLangMode(QList<int> lang);
     void showErrors(QString s);
 
 private:
-    // Replaces the rows with the file's; false when there was nothing to read.
-    bool readFile(const QString &path, bool quizAppFile);
+    // Reads the file and hands its rows to parse, through the runner. Returns false when there was
+    // nothing to import: no file at all, or one that cannot be opened or holds no more than
+    // headerRows rows, which convertionError then says.
+    bool import(const QString &path, bool quizAppFile, int headerRows,
+                const std::function<void(const QList<QStringList> &rows)> &parse);
 
-    QList<QStringList> rows;
+    WorkRunner m_runWork = runHere;
 };

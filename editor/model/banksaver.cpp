@@ -40,15 +40,16 @@ QString BankSaver::save(const UserDataBase &bank)
 
 QString BankSaver::save(const UserDataBase &bank, WorkProgress &progress)
 {
+    // Of no known length while it waits for another program's lock.
+    progress.startStep(progress.step(), 0);
+    TransactionGuard transaction(m_db, editorSqlLog());
+    if (!transaction.isActive())
+        return transaction.errorText();
     qint64 elements = bank.categories.size();
     for (const Category &category : bank.categories)
         elements += category.questions.size();
     progress.startStep(progress.step(), elements);
     m_progress = &progress;
-
-    TransactionGuard transaction(m_db, editorSqlLog());
-    if (!transaction.isActive())
-        return transaction.errorText();
 
     bool written = true;
     for (const languageType &language : qAsConst(bank.languages))

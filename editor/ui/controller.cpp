@@ -14,10 +14,12 @@ Controller::Controller(QObject *parent)
     : QObject(parent), model(new Modell(this)), csvManager(new CSVManager(this)), mainForm(new MainForm(this))
 {
     mainForm->show();
-    model->setWorkRunner(
-        [this](const QStringList &steps, const WorkProgress &progress, const std::function<void()> &work) {
-            runInBackground(mainForm, steps, progress, work);
-        });
+    const WorkRunner besideTheWindow = [this](const QStringList &steps, const WorkProgress &progress,
+                                              const std::function<void()> &work) {
+        runInBackground(mainForm, steps, progress, work);
+    };
+    model->setWorkRunner(besideTheWindow);
+    csvManager->setWorkRunner(besideTheWindow);
 
     connect(this, &Controller::onDataBaseOpen, mainForm, &MainForm::onNewDataBase);
     connect(mainForm, &MainForm::saveData, this, &Controller::onSaveDatabase);
