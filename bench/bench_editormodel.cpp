@@ -39,6 +39,43 @@ qint64 readBankThroughQt(const QSqlDatabase &db)
     return characters;
 }
 
+// The rows of one category and everything below it deleted with the C API in one transaction: the
+// floor of saving a bank in which that category is marked for deletion.
+void deleteCategory(const QString &path, int categoryId)
+{
+    const QByteArray questions =
+        "SELECT question_id FROM question WHERE category_id = " + QByteArray::number(categoryId);
+    const QByteArray answers =
+        "SELECT answer_id FROM question_answer WHERE question_id IN (" + questions + ")";
+    sqlite3 *db = nullptr;
+    sqlite3_open(path.toUtf8().constData(), &db);
+    const QByteArray script = "BEGIN IMMEDIATE;"
+                              "DELETE FROM answer_lang WHERE answer_id IN (" +
+                              answers +
+                              ");"
+                              "DELETE FROM answer WHERE answer_id IN (" +
+                              answers +
+                              ");"
+                              "DELETE FROM question_answer WHERE question_id IN (" +
+                              questions +
+                              ");"
+                              "DELETE FROM question_lang WHERE question_id IN (" +
+                              questions +
+                              ");"
+                              "DELETE FROM question WHERE category_id = " +
+                              QByteArray::number(categoryId) +
+                              ";"
+                              "DELETE FROM category_lang WHERE category_id = " +
+                              QByteArray::number(categoryId) +
+                              ";"
+                              "DELETE FROM category WHERE category_id = " +
+                              QByteArray::number(categoryId) +
+                              ";"
+                              "COMMIT;";
+    sqlite3_exec(db, script.constData(), nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+
 // In a process of its own: how much memory the loaded bank takes, and how much the save of the whole
 // bank as new, with its reload, takes at its peak; both above what the process held before the bank
 // was loaded. Prints "loaded peak" in KiB.
@@ -147,6 +184,25 @@ int main(int argc, char *argv[])
                .arg(peakMemoryKiB() / 1024.0, 0, 'f', 1)
                .arg(QFileInfo(bankPath).size() / 1048576.0, 0, 'f', 1)
                .arg(QFileInfo(csvPath).size() / 1048576.0, 0, 'f', 1);
+
+    // A category marked for deletion, saved with the reload, against the floor deleting another one and
+    // reading the bank; each round takes the first category left.
+    int nextCategory = 1;
+    const PairedTimes deleteOne = bestOfPaired(
+        3, [] {},
+        [&] {
+            deleteCategory(bankPath, nextCategory++);
+            checksum += readBank(bankPath);
+        },
+        [&] {
+            model.openDatabase(bankPath);
+            model.getUserDataBase()->categories.first().state = Deleted;
+            ++nextCategory;
+        },
+        [&] { model.saveChangesToDataBase(); });
+    out << ratioLine(
+        QStringLiteral("delete a category of %1 questions + reload").arg(EditorBank::questionsPerCategory),
+        deleteOne.second, deleteOne.first);
     out << "  (floor read " << checksum << " bytes; " << emptyFiles << " empty files made)\n";
     return 0;
 }

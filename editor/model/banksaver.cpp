@@ -40,22 +40,22 @@ QString BankSaver::save(const UserDataBase &bank)
 
 QString BankSaver::save(const UserDataBase &bank, WorkProgress &progress)
 {
-    // Of no known length while it waits for another program's lock.
+    // Of no known length while it waits for another program's lock and while it deletes.
     progress.startStep(progress.step(), 0);
     TransactionGuard transaction(m_db, editorSqlLog());
     if (!transaction.isActive())
         return transaction.errorText();
+
+    bool written = true;
+    for (const languageType &language : qAsConst(bank.languages))
+        written = written && saveLanguage(language);
+    written = written && deleteMarked(bank);
+
     qint64 elements = bank.categories.size();
     for (const Category &category : bank.categories)
         elements += category.questions.size();
     progress.startStep(progress.step(), elements);
     m_progress = &progress;
-
-    bool written = true;
-    for (const languageType &language : qAsConst(bank.languages))
-        written = written && saveLanguage(language);
-    for (const Category &category : qAsConst(bank.categories))
-        written = written && deleteMarked(category);
     for (const Category &category : bank.categories)
         written = written && writeChanges(category, bank.languages.size());
 
@@ -108,33 +108,54 @@ bool BankSaver::saveLanguage(const languageType &language)
     }
 }
 
-bool BankSaver::deleteMarked(const Category &category)
+bool BankSaver::deleteMarked(const UserDataBase &bank)
 {
-    const bool categoryDeleted = category.state == Deleted;
-    for (const Question &question : category.questions) {
-        const bool questionDeleted = categoryDeleted || question.state == Deleted;
-        for (const Answer &answer : question.answers) {
-            if ((questionDeleted || answer.state == Deleted) && !deleteAnswer(answer))
-                return false;
+    QVector<int> categories;
+    QVector<int> questions;
+    QVector<int> answers;
+    for (const Category &category : bank.categories) {
+        const bool categoryDeleted = category.state == Deleted;
+        for (const Question &question : category.questions) {
+            const bool questionDeleted = categoryDeleted || question.state == Deleted;
+            for (const Answer &answer : question.answers) {
+                if (questionDeleted || answer.state == Deleted)
+                    answers.append(answer.id);
+            }
+            if (questionDeleted)
+                questions.append(question.id);
         }
-        if (questionDeleted && !deleteElement(BankTable::Question, BankTable::QuestionText, question.id))
+        if (categoryDeleted)
+            categories.append(category.id);
+    }
+    return deleteRows(answers, {{BankTable::AnswerText, QStringLiteral("answer_id")},
+                                {BankTable::Answer, QStringLiteral("answer_id")},
+                                {BankTable::QuestionAnswer, QStringLiteral("answer_id")}}) &&
+           deleteRows(questions, {{BankTable::QuestionText, QStringLiteral("question_id")},
+                                  {BankTable::Question, QStringLiteral("question_id")}}) &&
+           deleteRows(categories, {{BankTable::CategoryText, QStringLiteral("category_id")},
+                                   {BankTable::Category, QStringLiteral("category_id")}});
+}
+
+// The tables have no index on these columns, so a delete per id would read the whole table each
+// time; the ids go into a temporary table, and each table is read once.
+bool BankSaver::deleteRows(const QVector<int> &ids, const QList<QPair<BankTable, QString>> &tables)
+{
+    if (ids.isEmpty())
+        return true;
+    if (!run(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS deleted_ids (id INTEGER PRIMARY KEY)"), {}) ||
+        !run(QStringLiteral("DELETE FROM temp.deleted_ids"), {}))
+        return false;
+    for (int id : ids) {
+        if (!run(QStringLiteral("INSERT OR IGNORE INTO temp.deleted_ids (id) VALUES (?)"), {id}))
             return false;
     }
-    return !categoryDeleted || deleteElement(BankTable::Category, BankTable::CategoryText, category.id);
-}
-
-bool BankSaver::deleteAnswer(const Answer &answer)
-{
-    return deleteElement(BankTable::Answer, BankTable::AnswerText, answer.id) &&
-           run(QStringLiteral("DELETE FROM question_answer WHERE answer_id = ?"), {answer.id});
-}
-
-bool BankSaver::deleteElement(BankTable table, BankTable textTable, int id)
-{
-    const TableDescriptor &texts = tableDescriptor(textTable);
-    const TableDescriptor &rows = tableDescriptor(table);
-    return run(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(texts.name, texts.columns.at(0)), {id}) &&
-           run(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(rows.name, rows.columns.at(0)), {id});
+    for (const auto &[table, column] : tables) {
+        if (!run(QStringLiteral("DELETE FROM %1 WHERE %2 IN (SELECT id FROM temp.deleted_ids)")
+                     .arg(tableDescriptor(table).name, column),
+                 {}))
+            return false;
+    }
+    return true;
 }
 
 bool BankSaver::writeChanges(const Category &category, int languageCount)

@@ -8,6 +8,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QVector>
 
 // Writes the change states of a bank to its file in one transaction: languages, then deletions, then
 // updates and inserts, parents before children so that new ids reach the children. Values are always
@@ -28,10 +29,11 @@ public:
 
 private:
     bool saveLanguage(const languageType &language);
-    bool deleteMarked(const Category &category);
+    // Deletes every element marked for deletion, and everything below a marked category or question.
+    bool deleteMarked(const UserDataBase &bank);
+    // Deletes the rows of these ids from each table, where the named column holds the id.
+    bool deleteRows(const QVector<int> &ids, const QList<QPair<BankTable, QString>> &tables);
     bool writeChanges(const Category &category, int languageCount);
-    bool deleteAnswer(const Answer &answer);
-    bool deleteElement(BankTable table, BankTable textTable, int id);
     bool updateTexts(BankTable textTable, int id, const QList<LanguageText> &texts);
     bool insertTexts(BankTable textTable, int id, const QList<LanguageText> &texts);
     bool updateAnswer(const Answer &answer);

@@ -442,6 +442,29 @@ private slots:
                       {text});
     }
 
+    void deletionTakesExactlyTheMarkedElements()
+    {
+        Modell model;
+        openNew(model);
+        model.getUserDataBase()->categories << newCategory(2) << newCategory(2);
+        QVERIFY(model.saveChangesToDataBase());
+        // Answer 1 goes while question 1 and category 1 stay, so that a deletion by the wrong kind of
+        // id would show.
+        QList<Category> &categories = model.getUserDataBase()->categories;
+        categories[1].state = Deleted;
+        categories[0].questions[1].state = Deleted;
+        categories[0].questions[0].answers[0].state = Deleted;
+        saveAndExpect(
+            model,
+            "SELECT (SELECT group_concat(category_id) FROM category) || '|' || (SELECT "
+            "group_concat(question_id) FROM question) || '|' || (SELECT group_concat(answer_id) FROM "
+            "answer) || '|' || (SELECT group_concat(question_id || ':' || answer_id) FROM "
+            "question_answer) || '|' || (SELECT group_concat(DISTINCT category_id) FROM category_lang) "
+            "|| '|' || (SELECT group_concat(DISTINCT question_id) FROM question_lang) || '|' || (SELECT "
+            "group_concat(DISTINCT answer_id) FROM answer_lang)",
+            {"1|1|2,3,4|1:2,1:3,1:4|1|1|2,3,4"});
+    }
+
     void nothingNewIsWrittenUnderADeletedCategory()
     {
         Modell model;
