@@ -144,7 +144,10 @@ int main(int argc, char *argv[])
             asNew.categories = loaded.categories;
             markAllNew(asNew.categories);
         },
-        [&] { BankSaver(QSqlDatabase::database()).save(asNew); });
+        [&] {
+            WorkProgress progress;
+            BankSaver(QSqlDatabase::database()).save(asNew, progress);
+        });
     const double saveAndReloadMs = bestOfMs(
         3,
         [&] {

@@ -11,6 +11,7 @@
 #include "bench/qtsqlfloor.h"
 #include "bench/quizbank.h"
 #include "bench/sqlitefloor.h"
+#include "common/core/sqliteconnection.h"
 #include "quiz/core/databaselumoraapp.h"
 #include "quiz/core/databaseprovisioning.h"
 #include "quiz/core/questionimport.h"
@@ -64,7 +65,7 @@ qint64 writeEveryRow(const QString &bankPath, const QString &csvPath)
 // writeEveryRow through QtSql.
 qint64 writeEveryRowThroughQt(const QString &bankPath, const QString &csvPath)
 {
-    const QtSqlFloorConnection connection(bankPath);
+    const SqliteConnection::Scoped connection(bankPath);
     QFile out(csvPath);
     out.open(QIODevice::WriteOnly);
     QTextStream stream(&out);

@@ -17,6 +17,7 @@
 #include "bench/qtsqlfloor.h"
 #include "bench/quizbank.h"
 #include "bench/sqlitefloor.h"
+#include "common/core/sqliteconnection.h"
 #include "common/widgets/dialogs.h"
 #include "quiz/core/databaselumoraapp.h"
 #include "quiz/core/databaseprovisioning.h"
@@ -128,7 +129,7 @@ qint64 readDeleteScreenRows(const QString &path)
 // readDeleteScreenRows through QtSql on a connection of its own.
 qint64 readDeleteScreenRowsThroughQt(const QString &path)
 {
-    const QtSqlFloorConnection connection(path);
+    const SqliteConnection::Scoped connection(path);
     qint64 characters = 0;
     for (const QString &sql : deleteScreenReads) {
         readTextsThroughQt(connection.database(), sql,

@@ -8,26 +8,6 @@
 
 // Reading through Qt's SQLite driver with nothing on top: the floor of what any QtSql program pays.
 
-// A connection of the floor's own to a file, removed with the object.
-class QtSqlFloorConnection
-{
-public:
-    explicit QtSqlFloorConnection(const QString &path)
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name());
-        db.setDatabaseName(path);
-        db.open();
-    }
-    ~QtSqlFloorConnection() { QSqlDatabase::removeDatabase(name()); }
-    QtSqlFloorConnection(const QtSqlFloorConnection &) = delete;
-    QtSqlFloorConnection &operator=(const QtSqlFloorConnection &) = delete;
-
-    QSqlDatabase database() const { return QSqlDatabase::database(name()); }
-
-private:
-    static QString name() { return QStringLiteral("floor"); }
-};
-
 // Every value of every row a statement gives, read as text: visit(value, column, columns).
 template <class Visit> void readTextsThroughQt(const QSqlDatabase &db, const QString &statement, Visit visit)
 {

@@ -271,10 +271,4 @@ QString read(const QSqlDatabase &db, UserDataBase &bank, WorkProgress &progress)
     return failure;
 }
 
-QString read(const QSqlDatabase &db, UserDataBase &bank)
-{
-    WorkProgress unwatched;
-    return read(db, bank, unwatched);
-}
-
 } // namespace BankReader

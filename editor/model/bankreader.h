@@ -13,10 +13,8 @@ namespace BankReader {
 
 // Empty when the file is a question database; otherwise why it is not.
 QString checkSchema(const QSqlDatabase &db);
-// Fills bank, which must be empty. Returns SQLite's message when a read failed; the bank is then
-// incomplete.
-QString read(const QSqlDatabase &db, UserDataBase &bank);
-// The same, counting the rows read in the current step of progress.
+// Fills bank, which must be empty, counting the rows read in the current step of progress. Returns
+// SQLite's message when a read failed; the bank is then incomplete.
 QString read(const QSqlDatabase &db, UserDataBase &bank, WorkProgress &progress);
 
 } // namespace BankReader

@@ -32,12 +32,6 @@ QString explanationText(const LanguageText *explanation)
 
 } // namespace
 
-QString BankSaver::save(const UserDataBase &bank)
-{
-    WorkProgress unwatched;
-    return save(bank, unwatched);
-}
-
 QString BankSaver::save(const UserDataBase &bank, WorkProgress &progress)
 {
     // Of no known length while it waits for another program's lock and while it deletes.

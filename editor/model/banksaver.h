@@ -22,9 +22,8 @@ public:
     // Reads the bank only: new rows get their ids from the file, and their children are written with
     // them, but the bank keeps its old ids (a reload brings the new ones). Returns SQLite's message of
     // the first failure, after which the file is rolled back to where it was; an empty text when
-    // everything was committed.
-    QString save(const UserDataBase &bank);
-    // The same, counting the categories and questions written in the current step of progress.
+    // everything was committed. Counts the categories and questions written in the current step of
+    // progress.
     QString save(const UserDataBase &bank, WorkProgress &progress);
 
 private:
