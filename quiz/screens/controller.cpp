@@ -1,6 +1,7 @@
 #include "quiz/screens/controller.h"
 
 #include "common/widgets/dialogs.h"
+#include "quiz/core/questiondeletion.h"
 #include "quiz/core/questionimport.h"
 #include "quiz/core/quizcsvwriter.h"
 #include "quiz/screens/addquestion.h"
@@ -482,25 +483,7 @@ void Controller::setQuestionAnswer(int answerId, int questionId, int isAnswerTru
 
 QString Controller::deleteQuestionsAndAnswers(const QList<int> &questionIds)
 {
-    // All or nothing, so that no answer or text is left behind without its question.
-    database.beginWrites();
-    QList<int> categoryIds;
-    for (int questionId : questionIds) {
-        const int categoryId = database.getCategoryIdForQuestionId(questionId);
-        if (!categoryIds.contains(categoryId))
-            categoryIds.append(categoryId);
-        const QList<int> answerIds = database.getTrueAnswerIdsToQuestionId(questionId) +
-                                     database.getFalseAnswerIdsToQuestionId(questionId);
-        for (int answerId : answerIds)
-            database.deleteAnswer(answerId);
-        database.deleteQuestion(questionId);
-    }
-    // A category goes with its last question.
-    for (int categoryId : qAsConst(categoryIds)) {
-        if (!database.categoryHasQuestions(categoryId))
-            database.deleteCategory(categoryId);
-    }
-    return database.finishWrites();
+    return deleteQuestions(database, questionIds);
 }
 
 // Answers

@@ -155,39 +155,6 @@ private slots:
         QCOMPARE(menuButtonText(controller, "pbManageQuestions"), QStringLiteral("Manage questions"));
     }
 
-    void deletingTheLastQuestionRemovesItsCategory()
-    {
-        provisionDatabaseFile();
-        Controller controller;
-        const int categoryId = controller.addCategory();
-        controller.setDECategoryText(categoryId, QStringLiteral("Tiere"));
-        controller.setENCategoryText(categoryId, QStringLiteral("Animals"));
-        QList<int> questionIds;
-        for (int i = 0; i < 3; ++i) {
-            const int questionId = controller.addQuestion(categoryId);
-            controller.setENQuestionText(questionId, QStringLiteral("Question"));
-            for (int isTrue : {1, 0}) {
-                const int answerId = controller.addAnswer();
-                controller.setENAnswerText(answerId, QStringLiteral("Answer"), QStringLiteral("Why"));
-                controller.setQuestionAnswer(answerId, questionId, isTrue);
-            }
-            questionIds.append(questionId);
-        }
-
-        QCOMPARE(controller.deleteQuestionsAndAnswers({questionIds.first()}), QString());
-        QCOMPARE(controller.getAllCategoryIds(), QList<int>{categoryId});
-        QCOMPARE(controller.getAllQuestionIds(), questionIds.mid(1));
-        QCOMPARE(SqlQueries::scalar(QStringLiteral("SELECT count(*) FROM answer_lang")).toInt(), 4);
-
-        QCOMPARE(controller.deleteQuestionsAndAnswers(questionIds.mid(1)), QString());
-        QCOMPARE(controller.getAllCategoryIds(), QList<int>{});
-        QCOMPARE(controller.getCategoryNamesAt(categoryId), QStringList{});
-        for (const char *table : {"question", "question_lang", "answer", "answer_lang", "question_answer"})
-            QCOMPARE(SqlQueries::scalar(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table)))
-                         .toInt(),
-                     0);
-    }
-
 #ifdef Q_OS_UNIX
     // The editor on the PATH starts in the working directory; one in the working directory never starts.
     void editorIsFoundOnThePathNotInTheWorkingDirectory()

@@ -1,4 +1,5 @@
 #include "editor/model/modell.h"
+#include "quiz/core/questiondeletion.h"
 #include "quiz/core/quizresources.h"
 #include "tests/quiz/quizfixtures.h"
 #include "tests/support/sqlqueries.h"
@@ -72,6 +73,25 @@ private slots:
         QCOMPARE(questionIds, (QList<int>{1, 2, 3}));
         db->deleteQuestion(2);
         QCOMPARE(db->addQuestion(1), 2);
+    }
+
+    void deletionTakesAnswersAndTheCategoryWithItsLastQuestion()
+    {
+        const QList<int> questionIds = addCategoryWithQuestions(3);
+        const QList<int> otherIds = addCategoryWithQuestions(1);
+
+        QCOMPARE(deleteQuestions(*db, {questionIds.first()}), QString());
+        QCOMPARE(db->getAllCategoryIds(), (QList<int>{1, 2}));
+        QCOMPARE(db->getAllQuestionIds(), questionIds.mid(1) + otherIds);
+        QCOMPARE(SqlQueries::column(QStringLiteral("SELECT answer_id FROM answer_lang ORDER BY answer_id")),
+                 (QStringList{"3", "4", "5", "6", "7", "8"}));
+
+        QCOMPARE(deleteQuestions(*db, questionIds.mid(1)), QString());
+        QCOMPARE(db->getAllCategoryIds(), QList<int>{2});
+        QCOMPARE(db->getCategoryNamesAt(1), QStringList{});
+        QCOMPARE(db->getAllQuestionIds(), otherIds);
+        for (const char *table : {"question_lang", "answer", "answer_lang", "question_answer"})
+            QCOMPARE(SqlQueries::count(QLatin1String(table)), table == QByteArray("question_lang") ? 1 : 2);
     }
 
     void truthFlagIsStoredAsText()

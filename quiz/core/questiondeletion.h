@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class DatabaseLumoraApp;
+
+// Deletes the questions with their answers, texts and links, all or none; a category goes with its last
+// question. Returns SQLite's message when nothing was deleted, or an empty text.
+QString deleteQuestions(DatabaseLumoraApp &database, const QList<int> &questionIds);
