@@ -7,6 +7,7 @@
 #include "bench/peakmemory.h"
 #include "bench/qtsqlfloor.h"
 #include "bench/sqlitefloor.h"
+#include "common/core/sqliteconnection.h"
 #include "editor/model/bankcsvexport.h"
 #include "editor/model/banksaver.h"
 #include "editor/model/modell.h"
@@ -132,7 +133,11 @@ int main(int argc, char *argv[])
         3, [&] { model.closeDatabase(); }, [&] { model.openDatabase(bankPath); });
     const UserDataBase loaded = *model.getUserDataBase();
     const double qtReadFloor = bestOfMs(
-        3, [] {}, [&] { checksum += readBankThroughQt(QSqlDatabase::database()); });
+        3, [] {},
+        [&] {
+            const SqliteConnection::Scoped connection(bankPath);
+            checksum += readBankThroughQt(connection.database());
+        });
 
     UserDataBase asNew;
     const double saveMs = bestOfMs(
@@ -146,7 +151,8 @@ int main(int argc, char *argv[])
         },
         [&] {
             WorkProgress progress;
-            BankSaver(QSqlDatabase::database()).save(asNew, progress);
+            const SqliteConnection::Scoped connection(emptyPath);
+            BankSaver(connection.database()).save(asNew, progress);
         });
     const double saveAndReloadMs = bestOfMs(
         3,

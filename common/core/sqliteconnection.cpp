@@ -4,25 +4,19 @@
 
 namespace SqliteConnection {
 
-QSqlDatabase add(const QString &connectionName)
+QSqlDatabase open(const QString &connectionName, const QString &path)
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
-    return db;
-}
-
-QSqlDatabase open(const QString &connectionName, const QString &path)
-{
-    QSqlDatabase db = add(connectionName);
     db.setDatabaseName(path);
     db.open();
     return db;
 }
 
-Scoped::Scoped(const QString &path)
+Scoped::Scoped(const QString &path, const QString &purpose)
 {
     static std::atomic<int> made{0};
-    m_name = QStringLiteral("scoped-%1").arg(++made);
+    m_name = QStringLiteral("%1-%2").arg(purpose).arg(++made);
     m_db = open(m_name, path);
 }
 

@@ -15,16 +15,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-Modell::Modell(QObject *parent)
-    : QObject(parent), m_db(SqliteConnection::add(QLatin1String(QSqlDatabase::defaultConnection)))
-{}
-
-Modell::~Modell()
-{
-    m_db.close();
-    m_db = QSqlDatabase();
-    QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
-}
+Modell::Modell(QObject *parent) : QObject(parent) {}
 
 namespace {
 
@@ -37,7 +28,7 @@ QString nativePath(const QString &path)
 
 void Modell::openDatabase(QString path)
 {
-    m_db.close();
+    m_open = false;
     UserDataBase bank = takeBank();
     WorkProgress progress;
     QString failure;
@@ -45,21 +36,20 @@ void Modell::openDatabase(QString path)
         bank = UserDataBase();
         failure = openAndRead(path, bank, progress);
     });
-    m_db.setDatabaseName(path);
-    if (failure.isEmpty() && !m_db.open())
-        failure = tr("%1 cannot be opened: %2").arg(nativePath(path), m_db.lastError().text());
+    m_path = path;
     if (!failure.isEmpty()) {
         failOpening(failure);
         return;
     }
     m_bank = std::move(bank);
+    m_open = true;
     emit dataBaseOpened();
 }
 
 QString Modell::openAndRead(const QString &path, UserDataBase &bank, WorkProgress &progress)
 {
     const bool existed = QFile::exists(path);
-    const SqliteConnection::Scoped connection(path);
+    const SqliteConnection::Scoped connection(path, QStringLiteral("editor-bank"));
     const QSqlDatabase &db = connection.database();
     if (!db.isOpen())
         return tr("%1 cannot be opened: %2").arg(nativePath(path), db.lastError().text());
@@ -92,13 +82,13 @@ UserDataBase Modell::takeBank()
 
 void Modell::failOpening(const QString &message)
 {
-    m_db.close();
+    m_open = false;
     emit openFailed(message);
 }
 
 void Modell::closeDatabase()
 {
-    m_db.close();
+    m_open = false;
     UserDataBase bank = takeBank();
     WorkProgress progress;
     m_runWork({tr("Closing ...")}, progress, [&bank] { bank = UserDataBase(); });
@@ -171,13 +161,13 @@ QString Modell::createDataBase(const QSqlDatabase &db)
 
 bool Modell::extractDataFromDatabase()
 {
-    const QString path = m_db.databaseName();
+    const QString path = m_path;
     UserDataBase bank = takeBank();
     WorkProgress progress;
     QString failure;
     m_runWork({tr("Reading %1 ...").arg(nativePath(path))}, progress, [&] {
         bank = UserDataBase();
-        const SqliteConnection::Scoped connection(path);
+        const SqliteConnection::Scoped connection(path, QStringLiteral("editor-bank"));
         failure = readBank(connection.database(), bank, progress);
     });
     if (!failure.isEmpty()) {
@@ -196,13 +186,13 @@ bool Modell::saveChangesToDataBase()
     }
     // The save only reads the bank, so a failed one leaves every edit as it was, and no copy of the
     // bank is held alongside it. The reload frees the saved bank before it reads.
-    const QString path = m_db.databaseName();
+    const QString path = m_path;
     UserDataBase bank = takeBank();
     WorkProgress progress;
     QString saveFailure;
     QString readFailure;
     m_runWork({tr("Saving ..."), tr("Reading %1 ...").arg(nativePath(path))}, progress, [&] {
-        const SqliteConnection::Scoped connection(path);
+        const SqliteConnection::Scoped connection(path, QStringLiteral("editor-bank"));
         saveFailure = BankSaver(connection.database()).save(bank, progress);
         if (!saveFailure.isEmpty())
             return;

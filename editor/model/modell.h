@@ -1,13 +1,13 @@
 #pragma once
 
-#include "common/core/preparedstatements.h"
 #include "editor/model/userdatabase.h"
 #include "editor/model/workprogress.h"
 
 #include <QObject>
 #include <QSqlDatabase>
+#include <QString>
 
-// The editor's model: the connection to one question database file and its whole bank in memory.
+// The editor's model: one question database file and its whole bank in memory.
 // Edits change only the bank; saveChangesToDataBase() writes them all at once. Reading, saving and
 // exporting the bank go through the work runner with a connection of their own, so a window can run
 // them on another thread; the bank is the work's alone until the runner returns.
@@ -16,15 +16,14 @@ class Modell : public QObject
     Q_OBJECT
 public:
     explicit Modell(QObject *parent = nullptr);
-    ~Modell() override;
 
     // By default the work runs at once on the calling thread.
     void setWorkRunner(WorkRunner runner) { m_runWork = std::move(runner); }
 
     UserDataBase *getUserDataBase() { return &m_bank; }
-    bool isOpen() const { return m_db.isOpen(); }
+    bool isOpen() const { return m_open; }
     // The file open or last tried; empty before the first open.
-    QString fileName() const { return m_db.databaseName(); }
+    QString fileName() const { return m_path; }
 
 signals:
     void dataBaseOpened();
@@ -63,6 +62,7 @@ private:
     UserDataBase takeBank();
 
     UserDataBase m_bank;
-    QSqlDatabase m_db;
+    QString m_path;
+    bool m_open = false;
     WorkRunner m_runWork = runHere;
 };

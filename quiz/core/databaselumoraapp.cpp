@@ -46,20 +46,18 @@ QString truthText(bool isTrue)
 } // namespace
 
 DatabaseLumoraApp::DatabaseLumoraApp(QObject *parent)
-    : QObject(parent), m_db(SqliteConnection::open(QLatin1String(QSqlDatabase::defaultConnection), fileName)),
-      m_statements(m_db, quizSqlLog())
+    : QObject(parent), m_connection(fileName, QStringLiteral("quiz-bank")),
+      m_statements(m_connection.database(), quizSqlLog())
 {
-    if (!m_db.isOpen())
+    if (!m_connection.database().isOpen())
         qDebug() << "DB Verbingung könnte nicht geöffnet werden!";
 }
 
 DatabaseLumoraApp::~DatabaseLumoraApp()
 {
+    // Nothing may hold the connection when it is removed.
     m_transaction.reset();
     m_statements.release();
-    m_db.close();
-    m_db = QSqlDatabase();
-    QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
 }
 
 QString DatabaseLumoraApp::shownPath()
@@ -98,7 +96,7 @@ QString DatabaseLumoraApp::bankProblem() const
 QString DatabaseLumoraApp::writeProblem()
 {
     // Rewriting the header's own value needs everything a real write needs; the probe rolls it back.
-    TransactionGuard probe(m_db, quizSqlLog());
+    TransactionGuard probe(m_connection.database(), quizSqlLog());
     if (!probe.isActive())
         return probe.errorText();
     const int version = readInt(QStringLiteral("PRAGMA user_version"));
@@ -133,7 +131,7 @@ QSqlQuery &DatabaseLumoraApp::run(const QString &statement, const QVariantList &
 void DatabaseLumoraApp::beginWrites()
 {
     m_writeError.clear();
-    m_transaction = std::make_unique<TransactionGuard>(m_db, quizSqlLog());
+    m_transaction = std::make_unique<TransactionGuard>(m_connection.database(), quizSqlLog());
     if (!m_transaction->isActive())
         m_writeError = m_transaction->errorText();
 }
@@ -381,7 +379,7 @@ DatabaseLumoraApp::QuestionEntries DatabaseLumoraApp::getQuestionEntries() const
     // A query of its own: it stays open between the pieces while other statements run. In id order the
     // rows come as the table is stored, so the first ones come at once, without a sort of all of them.
     entries.utf8 = isUtf8File();
-    entries.query = QSqlQuery(m_db);
+    entries.query = QSqlQuery(m_connection.database());
     entries.query.setForwardOnly(true);
     const QString statement =
         QStringLiteral("SELECT q.question_id, q.category_id, %1 FROM question q "

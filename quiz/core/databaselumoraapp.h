@@ -1,5 +1,8 @@
 #pragma once
 
+#include "common/core/preparedstatements.h"
+#include "common/core/sqliteconnection.h"
+
 #include <QHash>
 #include <QList>
 #include <QMap>
@@ -8,8 +11,6 @@
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-
-#include "common/core/preparedstatements.h"
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -19,8 +20,8 @@
 
 class TransactionGuard;
 
-// The quiz application's only way into "./databaseLumoraApp": one statement per operation on the
-// default connection. Reads that find nothing give 0, an empty text or an empty list.
+// The quiz application's only way into "./databaseLumoraApp": one statement per operation on a
+// connection of its own. Reads that find nothing give 0, an empty text or an empty list.
 class DatabaseLumoraApp : public QObject
 {
     Q_OBJECT
@@ -156,7 +157,7 @@ private:
     int newId(IdTable table);
     QStringList answerTexts(int questionId, bool isTrue) const;
 
-    QSqlDatabase m_db;
+    SqliteConnection::Scoped m_connection;
     mutable PreparedStatements m_statements;
     std::unique_ptr<TransactionGuard> m_transaction;
     mutable QString m_writeError;

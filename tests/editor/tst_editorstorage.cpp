@@ -14,6 +14,8 @@
 
 #include <sqlite3.h>
 
+#include <optional>
+
 namespace {
 
 // The bank read element by element and language by language, one select each: what the whole-table
@@ -148,14 +150,19 @@ class TestEditorStorage : public QObject
 
     QTemporaryDir dir;
     int fileNumber = 0;
+    std::optional<SqlQueries::DefaultConnection> fileConnection;
 
     QString freshPath() { return dir.filePath(QStringLiteral("bank%1.sqlite").arg(++fileNumber)); }
+
+    // The test's own view of a file the model opened.
+    void checkFile(const QString &path) { fileConnection.emplace(path); }
 
     // A new editor-made file opened in the model.
     QString openNew(Modell &model)
     {
         const QString path = freshPath();
         model.openDatabase(path);
+        checkFile(path);
         return path;
     }
 
@@ -181,12 +188,15 @@ class TestEditorStorage : public QObject
         Modell model;
         model.openDatabase(path);
         QVERIFY(model.isOpen());
+        checkFile(path);
         const QStringList wholeTable = dumpBank(*model.getUserDataBase());
         QCOMPARE(wholeTable, dumpBank(readElementByElement(QSqlDatabase::database())));
         QVERIFY(wholeTable.size() > 10);
     }
 
 private slots:
+    void cleanup() { fileConnection.reset(); }
+
     void newFileGetsTablesAndStandardLanguages()
     {
         Modell model;

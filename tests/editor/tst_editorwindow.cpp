@@ -575,9 +575,11 @@ private slots:
         QCOMPARE(decoration(categories, 1), QColor(Qt::yellow));
         QCOMPARE(bank().categories[0].questions[0].state, int(Deleted));
         QVERIFY(categories->isEnabled());
+        const SqliteConnection::Scoped connection(path());
         QCOMPARE(
             SqlQueries::scalar(QStringLiteral("SELECT category_text FROM category_lang WHERE lang_id = 1 "
-                                              "AND category_id = 2"))
+                                              "AND category_id = 2"),
+                               connection.database())
                 .toString(),
             QStringLiteral("Plants DE"));
     }
@@ -591,7 +593,8 @@ private slots:
         QCOMPARE(texts(categories), QStringList{"Plants DE"});
         QCOMPARE(decoration(categories, 0), QColor(Qt::green));
         QVERIFY(!questions->isEnabled());
-        QCOMPARE(SqlQueries::count(QStringLiteral("category")), 1);
+        const SqliteConnection::Scoped connection(path());
+        QCOMPARE(SqlQueries::count(QStringLiteral("category"), connection.database()), 1);
     }
 
     void closingWhileEditingForgetsTheElement()

@@ -4,14 +4,26 @@
 #include "quiz/core/databaseprovisioning.h"
 #include "quiz/screens/controller.h"
 #include "tests/support/scratchdirectory.h"
+#include "tests/support/sqlqueries.h"
 
 #include <QCoreApplication>
 
-// A new working directory holding a freshly provisioned quiz database.
+#include <optional>
+
+// A new working directory holding a freshly provisioned quiz database, which the test's own default
+// connection reads.
 class ProvisionedDirectory : public ScratchDirectory
 {
 public:
-    ProvisionedDirectory() { provisionDatabaseFile(); }
+    ProvisionedDirectory()
+    {
+        provisionDatabaseFile();
+        // Opened once the file is there: a connection would create an empty one.
+        fileConnection.emplace(DatabaseLumoraApp::fileName);
+    }
+
+private:
+    std::optional<SqlQueries::DefaultConnection> fileConnection;
 };
 
 // The database of a fresh working directory, open through the quiz's access layer.

@@ -10,10 +10,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -39,19 +41,28 @@ class TestQuizController : public QObject
     Q_OBJECT
 
     std::unique_ptr<ScratchDirectory> scratch;
+    std::optional<SqlQueries::DefaultConnection> fileConnection;
+
+    // The bank of a first start, read by the test's own connection.
+    void provision()
+    {
+        provisionDatabaseFile();
+        fileConnection.emplace(DatabaseLumoraApp::fileName);
+    }
 
 private slots:
     void initTestCase() { initQuizResources(); }
     void init() { scratch = std::make_unique<ScratchDirectory>(); }
     void cleanup()
     {
+        fileConnection.reset();
         scratch.reset();
         VERIFY_NO_WINDOW_LEFT();
     }
 
     void firstStartProvisionsTheTemplate()
     {
-        provisionDatabaseFile();
+        provision();
         const QFileInfo file(DatabaseLumoraApp::fileName);
         QVERIFY(file.exists());
         QVERIFY(file.permissions().testFlag(QFileDevice::ReadOwner));
@@ -90,7 +101,7 @@ private slots:
         existing.close();
         QVERIFY(existing.setPermissions(QFileDevice::ReadOwner));
 
-        provisionDatabaseFile();
+        provision();
         QVERIFY(existing.open(QIODevice::ReadOnly));
         QCOMPARE(existing.readAll(), QByteArray("somebody's bank"));
         QVERIFY(existing.permissions().testFlag(QFileDevice::WriteOwner));
@@ -121,7 +132,7 @@ private slots:
         QFETCH(int, langId);
         QFETCH(QString, startText);
         QFETCH(QString, menuTitle);
-        provisionDatabaseFile();
+        provision();
         {
             Controller controller;
             controller.show();
@@ -145,7 +156,7 @@ private slots:
 
     void unknownCountryCodeShowsSourceTexts()
     {
-        provisionDatabaseFile();
+        provision();
         Controller controller;
         controller.show();
         controller.changeLanguageToDE();
@@ -159,7 +170,7 @@ private slots:
     // The editor on the PATH starts in the working directory; one in the working directory never starts.
     void editorIsFoundOnThePathNotInTheWorkingDirectory()
     {
-        provisionDatabaseFile();
+        provision();
         auto writeEditor = [](const QString &path) {
             QFile editor(path);
             QVERIFY(editor.open(QIODevice::WriteOnly));
@@ -271,7 +282,7 @@ private slots:
     // Settings the file refuses are still the ones the quiz runs with, until the program ends.
     void unstorableChoicesAreUsedUntilTheEnd()
     {
-        provisionDatabaseFile();
+        provision();
         Controller controller;
         controller.show();
         const int categoryId = controller.addCategory();
@@ -307,7 +318,7 @@ private slots:
 
     void readOnlyBankIsSaidAtStart()
     {
-        provisionDatabaseFile();
+        provision();
         QFile file(DatabaseLumoraApp::fileName);
         QVERIFY(file.setPermissions(QFileDevice::ReadOwner));
         if (file.open(QIODevice::ReadWrite))
@@ -339,7 +350,7 @@ private slots:
         QFETCH(LanguageSwitch, switchLanguage);
         QFETCH(QString, yes);
         QFETCH(QString, replace);
-        provisionDatabaseFile();
+        provision();
         Controller controller;
         (controller.*switchLanguage)();
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), yes);
@@ -349,7 +360,7 @@ private slots:
 
     void menuWorksByKeyboard()
     {
-        provisionDatabaseFile();
+        provision();
         Controller controller;
         controller.show();
         QApplication::setActiveWindow(&controller);
@@ -363,13 +374,17 @@ private slots:
     // A connection that may only read, as a read-only file or folder gives, also for root.
     void readOnlyConnectionIsSaidAndEveryWriteSaysWhy()
     {
-        provisionDatabaseFile();
+        provision();
         DialogScript dialogs;
         dialogs.acknowledgeMessage();
         dialogs.acknowledgeMessage();
         Controller controller;
         controller.show();
-        QVERIFY(QSqlQuery().exec(QStringLiteral("PRAGMA query_only = 1")));
+        const QStringList programConnections =
+            QSqlDatabase::connectionNames().filter(QRegularExpression(QStringLiteral("^quiz-bank-")));
+        QCOMPARE(programConnections.size(), 1);
+        QVERIFY(QSqlQuery(QSqlDatabase::database(programConnections.first()))
+                    .exec(QStringLiteral("PRAGMA query_only = 1")));
         controller.reportBankProblems();
         QVERIFY(dialogs.requests().first().text.startsWith(QStringLiteral("Changes cannot be stored in")));
         controller.saveQuizSettings(3, 0, {});
@@ -379,7 +394,7 @@ private slots:
 
     void healthyBankSaysNothing()
     {
-        provisionDatabaseFile();
+        provision();
         DialogScript dialogs; // fails on any message
         Controller controller;
         controller.show();
@@ -389,7 +404,7 @@ private slots:
 
     void missingEditorIsReported()
     {
-        provisionDatabaseFile();
+        provision();
         DialogScript dialogs;
         dialogs.acknowledgeMessage();
         Controller controller;

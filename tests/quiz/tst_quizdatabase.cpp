@@ -153,6 +153,7 @@ private slots:
             editor.openDatabase(DatabaseLumoraApp::fileName);
             QVERIFY(editor.isOpen());
         }
+        const SqlQueries::DefaultConnection checked(DatabaseLumoraApp::fileName);
         DatabaseLumoraApp editorMade;
         QCOMPARE(editorMade.getNumberOfQuestions(), 0);
         QCOMPARE(editorMade.getTimePerQuestion(), 0);

@@ -1,8 +1,21 @@
 #include "tests/support/sqlqueries.h"
 
+#include "common/core/sqliteconnection.h"
+
 #include <QSqlQuery>
 
 namespace SqlQueries {
+
+DefaultConnection::DefaultConnection(const QString &path)
+{
+    SqliteConnection::open(QLatin1String(QSqlDatabase::defaultConnection), path);
+}
+
+DefaultConnection::~DefaultConnection()
+{
+    QSqlDatabase::database().close();
+    QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
+}
 
 QVariant scalar(const QString &statement, const QSqlDatabase &db)
 {

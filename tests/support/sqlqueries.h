@@ -8,6 +8,17 @@
 // another is named (SqliteConnection::Scoped gives one to a file of its own).
 namespace SqlQueries {
 
+// The test's own default connection on the file the program works on, for the functions below and for a
+// plain QSqlQuery; the programs never use the default connection. Removed with the object.
+class DefaultConnection
+{
+public:
+    explicit DefaultConnection(const QString &path);
+    ~DefaultConnection();
+    DefaultConnection(const DefaultConnection &) = delete;
+    DefaultConnection &operator=(const DefaultConnection &) = delete;
+};
+
 // The first value of the first row; invalid when there is no row.
 QVariant scalar(const QString &statement, const QSqlDatabase &db = QSqlDatabase::database());
 // The first value of every row, as text.
