@@ -25,7 +25,43 @@ MainForm::MainForm(Controller *controller, QWidget *parent)
     : QMainWindow(parent), controller(controller), fileLabel(new QLabel), modifiedLabel(new QLabel)
 {
     setContextMenuPolicy(Qt::PreventContextMenu);
+    createWindows();
+    QAction *quit = newAction(tr("Quit"), QStringLiteral("quit"), QKeySequence::Quit);
+    addAction(quit);
+    connect(quit, &QAction::triggered, this, &MainForm::close);
 
+    fileButton = createFileMenu();
+    languageButton = createLanguageMenu();
+    importButton = createImportMenu();
+    exportButton = createExportMenu();
+    extrasButton = createExtrasMenu();
+    auto *toolBar = new QToolBar(this);
+    toolBar->setObjectName(QStringLiteral("toolBar"));
+    for (QToolButton *button : {fileButton, languageButton, importButton, exportButton, extrasButton})
+        toolBar->addWidget(button);
+    toolBar->addWidget(standardLanguageBox);
+    addToolBar(toolBar);
+
+    central = new QWidget;
+    auto *grid = new QGridLayout(central);
+    grid->addWidget(categoryList, 0, 0);
+    grid->addWidget(questionList, 0, 1);
+    grid->addWidget(answerList, 1, 0, 1, 2);
+    setCentralWidget(central);
+    fileLabel->setObjectName(QStringLiteral("fileName"));
+    modifiedLabel->setObjectName(QStringLiteral("modified"));
+    statusBar()->addPermanentWidget(fileLabel, 1);
+    statusBar()->addPermanentWidget(modifiedLabel);
+    resize(1100, 720);
+    updateText();
+
+    connectLists();
+    blockView();
+    updateStatus();
+}
+
+void MainForm::createWindows()
+{
     elementEditor = new PopUpEditor;
     singleLanguageImport = new ImportWidget;
     quizAppImport = new AlternativeImportWidget;
@@ -45,75 +81,45 @@ MainForm::MainForm(Controller *controller, QWidget *parent)
     singleLanguageImport->setObjectName(QStringLiteral("singleLanguageImport"));
     quizAppImport->setObjectName(QStringLiteral("quizAppImport"));
     multiLanguageImport->setObjectName(QStringLiteral("multiLanguageImport"));
+}
 
+QToolButton *MainForm::createFileMenu()
+{
     QAction *newFile = newAction(QStringLiteral("New File"), QStringLiteral("newFile"), QKeySequence::New);
     QAction *openFile =
         newAction(QStringLiteral("Open File"), QStringLiteral("openFile"), QKeySequence::Open);
     QAction *save = newAction(QStringLiteral("Save"), QStringLiteral("save"), QKeySequence::Save);
     QAction *closeFile = newAction(QStringLiteral("Close File Without Saving"), QStringLiteral("closeFile"));
+    openDatabaseDialog = newFileDialog(QFileDialog::ExistingFile, QFileDialog::AcceptOpen, {},
+                                       QStringLiteral("openDatabaseDialog"));
+    newDatabaseDialog =
+        newFileDialog(QFileDialog::AnyFile, QFileDialog::AcceptSave, {}, QStringLiteral("newDatabaseDialog"));
+    connect(save, &QAction::triggered, this, &MainForm::onSavingData);
+    connect(openFile, &QAction::triggered, openDatabaseDialog, &QFileDialog::show);
+    connect(newFile, &QAction::triggered, newDatabaseDialog, &QFileDialog::show);
+    connect(openDatabaseDialog, &QFileDialog::fileSelected, this, &MainForm::openChosenFile);
+    connect(newDatabaseDialog, &QFileDialog::fileSelected, this, &MainForm::openChosenFile);
+    connect(closeFile, &QAction::triggered, controller, &Controller::closeDatabase);
+    return newToolButton(QStringLiteral("FILE"), {newFile, openFile, save, closeFile});
+}
+
+QToolButton *MainForm::createLanguageMenu()
+{
     QAction *configure = newAction(QStringLiteral("configure"), QStringLiteral("configure"));
-    QAction *exportCsv =
-        newAction(QStringLiteral("Export Database as CSV File"), QStringLiteral("exportCsv"));
+    connect(configure, &QAction::triggered, languageEditor, &LangEditor::show);
+    return newToolButton(QStringLiteral("Language"), {configure});
+}
+
+QToolButton *MainForm::createImportMenu()
+{
     QAction *importSingle =
         newAction(QStringLiteral("Import single Language CSV File"), QStringLiteral("importSingleLanguage"));
     QAction *importMulti =
         newAction(QStringLiteral("Import multi Lanugage  CSV File"), QStringLiteral("importMultiLanguage"));
     QAction *importQuizApp =
         newAction(QStringLiteral("Import CSV File from Lumora Quiz App"), QStringLiteral("importQuizApp"));
-    QAction *sqlExample =
-        newAction(QStringLiteral("Generate Example SQL File"), QStringLiteral("sqlExample"));
-    QAction *singleExample = newAction(QStringLiteral("Gen. Singale Language Example CSV File"),
-                                       QStringLiteral("singleLanguageExample"));
-    QAction *multiExample = newAction(QStringLiteral("Gen. Multi Language Example CSV File"),
-                                      QStringLiteral("multiLanguageExample"));
-    const QList<QAction *> imports = {importSingle, importMulti, importQuizApp};
-    const QList<QAction *> extras = {sqlExample, singleExample, multiExample};
-    QAction *quit = newAction(tr("Quit"), QStringLiteral("quit"), QKeySequence::Quit);
-    addAction(quit);
-
-    fileButton = newToolButton(QStringLiteral("FILE"), {newFile, openFile, save, closeFile});
-    languageButton = newToolButton(QStringLiteral("Language"), {configure});
-    importButton = newToolButton(QStringLiteral("Import"), imports);
-    exportButton = newToolButton(QStringLiteral("Export"), {exportCsv});
-    extrasButton = newToolButton(QStringLiteral("Extras"), extras);
-    auto *toolBar = new QToolBar(this);
-    toolBar->setObjectName(QStringLiteral("toolBar"));
-    for (QToolButton *button : {fileButton, languageButton, importButton, exportButton, extrasButton})
-        toolBar->addWidget(button);
-    toolBar->addWidget(standardLanguageBox);
-    addToolBar(toolBar);
-
-    const QString csvFilter = QStringLiteral("CSV (*.csv *.CSV)");
-    openDatabaseDialog = newFileDialog(QFileDialog::ExistingFile, QFileDialog::AcceptOpen, {},
-                                       QStringLiteral("openDatabaseDialog"));
-    newDatabaseDialog =
-        newFileDialog(QFileDialog::AnyFile, QFileDialog::AcceptSave, {}, QStringLiteral("newDatabaseDialog"));
-    importSourceDialog = newFileDialog(QFileDialog::ExistingFile, QFileDialog::AcceptOpen, csvFilter,
+    importSourceDialog = newFileDialog(QFileDialog::ExistingFile, QFileDialog::AcceptOpen, csvFilter(),
                                        QStringLiteral("importSourceDialog"));
-    singleLanguageExampleDialog = newFileDialog(QFileDialog::AnyFile, QFileDialog::AcceptSave, csvFilter,
-                                                QStringLiteral("singleLanguageExampleDialog"));
-    multiLanguageExampleDialog = newFileDialog(QFileDialog::AnyFile, QFileDialog::AcceptSave, csvFilter,
-                                               QStringLiteral("multiLanguageExampleDialog"));
-    exportDialog = newFileDialog(QFileDialog::AnyFile, QFileDialog::AcceptSave, csvFilter,
-                                 QStringLiteral("exportDialog"));
-    sqlExampleDialog =
-        newFileDialog(QFileDialog::AnyFile, QFileDialog::AcceptSave, {}, QStringLiteral("sqlExampleDialog"));
-
-    central = new QWidget;
-    auto *grid = new QGridLayout(central);
-    grid->addWidget(categoryList, 0, 0);
-    grid->addWidget(questionList, 0, 1);
-    grid->addWidget(answerList, 1, 0, 1, 2);
-    setCentralWidget(central);
-    fileLabel->setObjectName(QStringLiteral("fileName"));
-    modifiedLabel->setObjectName(QStringLiteral("modified"));
-    statusBar()->addPermanentWidget(fileLabel, 1);
-    statusBar()->addPermanentWidget(modifiedLabel);
-    resize(1100, 720);
-    updateText();
-
-    connect(elementEditor, &PopUpEditor::editFinished, this, &MainForm::unblockView);
-    connect(elementEditor, &PopUpEditor::editAborted, this, &MainForm::unblockView);
     connect(singleLanguageImport, &ImportWidget::aborted, this, &MainForm::unblockView);
     connect(singleLanguageImport, &ImportWidget::done, this, &MainForm::unblockView);
     connect(singleLanguageImport, &ImportWidget::done, this, &MainForm::openCSVAt);
@@ -123,24 +129,55 @@ MainForm::MainForm(Controller *controller, QWidget *parent)
     connect(multiLanguageImport, &MultiLangImportWidget::onWindowClose, this, &MainForm::unblockView);
     connect(multiLanguageImport, &MultiLangImportWidget::import, this, &MainForm::openMLCSVAt);
     connect(importSourceDialog, &QFileDialog::fileSelected, singleLanguageImport, &ImportWidget::setPath);
-    connect(exportCsv, &QAction::triggered, exportDialog, &QFileDialog::show);
-    connect(exportDialog, &QFileDialog::fileSelected, this, &MainForm::exportDatabaseTo);
-    connect(save, &QAction::triggered, this, &MainForm::onSavingData);
-    connect(openFile, &QAction::triggered, openDatabaseDialog, &QFileDialog::show);
-    connect(newFile, &QAction::triggered, newDatabaseDialog, &QFileDialog::show);
     connect(importSingle, &QAction::triggered, singleLanguageImport, &ImportWidget::openImportWidget);
     connect(importSingle, &QAction::triggered, this, &MainForm::blockView);
     connect(importMulti, &QAction::triggered, multiLanguageImport, &MultiLangImportWidget::openImportWidget);
     connect(importMulti, &QAction::triggered, this, &MainForm::blockView);
     connect(importQuizApp, &QAction::triggered, quizAppImport, &AlternativeImportWidget::openAltImportWidget);
     connect(importQuizApp, &QAction::triggered, this, &MainForm::blockView);
+    return newToolButton(QStringLiteral("Import"), {importSingle, importMulti, importQuizApp});
+}
+
+QToolButton *MainForm::createExportMenu()
+{
+    QAction *exportCsv =
+        newAction(QStringLiteral("Export Database as CSV File"), QStringLiteral("exportCsv"));
+    exportDialog = newFileDialog(QFileDialog::AnyFile, QFileDialog::AcceptSave, csvFilter(),
+                                 QStringLiteral("exportDialog"));
+    connect(exportCsv, &QAction::triggered, exportDialog, &QFileDialog::show);
+    connect(exportDialog, &QFileDialog::fileSelected, this, &MainForm::exportDatabaseTo);
+    return newToolButton(QStringLiteral("Export"), {exportCsv});
+}
+
+QToolButton *MainForm::createExtrasMenu()
+{
+    QAction *sqlExample =
+        newAction(QStringLiteral("Generate Example SQL File"), QStringLiteral("sqlExample"));
+    QAction *singleExample = newAction(QStringLiteral("Gen. Singale Language Example CSV File"),
+                                       QStringLiteral("singleLanguageExample"));
+    QAction *multiExample = newAction(QStringLiteral("Gen. Multi Language Example CSV File"),
+                                      QStringLiteral("multiLanguageExample"));
+    singleLanguageExampleDialog = newFileDialog(QFileDialog::AnyFile, QFileDialog::AcceptSave, csvFilter(),
+                                                QStringLiteral("singleLanguageExampleDialog"));
+    multiLanguageExampleDialog = newFileDialog(QFileDialog::AnyFile, QFileDialog::AcceptSave, csvFilter(),
+                                               QStringLiteral("multiLanguageExampleDialog"));
+    sqlExampleDialog =
+        newFileDialog(QFileDialog::AnyFile, QFileDialog::AcceptSave, {}, QStringLiteral("sqlExampleDialog"));
     connect(singleLanguageExampleDialog, &QFileDialog::fileSelected, this, &MainForm::onExamplePath);
     connect(singleExample, &QAction::triggered, singleLanguageExampleDialog, qOverload<>(&QFileDialog::open));
     connect(multiLanguageExampleDialog, &QFileDialog::fileSelected, this, &MainForm::onMultiLangExamplePath);
     connect(multiExample, &QAction::triggered, multiLanguageExampleDialog, qOverload<>(&QFileDialog::open));
-    connect(openDatabaseDialog, &QFileDialog::fileSelected, this, &MainForm::openChosenFile);
-    connect(newDatabaseDialog, &QFileDialog::fileSelected, this, &MainForm::openChosenFile);
-    connect(closeFile, &QAction::triggered, controller, &Controller::closeDatabase);
+    connect(sqlExample, &QAction::triggered, sqlExampleDialog, &QFileDialog::show);
+    connect(sqlExampleDialog, &QFileDialog::fileSelected, this, &MainForm::onSQLExamplePath);
+    return newToolButton(QStringLiteral("Extras"), {sqlExample, singleExample, multiExample});
+}
+
+// The three lists, the element editor and the language box follow each other; connections to one
+// signal run in the order made here.
+void MainForm::connectLists()
+{
+    connect(elementEditor, &PopUpEditor::editFinished, this, &MainForm::unblockView);
+    connect(elementEditor, &PopUpEditor::editAborted, this, &MainForm::unblockView);
     connect(categoryList, qOverload<QList<Question> *, Category *>(&EditWidget::SelectedData), questionList,
             qOverload<QList<Question> *, Category *>(&EditWidget::openAllData));
     connect(questionList, qOverload<QList<Answer> *, Question *>(&EditWidget::SelectedData), answerList,
@@ -167,11 +204,8 @@ MainForm::MainForm(Controller *controller, QWidget *parent)
     for (EditWidget *list : {categoryList, questionList, answerList})
         connect(list, &EditWidget::addTypeToList, this, &MainForm::addAndEditNewElement);
     connect(questionList, &EditWidget::onNewData, answerList, &EditWidget::cleanAllData);
-    connect(configure, &QAction::triggered, languageEditor, &LangEditor::show);
     connect(standardLanguageBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &MainForm::selectionChangedStdLangCBox);
-    connect(sqlExample, &QAction::triggered, sqlExampleDialog, &QFileDialog::show);
-    connect(sqlExampleDialog, &QFileDialog::fileSelected, this, &MainForm::onSQLExamplePath);
     for (EditWidget *list : {categoryList, questionList, answerList})
         connect(this, &MainForm::newLangIndexChosen, list, &EditWidget::setStdLang);
     connect(this, &MainForm::newLangIndexChosen, elementEditor, &PopUpEditor::setCurLangId);
@@ -180,9 +214,6 @@ MainForm::MainForm(Controller *controller, QWidget *parent)
         connect(list, &EditWidget::onDeletingStuff, this, &MainForm::updateStatus);
     connect(elementEditor, &PopUpEditor::elementChanged, this, &MainForm::updateStatus);
     connect(languageEditor, &LangEditor::languagesChanged, this, &MainForm::updateStatus);
-    connect(quit, &QAction::triggered, this, &MainForm::close);
-    blockView();
-    updateStatus();
 }
 
 MainForm::~MainForm()
@@ -227,6 +258,11 @@ QToolButton *MainForm::newToolButton(const QString &text, const QList<QAction *>
     // A shortcut of a menu entry works while the menu is closed, too.
     addActions(actions);
     return button;
+}
+
+QString MainForm::csvFilter()
+{
+    return QStringLiteral("CSV (*.csv *.CSV)");
 }
 
 QFileDialog *MainForm::newFileDialog(QFileDialog::FileMode mode, QFileDialog::AcceptMode acceptMode,

@@ -65,11 +65,20 @@ private slots:
     void openChosenFile(const QString &path);
 
 private:
+    void createWindows();
+    // Each menu with its actions and their dialogs, connected.
+    QToolButton *createFileMenu();
+    QToolButton *createLanguageMenu();
+    QToolButton *createImportMenu();
+    QToolButton *createExportMenu();
+    QToolButton *createExtrasMenu();
+    void connectLists();
     // Asks what happens to unsaved changes; true when they are saved or may be discarded.
     bool mayDiscardBank();
     void writeExample(ExampleFiles::Example example, const QString &path);
     // Every window of the editor but this one; none has a parent.
     QList<QWidget *> ownWindows() const;
+    static QString csvFilter();
     QFileDialog *newFileDialog(QFileDialog::FileMode mode, QFileDialog::AcceptMode acceptMode,
                                const QString &filter, const QString &name);
     QToolButton *newToolButton(const QString &text, const QList<QAction *> &actions);

@@ -9,6 +9,7 @@
 #include <QVector>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -109,6 +110,96 @@ QStringList QuizCsvReader::fields(const QString &line)
     return line.split(QLatin1Char(';'), Qt::SkipEmptyParts);
 }
 
+namespace {
+
+// Collects the lines of one file that hold fields, as UTF-8, and where each question starts in them.
+class QuestionLines
+{
+public:
+    explicit QuestionLines(qint64 fileSize) { accepted.reserve(int(fileSize)); }
+
+    // Takes one line; false, with the outcome set, when its field count fits no line of a question.
+    bool accept(const QString &line, QuizCsvReader::Result &result)
+    {
+        ++lineNumber;
+        const int fieldCount = QuizCsvReader::fields(line).size();
+        if (fieldCount == 0)
+            return true;
+        if (fieldCount != 3 && fieldCount != 6) {
+            result.outcome = QuizCsvReader::Outcome::WrongFieldCount;
+            result.lineNumber = lineNumber;
+            result.detail = QString::number(fieldCount);
+            return false;
+        }
+        if (pending == 0) {
+            pendingFirstLine = lineNumber;
+            questionStarts.append(accepted.size());
+        }
+        accepted += line.toUtf8();
+        accepted += '\n';
+        pending = (pending + 1) % QuizCsvQuestion::lineCount;
+        return true;
+    }
+
+    // Adds the file's whole questions; false, with the outcome set, when the last one is cut short.
+    bool finish(QuizCsvReader::Result &result)
+    {
+        if (pending != 0) {
+            result.outcome = QuizCsvReader::Outcome::IncompleteQuestion;
+            // Earlier files held whole questions, so the cut question starts in this one.
+            result.lineNumber = pendingFirstLine;
+            result.detail = QString::number(pending);
+            return false;
+        }
+        questionStarts.append(accepted.size());
+        for (int i = 0; i + 1 < questionStarts.size(); ++i)
+            result.questions.append(
+                QuizCsvQuestion(accepted, questionStarts.at(i), questionStarts.at(i + 1) - 1));
+        return true;
+    }
+
+private:
+    QByteArray accepted;
+    QVector<int> questionStarts;
+    int pending = 0; // lines of the question being read
+    int pendingFirstLine = 0;
+    int lineNumber = 0;
+};
+
+// Reads one open file into result: false, with the outcome set, when it is refused.
+bool readFile(QFile &file, QuizCsvReader::Result &result)
+{
+    auto lines = std::make_unique<QuestionLines>(file.size());
+    bool refused = false;
+    const LineSink accept = [&](const QString &line) {
+        refused = !lines->accept(line, result);
+        return !refused;
+    };
+    QTextCodec *marked = QTextCodec::codecForUtfText(file.peek(4), nullptr);
+    if (marked && marked->mibEnum() != 106) {
+        readMarkedUnicode(file, accept);
+    } else {
+        // A first pass finds damage before anything is kept; it reads a line at a time.
+        TextDecoding::Utf8LineCheck check;
+        while (!file.atEnd())
+            check.addLine(file.readLine());
+        if (const int damagedLine = check.damagedLine(); damagedLine > 0) {
+            result.outcome = QuizCsvReader::Outcome::DamagedText;
+            result.lineNumber = damagedLine;
+            return false;
+        }
+        QTextCodec *codec = marked ? marked : TextDecoding::codecWithoutMark(true);
+        const bool strict = !marked && codec->mibEnum() == 106;
+        if (!readEightBit(file, codec, strict, accept)) {
+            lines = std::make_unique<QuestionLines>(file.size());
+            readEightBit(file, TextDecoding::codecWithoutMark(false), false, accept);
+        }
+    }
+    return !refused && lines->finish(result);
+}
+
+} // namespace
+
 QuizCsvReader::Result QuizCsvReader::read(const QStringList &fileNames)
 {
     Result result;
@@ -127,79 +218,14 @@ QuizCsvReader::Result QuizCsvReader::read(const QStringList &fileNames)
             result.detail = QString::number((file.size() + 1024 * 1024 - 1) / (1024 * 1024)); // rounded up
             return result;
         }
-
-        // The accepted lines of the file, and where each whole question starts in them.
-        QByteArray accepted;
-        accepted.reserve(int(file.size()));
-        QVector<int> questionStarts;
-        int pending = 0; // lines of the question being read
-        int pendingFirstLine = 0;
-        int lineNumber = 0;
-        const LineSink acceptLine = [&](const QString &line) {
-            ++lineNumber;
-            const int fieldCount = fields(line).size();
-            if (fieldCount == 0)
-                return true;
-            if (fieldCount != 3 && fieldCount != 6) {
-                result.outcome = Outcome::WrongFieldCount;
-                result.lineNumber = lineNumber;
-                result.detail = QString::number(fieldCount);
-                return false;
-            }
-            if (pending == 0) {
-                pendingFirstLine = lineNumber;
-                questionStarts.append(accepted.size());
-            }
-            accepted += line.toUtf8();
-            accepted += '\n';
-            pending = (pending + 1) % QuizCsvQuestion::lineCount;
-            return true;
-        };
-        auto restart = [&] {
-            accepted.resize(0);
-            questionStarts.clear();
-            pending = 0;
-            lineNumber = 0;
-        };
-
-        QTextCodec *marked = QTextCodec::codecForUtfText(file.peek(4), nullptr);
-        if (marked && marked->mibEnum() != 106) {
-            readMarkedUnicode(file, acceptLine);
-        } else {
-            // A first pass finds damage before anything is kept; it reads a line at a time.
-            TextDecoding::Utf8LineCheck check;
-            while (!file.atEnd())
-                check.addLine(file.readLine());
-            if (const int damagedLine = check.damagedLine(); damagedLine > 0) {
-                result.outcome = Outcome::DamagedText;
-                result.lineNumber = damagedLine;
-                return result;
-            }
-            QTextCodec *codec = marked ? marked : TextDecoding::codecWithoutMark(true);
-            const bool strict = !marked && codec->mibEnum() == 106;
-            if (!readEightBit(file, codec, strict, acceptLine)) {
-                restart();
-                readEightBit(file, TextDecoding::codecWithoutMark(false), false, acceptLine);
-            }
-        }
-        if (result.outcome == Outcome::WrongFieldCount)
+        if (!readFile(file, result))
             return result;
-        if (pending != 0) {
-            result.outcome = Outcome::IncompleteQuestion;
-            // Earlier files held whole questions, so the cut question starts in this one.
-            result.lineNumber = pendingFirstLine;
-            result.detail = QString::number(pending);
-            return result;
-        }
-        questionStarts.append(accepted.size());
-        for (int i = 0; i + 1 < questionStarts.size(); ++i)
-            result.questions.append(
-                QuizCsvQuestion(accepted, questionStarts.at(i), questionStarts.at(i + 1) - 1));
     }
     result.outcome = Outcome::Accepted;
     result.fileName.clear();
     return result;
 }
+
 QString QuizCsvReader::Result::describe() const
 {
     const QString file = QDir::toNativeSeparators(fileName);
