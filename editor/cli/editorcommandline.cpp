@@ -3,14 +3,16 @@
 #include "editor/cli/batchcommands.h"
 
 #include <QCoreApplication>
-#include <QTextStream>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
 EditorCommandLine::EditorCommandLine()
-    : importOption(QStringLiteral("import"),
+    : CommandLineBase(QStringLiteral(
+          "Editor for the question bank of the Lumora quiz: categories, questions, answers, explanations and "
+          "languages. -NLL lifts the limit of three languages.")),
+      importOption(QStringLiteral("import"),
                    QStringLiteral("Import <kind> (single, multi or quizapp) from the file given before the "
                                   "database, with the language ids of --langs, and save."),
                    QStringLiteral("kind")),
@@ -20,14 +22,12 @@ EditorCommandLine::EditorCommandLine()
       exportOption(QStringLiteral("export-csv"), QStringLiteral("Export the database's questions to <file>."),
                    QStringLiteral("file")),
       examplesOption(QStringLiteral("examples"),
-                     QStringLiteral("Write the three example files into <folder>."),
-                     QStringLiteral("folder")),
-      helpOption(parser.addHelpOption()), versionOption(parser.addVersionOption())
+                     QStringLiteral("Write the three example files into <folder>."), QStringLiteral("folder"))
 {
-    parser.addOptions({importOption, langsOption, exportOption, examplesOption});
-    parser.setApplicationDescription(QStringLiteral(
-        "Editor for the question bank of the Lumora quiz: categories, questions, answers, explanations and "
-        "languages. -NLL lifts the limit of three languages."));
+    addCommand(importOption);
+    parser.addOption(langsOption);
+    addCommand(exportOption);
+    addCommand(examplesOption);
     parser.addPositionalArgument(
         QStringLiteral("database"),
         QStringLiteral("The question database to open or work on; a file that does not exist is created as a "
@@ -35,7 +35,7 @@ EditorCommandLine::EditorCommandLine()
         QStringLiteral("[file] [database]"));
 }
 
-QStringList EditorCommandLine::withoutLanguageLimitSwitch(const QStringList &arguments)
+QStringList EditorCommandLine::parsedArguments(const QStringList &arguments) const
 {
     QStringList rest;
     for (const QString &argument : arguments) {
@@ -45,27 +45,16 @@ QStringList EditorCommandLine::withoutLanguageLimitSwitch(const QStringList &arg
     return rest;
 }
 
-bool EditorCommandLine::needsWindow(int argc, char *argv[])
-{
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    return parser.parse(withoutLanguageLimitSwitch(arguments)) && !parser.isSet(helpOption) &&
-           !parser.isSet(versionOption) && !hasCommand() && parser.positionalArguments().size() <= 1;
-}
-
 void EditorCommandLine::process(const QCoreApplication &app)
 {
-    if (!parser.parse(withoutLanguageLimitSwitch(app.arguments())))
+    if (!parser.parse(parsedArguments(app.arguments())))
         failWithUsage(parser.errorText());
     if (parser.isSet(helpOption))
         parser.showHelp();
     if (parser.isSet(versionOption))
         parser.showVersion();
-    const int commands =
-        int(parser.isSet(importOption)) + int(parser.isSet(exportOption)) + int(parser.isSet(examplesOption));
-    if (commands > 1)
-        failWithUsage(QStringLiteral("give one of --import, --export-csv and --examples at a time."));
+    if (const QString problem = tooManyCommands(); !problem.isEmpty())
+        failWithUsage(problem);
     const int positionals = parser.positionalArguments().size();
     if (parser.isSet(importOption) && positionals != 2)
         failWithUsage(QStringLiteral("--import takes the file to import and the database."));
@@ -79,47 +68,41 @@ void EditorCommandLine::process(const QCoreApplication &app)
         failWithUsage(QStringLiteral("give one database at a time."));
 }
 
-bool EditorCommandLine::hasCommand() const
-{
-    return parser.isSet(importOption) || parser.isSet(exportOption) || parser.isSet(examplesOption);
-}
-
 int EditorCommandLine::runCommand()
 {
     QString summary;
     QString failure;
-    if (parser.isSet(importOption)) {
-        const QString kind = parser.value(importOption);
-        const QList<QPair<QString, BatchCommands::ImportKind>> kinds = {
-            {QStringLiteral("single"), BatchCommands::ImportKind::SingleLanguage},
-            {QStringLiteral("multi"), BatchCommands::ImportKind::MultiLanguage},
-            {QStringLiteral("quizapp"), BatchCommands::ImportKind::QuizApp}};
-        auto found = std::find_if(kinds.begin(), kinds.end(),
-                                  [&kind](const auto &known) { return known.first == kind; });
-        if (found == kinds.end())
-            failWithUsage(QStringLiteral("--import takes single, multi or quizapp, not \"%1\".").arg(kind));
-        QList<int> langIds;
-        for (const QString &id : parser.value(langsOption).split(QLatin1Char(','))) {
-            bool isNumber = false;
-            langIds.append(id.trimmed().toInt(&isNumber));
-            if (!isNumber)
-                failWithUsage(
-                    QStringLiteral("--langs takes language ids separated by commas, not \"%1\".").arg(id));
-        }
-        const QStringList files = parser.positionalArguments();
-        failure = BatchCommands::importFile(found->second, files.at(0), langIds, files.at(1), summary);
-    } else if (parser.isSet(exportOption)) {
+    if (parser.isSet(importOption))
+        failure = importFile(summary);
+    else if (parser.isSet(exportOption))
         failure =
             BatchCommands::exportCsv(parser.value(exportOption), parser.positionalArguments().at(0), summary);
-    } else {
+    else
         failure = BatchCommands::writeExamples(parser.value(examplesOption), summary);
+    return finish(failure, summary);
+}
+
+QString EditorCommandLine::importFile(QString &summary)
+{
+    const QString kind = parser.value(importOption);
+    const QList<QPair<QString, BatchCommands::ImportKind>> kinds = {
+        {QStringLiteral("single"), BatchCommands::ImportKind::SingleLanguage},
+        {QStringLiteral("multi"), BatchCommands::ImportKind::MultiLanguage},
+        {QStringLiteral("quizapp"), BatchCommands::ImportKind::QuizApp}};
+    auto found =
+        std::find_if(kinds.begin(), kinds.end(), [&kind](const auto &known) { return known.first == kind; });
+    if (found == kinds.end())
+        failWithUsage(QStringLiteral("--import takes single, multi or quizapp, not \"%1\".").arg(kind));
+    QList<int> langIds;
+    for (const QString &id : parser.value(langsOption).split(QLatin1Char(','))) {
+        bool isNumber = false;
+        langIds.append(id.trimmed().toInt(&isNumber));
+        if (!isNumber)
+            failWithUsage(
+                QStringLiteral("--langs takes language ids separated by commas, not \"%1\".").arg(id));
     }
-    if (!failure.isEmpty()) {
-        QTextStream(stderr) << "quillstone: " << failure << Qt::endl;
-        return 1;
-    }
-    QTextStream(stdout) << summary << Qt::endl;
-    return 0;
+    const QStringList files = parser.positionalArguments();
+    return BatchCommands::importFile(found->second, files.at(0), langIds, files.at(1), summary);
 }
 
 void EditorCommandLine::failWithUsage(const QString &problem) const

@@ -1,36 +1,29 @@
 #pragma once
 
-#include <QCommandLineOption>
-#include <QCommandLineParser>
+#include "common/core/commandlinebase.h"
 
 class QCoreApplication;
 
 // The options of lumoraquiz. Besides the window it can import and export quiz CSV files and set the
 // management password, each without opening a window.
-class CommandLine
+class CommandLine : public CommandLineBase
 {
 public:
     CommandLine();
 
-    // Whether the arguments ask for the window, decided before any application object exists: help,
-    // version, commands and wrong arguments are all answered without one.
-    bool needsWindow(int argc, char *argv[]);
-
     // Handles --help and --version (and wrong options) by printing and leaving.
     void process(const QCoreApplication &app);
-    bool hasCommand() const;
     // Runs the command on the working directory's database; returns the exit status.
     int runCommand();
 
 private:
-    int importFiles(const QStringList &fileNames);
-    int exportFile(const QString &fileName);
-    int setPassword();
+    int windowPositionals() const override { return 0; }
+    // Each returns why it failed, or an empty text and what it did in summary.
+    QString importFiles(const QStringList &fileNames, QString &summary);
+    QString exportFile(const QString &fileName, QString &summary);
+    QString setPassword(QString &summary);
 
-    QCommandLineParser parser;
-    QCommandLineOption importOption;
-    QCommandLineOption exportOption;
-    QCommandLineOption passwordOption;
-    QCommandLineOption helpOption;
-    QCommandLineOption versionOption;
+    const QCommandLineOption importOption;
+    const QCommandLineOption exportOption;
+    const QCommandLineOption passwordOption;
 };
