@@ -67,7 +67,7 @@ struct Import
     const char *name;
     BatchCommands::ImportKind kind;
     QString file;
-    QList<int> langIds;
+    QList<qint64> langIds;
 };
 
 } // namespace

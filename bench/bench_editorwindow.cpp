@@ -134,7 +134,7 @@ int main(int argc, char *argv[])
     const double importMs = bestOfMs(
         rounds, [] {},
         [&] {
-            controller.importer()->openCSVFileAt(example, QList<int>{1, 2, 3});
+            controller.importer()->openCSVFileAt(example, QList<qint64>{1, 2, 3});
             window.repaint();
         });
 

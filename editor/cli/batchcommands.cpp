@@ -28,11 +28,11 @@ int questionCount(const QList<Category> &categories)
 }
 
 // The import into an open model; returns why it failed.
-QString importInto(Modell &model, ImportKind kind, const QString &file, const QList<int> &langIds,
+QString importInto(Modell &model, ImportKind kind, const QString &file, const QList<qint64> &langIds,
                    int &imported)
 {
     UserDataBase &bank = *model.getUserDataBase();
-    for (int id : langIds) {
+    for (qint64 id : langIds) {
         const bool known = std::any_of(bank.languages.begin(), bank.languages.end(),
                                        [id](const languageType &language) { return language.id == id; });
         if (!known)
@@ -75,8 +75,8 @@ QString importInto(Modell &model, ImportKind kind, const QString &file, const QL
 
 } // namespace
 
-QString importFile(ImportKind kind, const QString &file, const QList<int> &langIds, const QString &database,
-                   QString &summary)
+QString importFile(ImportKind kind, const QString &file, const QList<qint64> &langIds,
+                   const QString &database, QString &summary)
 {
     if (!QFileInfo(file).isFile())
         return QStringLiteral("%1 is not a file.").arg(native(file));

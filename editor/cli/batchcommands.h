@@ -16,8 +16,8 @@ enum class ImportKind
 
 // Imports the file into the database (created when it does not exist) with those language ids, merges
 // as the window does and saves in one transaction. summary says what was imported.
-QString importFile(ImportKind kind, const QString &file, const QList<int> &langIds, const QString &database,
-                   QString &summary);
+QString importFile(ImportKind kind, const QString &file, const QList<qint64> &langIds,
+                   const QString &database, QString &summary);
 // The database's bank as the editor's CSV file; summary names the file written.
 QString exportCsv(const QString &out, const QString &database, QString &summary);
 // The three example files into the folder.

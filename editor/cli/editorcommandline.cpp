@@ -93,10 +93,10 @@ QString EditorCommandLine::importFile(QString &summary)
         std::find_if(kinds.begin(), kinds.end(), [&kind](const auto &known) { return known.first == kind; });
     if (found == kinds.end())
         failWithUsage(QStringLiteral("--import takes single, multi or quizapp, not \"%1\".").arg(kind));
-    QList<int> langIds;
+    QList<qint64> langIds;
     for (const QString &id : parser.value(langsOption).split(QLatin1Char(','))) {
         bool isNumber = false;
-        langIds.append(id.trimmed().toInt(&isNumber));
+        langIds.append(id.trimmed().toLongLong(&isNumber));
         if (!isNumber)
             failWithUsage(
                 QStringLiteral("--langs takes language ids separated by commas, not \"%1\".").arg(id));

@@ -55,9 +55,9 @@ bool CSVManager::import(const QString &path, bool quizAppFile, int headerRows,
     return outcome == Outcome::Read;
 }
 
-void CSVManager::openCSVFileAt(QString s, int langId)
+void CSVManager::openCSVFileAt(QString s, qint64 langId)
 {
-    openCSVFileAt(s, QList<int>{langId});
+    openCSVFileAt(s, QList<qint64>{langId});
 }
 
 void CSVManager::openCSVFileAt(QString s)
@@ -65,7 +65,7 @@ void CSVManager::openCSVFileAt(QString s)
     openCSVFileAt(s, 1);
 }
 
-void CSVManager::openCSVFileAt(QString s, QList<int> lang)
+void CSVManager::openCSVFileAt(QString s, QList<qint64> lang)
 {
     UserDataBase data;
     if (import(s, false, 1, [&](const QList<QStringList> &rows) {
@@ -74,7 +74,7 @@ void CSVManager::openCSVFileAt(QString s, QList<int> lang)
         emit gainedNewData(data);
 }
 
-void CSVManager::openAlternativeCSVFileAt(QString s, QList<int> lang)
+void CSVManager::openAlternativeCSVFileAt(QString s, QList<qint64> lang)
 {
     UserDataBase data;
     const bool enoughLanguages = lang.size() >= 3;

@@ -27,10 +27,10 @@ signals:
     void tooFewLanguages(int given);
 
 public slots:
-    void openCSVFileAt(QString s, int langId);
+    void openCSVFileAt(QString s, qint64 langId);
     void openCSVFileAt(QString s);
-    void openCSVFileAt(QString s, QList<int> lang);
-    void openAlternativeCSVFileAt(QString s, QList<int> lang);
+    void openCSVFileAt(QString s, QList<qint64> lang);
+    void openAlternativeCSVFileAt(QString s, QList<qint64> lang);
 
 private slots:
     void showErrors(QString s);

@@ -10,7 +10,7 @@ constexpr int blockWidth = 12;
 
 // The categories of one block, each name once at the place of its first line, with the questions of
 // all its lines in line order.
-QList<Category> parseBlock(const QList<QStringList> &rows, int block, int langId)
+QList<Category> parseBlock(const QList<QStringList> &rows, int block, qint64 langId)
 {
     const int first = blockWidth * block;
     QList<Category> categories;
@@ -77,7 +77,7 @@ void mergeBlock(QList<Category> &base, const QList<Category> &block)
     }
 }
 
-QList<LanguageText> threeTexts(const QStringList &row, int firstField, const QList<int> &lang)
+QList<LanguageText> threeTexts(const QStringList &row, int firstField, const QList<qint64> &lang)
 {
     return {LanguageText(lang.at(0), row.at(firstField)), LanguageText(lang.at(1), row.at(firstField + 1)),
             LanguageText(lang.at(2), row.at(firstField + 2))};
@@ -85,7 +85,7 @@ QList<LanguageText> threeTexts(const QStringList &row, int firstField, const QLi
 
 } // namespace
 
-QList<Category> multiLanguage(const QList<QStringList> &rows, QList<int> lang)
+QList<Category> multiLanguage(const QList<QStringList> &rows, QList<qint64> lang)
 {
     if (lang.isEmpty())
         lang = {-1};
@@ -97,7 +97,7 @@ QList<Category> multiLanguage(const QList<QStringList> &rows, QList<int> lang)
     return base;
 }
 
-QList<Category> quizApp(const QList<QStringList> &rows, const QList<int> &lang)
+QList<Category> quizApp(const QList<QStringList> &rows, const QList<qint64> &lang)
 {
     QList<Category> categories;
     const int groups = rows.size() / 6;

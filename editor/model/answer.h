@@ -10,16 +10,16 @@ struct Question;
 // One answer of a question: its text and explanation per language and whether it is right.
 struct Answer
 {
-    Answer(int id = -1, Question *owner = nullptr) : owner(owner), id(id) {}
+    Answer(qint64 id = -1, Question *owner = nullptr) : owner(owner), id(id) {}
 
-    void setId(int newId) { id = newId; }
+    void setId(qint64 newId) { id = newId; }
     void setTrue(bool right) { trueAnswer = right; }
     bool isTrue() const { return trueAnswer; }
 
     Question *owner; // the question it was created for; not owned
-    int categoryId = 0;
-    int questionId = 0;
-    int id;
+    qint64 categoryId = 0;
+    qint64 questionId = 0;
+    qint64 id;
     bool trueAnswer = false;
     int state = Unchanged;
     QList<LanguageText> texts;

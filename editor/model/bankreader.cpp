@@ -81,7 +81,7 @@ public:
         else
             first = &element;
     }
-    Element *find(int id) const { return m_byId.value(id); }
+    Element *find(qint64 id) const { return m_byId.value(id); }
     // Gives the elements that share an id the texts of the first one.
     void copyShared() const
     {
@@ -95,7 +95,7 @@ private:
     static void copyExplanations(const Answer &from, Answer &to) { to.explanations = from.explanations; }
     template <class Other> static void copyExplanations(const Other &, Other &) {}
 
-    QHash<int, Element *> m_byId;
+    QHash<qint64, Element *> m_byId;
     QVector<QPair<Element *, Element *>> m_sharing;
 };
 
@@ -118,8 +118,8 @@ void readTexts(const QSqlDatabase &db, BankTable table, bool withExplanation, bo
             failure);
     while (query.next()) {
         progress.advance();
-        if (Element *element = targets.find(query.value(0).toInt()))
-            store(*element, query.value(1).toInt(), query);
+        if (Element *element = targets.find(query.value(0).toLongLong()))
+            store(*element, query.value(1).toLongLong(), query);
     }
     targets.copyShared();
 }
@@ -185,26 +185,26 @@ QString read(const QSqlDatabase &db, UserDataBase &bank, WorkProgress &progress)
     runRead(query, QStringLiteral("SELECT lang_id, country_code FROM lang"), failure);
     while (query.next()) {
         progress.advance();
-        bank.languages.append(languageType(query.value(0).toInt(), query.value(1).toString()));
+        bank.languages.append(languageType(query.value(0).toLongLong(), query.value(1).toString()));
     }
 
     runRead(query, QStringLiteral("SELECT category_id FROM category"), failure);
     while (query.next()) {
         progress.advance();
-        bank.categories.append(Category(query.value(0).toInt()));
+        bank.categories.append(Category(query.value(0).toLongLong()));
     }
 
-    QHash<int, QList<int>> questionsByCategory;
+    QHash<qint64, QList<qint64>> questionsByCategory;
     runRead(query,
             QStringLiteral("SELECT question_id, category_id FROM question") +
                 perElementOrder(db, QStringLiteral("question"), QStringLiteral("category_id"), failure),
             failure);
     while (query.next()) {
         progress.advance();
-        questionsByCategory[query.value(1).toInt()].append(query.value(0).toInt());
+        questionsByCategory[query.value(1).toLongLong()].append(query.value(0).toLongLong());
     }
 
-    QHash<int, QList<QPair<int, bool>>> answersByQuestion;
+    QHash<qint64, QList<QPair<qint64, bool>>> answersByQuestion;
     runRead(
         query,
         QStringLiteral("SELECT question_id, answer_id, is_True FROM question_answer") +
@@ -212,7 +212,8 @@ QString read(const QSqlDatabase &db, UserDataBase &bank, WorkProgress &progress)
         failure);
     while (query.next()) {
         progress.advance();
-        answersByQuestion[query.value(0).toInt()].append({query.value(1).toInt(), query.value(2).toBool()});
+        answersByQuestion[query.value(0).toLongLong()].append(
+            {query.value(1).toLongLong(), query.value(2).toBool()});
     }
     query.finish();
 
@@ -221,15 +222,15 @@ QString read(const QSqlDatabase &db, UserDataBase &bank, WorkProgress &progress)
     TextTargets<Question> questions;
     TextTargets<Answer> answers;
     for (Category &category : bank.categories) {
-        const QList<int> questionIds = questionsByCategory.value(category.id);
+        const QList<qint64> questionIds = questionsByCategory.value(category.id);
         category.questions.reserve(questionIds.size());
-        for (int questionId : questionIds)
+        for (qint64 questionId : questionIds)
             category.addQuestion(Question(questionId, &category));
         categories.add(category);
     }
     for (Category &category : bank.categories) {
         for (Question &question : category.questions) {
-            const QList<QPair<int, bool>> answerRows = answersByQuestion.value(question.id);
+            const QList<QPair<qint64, bool>> answerRows = answersByQuestion.value(question.id);
             question.answers.reserve(answerRows.size());
             for (const auto &[answerId, isTrue] : answerRows) {
                 Answer answer(answerId, &question);
@@ -247,14 +248,14 @@ QString read(const QSqlDatabase &db, UserDataBase &bank, WorkProgress &progress)
     runRead(query, QStringLiteral("PRAGMA encoding"), failure);
     const bool utf8File = query.next() && query.value(0).toString() == QLatin1String("UTF-8");
     query.finish();
-    const auto storeText = [utf8File](auto &element, int langId, const QSqlQuery &row) {
+    const auto storeText = [utf8File](auto &element, qint64 langId, const QSqlQuery &row) {
         element.texts.append(LanguageText(langId, textValue(row.value(2), utf8File), Unchanged));
     };
     readTexts(db, BankTable::CategoryText, false, utf8File, categories, storeText, progress, failure);
     readTexts(db, BankTable::QuestionText, false, utf8File, questions, storeText, progress, failure);
     readTexts(
         db, BankTable::AnswerText, true, utf8File, answers,
-        [&storeText, utf8File](Answer &answer, int langId, const QSqlQuery &row) {
+        [&storeText, utf8File](Answer &answer, qint64 langId, const QSqlQuery &row) {
             storeText(answer, langId, row);
             answer.explanations.append(LanguageText(langId, textValue(row.value(3), utf8File), Unchanged));
         },

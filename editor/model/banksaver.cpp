@@ -16,7 +16,7 @@ QString truthText(bool isTrue)
 
 // The explanation in the text's language: texts and explanations are paired by language, never by
 // position, so that an explanation cannot land under another language.
-const LanguageText *explanationFor(const Answer &answer, int langId)
+const LanguageText *explanationFor(const Answer &answer, qint64 langId)
 {
     for (const LanguageText &explanation : answer.explanations) {
         if (explanation.langId == langId)
@@ -68,7 +68,7 @@ bool BankSaver::run(const QString &statement, const QVariantList &values)
     return false;
 }
 
-bool BankSaver::insertRow(const QString &statement, const QVariantList &values, int &newId)
+bool BankSaver::insertRow(const QString &statement, const QVariantList &values, qint64 &newId)
 {
     if (!run(statement, values))
         return false;
@@ -77,7 +77,7 @@ bool BankSaver::insertRow(const QString &statement, const QVariantList &values, 
         m_failure = QStringLiteral("get last id failed: %1").arg(id.lastError().text());
         return false;
     }
-    newId = id.value(0).toInt();
+    newId = id.value(0).toLongLong();
     return true;
 }
 
@@ -104,9 +104,9 @@ bool BankSaver::saveLanguage(const languageType &language)
 
 bool BankSaver::deleteMarked(const UserDataBase &bank)
 {
-    QVector<int> categories;
-    QVector<int> questions;
-    QVector<int> answers;
+    QVector<qint64> categories;
+    QVector<qint64> questions;
+    QVector<qint64> answers;
     for (const Category &category : bank.categories) {
         const bool categoryDeleted = category.state == Deleted;
         for (const Question &question : category.questions) {
@@ -132,14 +132,14 @@ bool BankSaver::deleteMarked(const UserDataBase &bank)
 
 // The tables have no index on these columns, so a delete per id would read the whole table each
 // time; the ids go into a temporary table, and each table is read once.
-bool BankSaver::deleteRows(const QVector<int> &ids, const QList<QPair<BankTable, QString>> &tables)
+bool BankSaver::deleteRows(const QVector<qint64> &ids, const QList<QPair<BankTable, QString>> &tables)
 {
     if (ids.isEmpty())
         return true;
     if (!run(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS deleted_ids (id INTEGER PRIMARY KEY)"), {}) ||
         !run(QStringLiteral("DELETE FROM temp.deleted_ids"), {}))
         return false;
-    for (int id : ids) {
+    for (qint64 id : ids) {
         if (!run(QStringLiteral("INSERT OR IGNORE INTO temp.deleted_ids (id) VALUES (?)"), {id}))
             return false;
     }
@@ -162,7 +162,7 @@ bool BankSaver::writeChanges(const Category &category, int languageCount)
     if (category.state == Changed && languageCount >= category.texts.size() &&
         !updateTexts(BankTable::CategoryText, category.id, category.texts))
         return false;
-    int newCategoryId = 0;
+    qint64 newCategoryId = 0;
     if (category.state == New && !insertCategory(category, newCategoryId))
         return false;
 
@@ -172,7 +172,7 @@ bool BankSaver::writeChanges(const Category &category, int languageCount)
             continue;
         if (question.state == Changed && !updateTexts(BankTable::QuestionText, question.id, question.texts))
             return false;
-        int newQuestionId = 0;
+        qint64 newQuestionId = 0;
         if (question.state == New &&
             !insertQuestion(question, category.state == New ? newCategoryId : question.categoryId,
                             newQuestionId))
@@ -188,7 +188,7 @@ bool BankSaver::writeChanges(const Category &category, int languageCount)
     return true;
 }
 
-bool BankSaver::insertTexts(BankTable textTable, int id, const QList<LanguageText> &texts)
+bool BankSaver::insertTexts(BankTable textTable, qint64 id, const QList<LanguageText> &texts)
 {
     const TableDescriptor &table = tableDescriptor(textTable);
     const QString insert = QStringLiteral("INSERT INTO %1 (%2, lang_id, %3) VALUES (?, ?, ?)")
@@ -201,7 +201,7 @@ bool BankSaver::insertTexts(BankTable textTable, int id, const QList<LanguageTex
 }
 
 // Texts without a row yet are inserted first; then every text is written over its row.
-bool BankSaver::updateTexts(BankTable textTable, int id, const QList<LanguageText> &texts)
+bool BankSaver::updateTexts(BankTable textTable, qint64 id, const QList<LanguageText> &texts)
 {
     QList<LanguageText> newTexts;
     std::copy_if(texts.begin(), texts.end(), std::back_inserter(newTexts),
@@ -218,7 +218,7 @@ bool BankSaver::updateTexts(BankTable textTable, int id, const QList<LanguageTex
     return true;
 }
 
-bool BankSaver::insertAnswerText(int answerId, const LanguageText &text, const QString &explanation)
+bool BankSaver::insertAnswerText(qint64 answerId, const LanguageText &text, const QString &explanation)
 {
     return run(QStringLiteral("INSERT INTO answer_lang (answer_id, lang_id, answer_text, explanation_text) "
                               "VALUES (?, ?, ?, ?)"),
@@ -252,22 +252,22 @@ bool BankSaver::updateAnswer(const Answer &answer)
         {truthText(answer.isTrue()), answer.id, answer.questionId});
 }
 
-bool BankSaver::insertCategory(const Category &category, int &newId)
+bool BankSaver::insertCategory(const Category &category, qint64 &newId)
 {
     return insertRow(QStringLiteral("INSERT INTO category (category_id) VALUES (NULL)"), {}, newId) &&
            insertTexts(BankTable::CategoryText, newId, category.texts);
 }
 
-bool BankSaver::insertQuestion(const Question &question, int categoryId, int &newId)
+bool BankSaver::insertQuestion(const Question &question, qint64 categoryId, qint64 &newId)
 {
     return insertRow(QStringLiteral("INSERT INTO question (question_id, category_id) VALUES (NULL, ?)"),
                      {categoryId}, newId) &&
            insertTexts(BankTable::QuestionText, newId, question.texts);
 }
 
-bool BankSaver::insertAnswer(const Answer &answer, int questionId)
+bool BankSaver::insertAnswer(const Answer &answer, qint64 questionId)
 {
-    int newId = 0;
+    qint64 newId = 0;
     if (!insertRow(QStringLiteral("INSERT INTO answer (answer_id) VALUES (NULL)"), {}, newId) ||
         !run(QStringLiteral("INSERT INTO question_answer (question_id, answer_id, is_True) VALUES (?, ?, ?)"),
              {questionId, newId, truthText(answer.isTrue())}))

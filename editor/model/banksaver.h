@@ -31,17 +31,17 @@ private:
     // Deletes every element marked for deletion, and everything below a marked category or question.
     bool deleteMarked(const UserDataBase &bank);
     // Deletes the rows of these ids from each table, where the named column holds the id.
-    bool deleteRows(const QVector<int> &ids, const QList<QPair<BankTable, QString>> &tables);
+    bool deleteRows(const QVector<qint64> &ids, const QList<QPair<BankTable, QString>> &tables);
     bool writeChanges(const Category &category, int languageCount);
-    bool updateTexts(BankTable textTable, int id, const QList<LanguageText> &texts);
-    bool insertTexts(BankTable textTable, int id, const QList<LanguageText> &texts);
+    bool updateTexts(BankTable textTable, qint64 id, const QList<LanguageText> &texts);
+    bool insertTexts(BankTable textTable, qint64 id, const QList<LanguageText> &texts);
     bool updateAnswer(const Answer &answer);
-    bool insertAnswerText(int answerId, const LanguageText &text, const QString &explanation);
-    bool insertCategory(const Category &category, int &newId);
-    bool insertQuestion(const Question &question, int categoryId, int &newId);
-    bool insertAnswer(const Answer &answer, int questionId);
+    bool insertAnswerText(qint64 answerId, const LanguageText &text, const QString &explanation);
+    bool insertCategory(const Category &category, qint64 &newId);
+    bool insertQuestion(const Question &question, qint64 categoryId, qint64 &newId);
+    bool insertAnswer(const Answer &answer, qint64 questionId);
     bool run(const QString &statement, const QVariantList &values);
-    bool insertRow(const QString &statement, const QVariantList &values, int &newId);
+    bool insertRow(const QString &statement, const QVariantList &values, qint64 &newId);
 
     QSqlDatabase m_db;
     PreparedStatements m_statements;

@@ -1,6 +1,6 @@
 #include "editor/model/category.h"
 
-void Category::setId(int newId)
+void Category::setId(qint64 newId)
 {
     id = newId;
     for (Question &question : questions)

@@ -7,11 +7,11 @@
 // One text of an element in one language. New means the file has no row for it yet.
 struct LanguageText
 {
-    LanguageText(int langId = 0, const QString &text = QString(), int state = Unchanged)
+    LanguageText(qint64 langId = 0, const QString &text = QString(), int state = Unchanged)
         : state(state), langId(langId), text(text)
     {}
 
     int state;
-    int langId;
+    qint64 langId;
     QString text;
 };

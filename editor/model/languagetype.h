@@ -9,9 +9,9 @@
 // One language of the bank; id -1 until a language added in the editor is saved.
 struct languageType
 {
-    languageType(int id = -1, const QString &countryCode = QString()) : id(id), countryCode(countryCode) {}
+    languageType(qint64 id = -1, const QString &countryCode = QString()) : id(id), countryCode(countryCode) {}
 
-    int id;
+    qint64 id;
     int state = Unchanged;
     QString countryCode;
 };

@@ -1,13 +1,13 @@
 #include "editor/model/question.h"
 
-void Question::setId(int newId)
+void Question::setId(qint64 newId)
 {
     id = newId;
     for (Answer &answer : answers)
         answer.questionId = newId;
 }
 
-void Question::setCategoryId(int newCategoryId)
+void Question::setCategoryId(qint64 newCategoryId)
 {
     categoryId = newCategoryId;
     for (Answer &answer : answers)

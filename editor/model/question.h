@@ -7,18 +7,18 @@ struct Category;
 // One question of a category with its answers. Its answers carry its ids (kept equal by the operations).
 struct Question
 {
-    Question(int id = -1, Category *owner = nullptr) : owner(owner), id(id) {}
+    Question(qint64 id = -1, Category *owner = nullptr) : owner(owner), id(id) {}
 
-    void setId(int newId);
-    void setCategoryId(int newCategoryId);
+    void setId(qint64 newId);
+    void setCategoryId(qint64 newCategoryId);
     // Stamps this question's ids into every answer.
     void syncAnswerIds();
     // Appends a copy that carries this question's ids.
     void addAnswer(Answer answer);
 
     Category *owner; // the category that holds it; not owned; may be null
-    int id;
-    int categoryId = 0;
+    qint64 id;
+    qint64 categoryId = 0;
     int state = Unchanged;
     QList<LanguageText> texts;
     QList<Answer> answers;

@@ -57,7 +57,7 @@ bool hasUnsavedChanges(const UserDataBase &bank)
     return false;
 }
 
-QString textForLanguage(const QList<LanguageText> &texts, int langId)
+QString textForLanguage(const QList<LanguageText> &texts, qint64 langId)
 {
     for (const LanguageText &text : texts) {
         if (text.langId == langId)
@@ -68,7 +68,7 @@ QString textForLanguage(const QList<LanguageText> &texts, int langId)
 
 QList<LanguageText> alignTexts(const QList<LanguageText> &texts, const QList<languageType> &languages)
 {
-    return alignTexts(languages, [&texts](int langId) -> const LanguageText * {
+    return alignTexts(languages, [&texts](qint64 langId) -> const LanguageText * {
         auto found = std::find_if(texts.begin(), texts.end(),
                                   [langId](const LanguageText &text) { return text.langId == langId; });
         return found != texts.end() ? &*found : nullptr;
@@ -100,7 +100,7 @@ void alignBank(QList<Category> &categories, const QList<languageType> &languages
         false);
 }
 
-void markImported(QList<Category> &categories, int langId)
+void markImported(QList<Category> &categories, qint64 langId)
 {
     markElementsNew(categories);
     forEachTextList(

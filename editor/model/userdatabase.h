@@ -19,7 +19,7 @@ Q_DECLARE_METATYPE(UserDataBase)
 bool hasUnsavedChanges(const UserDataBase &bank);
 
 // The text of the first entry in that language, or "Sample Text".
-QString textForLanguage(const QList<LanguageText> &texts, int langId);
+QString textForLanguage(const QList<LanguageText> &texts, qint64 langId);
 // One entry per saved language, in language order: the first one found for it, or a New " SAMPLE TEXT ".
 QList<LanguageText> alignTexts(const QList<LanguageText> &texts, const QList<languageType> &languages);
 
@@ -43,6 +43,6 @@ bool isAligned(const QList<LanguageText> &texts, const QList<languageType> &lang
 // alignTexts on the texts (not the explanations) of every category, question and answer.
 void alignBank(QList<Category> &categories, const QList<languageType> &languages);
 // Every element New; the first entry of each text list moves to langId and becomes New.
-void markImported(QList<Category> &categories, int langId);
+void markImported(QList<Category> &categories, qint64 langId);
 // Every element and every text entry New.
 void markAllNew(QList<Category> &categories);

@@ -24,9 +24,10 @@ Controller::Controller(QObject *parent)
     connect(this, &Controller::onDataBaseOpen, mainForm, &MainForm::onNewDataBase);
     connect(mainForm, &MainForm::saveData, this, &Controller::onSaveDatabase);
     connect(this, &Controller::onDataBaseClose, mainForm, &MainForm::onDatabaseClose);
-    connect(mainForm, &MainForm::openCSVAt, csvManager, qOverload<QString, int>(&CSVManager::openCSVFileAt));
+    connect(mainForm, &MainForm::openCSVAt, csvManager,
+            qOverload<QString, qint64>(&CSVManager::openCSVFileAt));
     connect(mainForm, &MainForm::openMLCSVAt, csvManager,
-            qOverload<QString, QList<int>>(&CSVManager::openCSVFileAt));
+            qOverload<QString, QList<qint64>>(&CSVManager::openCSVFileAt));
     connect(mainForm, &MainForm::openAltCSVAt, csvManager, &CSVManager::openAlternativeCSVFileAt);
     connect(csvManager, &CSVManager::gainedNewData, this, &Controller::combineWithDatabase);
     connect(mainForm, &MainForm::exportDatabaseTo, model, &Modell::exportDataBaseAsCSV);

@@ -70,7 +70,7 @@ void ImportWidget::onConfirmBtn()
 {
     close();
     const int position = languageBox->currentIndex();
-    const int langId = languages.isEmpty() || position < 0 ? 1 : languages.at(position).id;
+    const qint64 langId = languages.isEmpty() || position < 0 ? 1 : languages.at(position).id;
     emit done(chosenPath, langId);
 }
 

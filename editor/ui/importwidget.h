@@ -19,7 +19,7 @@ public:
 
 signals:
     void getFile();
-    void done(QString path, int langId);
+    void done(QString path, qint64 langId);
     void aborted();
 
 public slots:

@@ -34,9 +34,9 @@ public:
 signals:
     void saveData();
     void newLangIndexChosen(int position);
-    void openCSVAt(QString path, int langId);
-    void openMLCSVAt(QString path, QList<int> langIds);
-    void openAltCSVAt(QString path, QList<int> langIds);
+    void openCSVAt(QString path, qint64 langId);
+    void openMLCSVAt(QString path, QList<qint64> langIds);
+    void openAltCSVAt(QString path, QList<qint64> langIds);
     void exportDatabaseTo(QString path);
 
 public slots:

@@ -126,7 +126,7 @@ void MultiLangImportWidget::setRowCount(int count)
 
 void MultiLangImportWidget::checkIfImportable()
 {
-    QSet<int> chosen;
+    QSet<qint64> chosen;
     bool everyRowChosen = true;
     for (const QComboBox *box : qAsConst(boxes)) {
         const int position = box->currentIndex();
@@ -165,7 +165,7 @@ void MultiLangImportWidget::onNewPath(QString q)
 void MultiLangImportWidget::onImportBtn()
 {
     fileDialog->close();
-    QList<int> langIds;
+    QList<qint64> langIds;
     for (const QComboBox *box : qAsConst(boxes)) {
         const int position = box->currentIndex();
         if (position >= 0 && position < languages.size())

@@ -23,7 +23,7 @@ public:
     ~MultiLangImportWidget() override;
 
 signals:
-    void import(QString path, QList<int> langIds);
+    void import(QString path, QList<qint64> langIds);
     void onWindowClose();
 
 public slots:

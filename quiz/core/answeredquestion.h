@@ -15,7 +15,7 @@ struct AnsweredQuestion
         bool right = false;
     };
 
-    int questionId = 0;
+    qint64 questionId = 0;
     QString category;
     QString text;
     QList<Answer> answers;    // in the order shown

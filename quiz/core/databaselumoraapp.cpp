@@ -106,7 +106,7 @@ QString DatabaseLumoraApp::writeProblem()
     return failure;
 }
 
-int DatabaseLumoraApp::firstFreeId(const QList<int> &ascendingIds)
+qint64 DatabaseLumoraApp::firstFreeId(const QList<qint64> &ascendingIds)
 {
     for (int i = 0; i < ascendingIds.size(); ++i) {
         if (ascendingIds.at(i) != i + 1)
@@ -136,7 +136,7 @@ void DatabaseLumoraApp::beginWrites()
         m_writeError = m_transaction->errorText();
 }
 
-int DatabaseLumoraApp::newId(IdTable table)
+qint64 DatabaseLumoraApp::newId(IdTable table)
 {
     auto allIds = [this, table] {
         switch (table) {
@@ -154,8 +154,8 @@ int DatabaseLumoraApp::newId(IdTable table)
 
     auto found = m_freeIds.find(table);
     if (found == m_freeIds.end()) {
-        const QList<int> ids = allIds();
-        found = m_freeIds.insert(table, FreeIds{QSet<int>(ids.begin(), ids.end()), 1});
+        const QList<qint64> ids = allIds();
+        found = m_freeIds.insert(table, FreeIds{QSet<qint64>(ids.begin(), ids.end()), 1});
     }
     // Ids are only added until the transaction ends or something is deleted, so the first gap never
     // moves back: the search goes on from the last id handed out.
@@ -194,12 +194,20 @@ QString DatabaseLumoraApp::readText(const QString &statement, const QVariantList
     return text;
 }
 
-QList<int> DatabaseLumoraApp::readInts(const QString &statement, const QVariantList &values) const
+qint64 DatabaseLumoraApp::readId(const QString &statement, const QVariantList &values) const
 {
     QSqlQuery &query = run(statement, values);
-    QList<int> result;
+    const qint64 value = query.next() ? query.value(0).toLongLong() : 0;
+    query.finish();
+    return value;
+}
+
+QList<qint64> DatabaseLumoraApp::readIds(const QString &statement, const QVariantList &values) const
+{
+    QSqlQuery &query = run(statement, values);
+    QList<qint64> result;
     while (query.next())
-        result.append(query.value(0).toInt());
+        result.append(query.value(0).toLongLong());
     query.finish();
     return result;
 }
@@ -226,12 +234,12 @@ void DatabaseLumoraApp::setCurrentCountryCode(const QString &countryCode)
     run(QStringLiteral("UPDATE settings SET current_country_code = ?"), {countryCode});
 }
 
-int DatabaseLumoraApp::getCurrentLangId() const
+qint64 DatabaseLumoraApp::getCurrentLangId() const
 {
-    return readInt(QStringLiteral("SELECT current_lang_id FROM settings"));
+    return readId(QStringLiteral("SELECT current_lang_id FROM settings"));
 }
 
-void DatabaseLumoraApp::setCurrentLangId(int langId)
+void DatabaseLumoraApp::setCurrentLangId(qint64 langId)
 {
     run(QStringLiteral("UPDATE settings SET current_lang_id = ?"), {langId});
 }
@@ -266,41 +274,41 @@ void DatabaseLumoraApp::setTimePerQuestion(int seconds)
     run(QStringLiteral("UPDATE quiz_settings SET time_per_question = ?"), {seconds});
 }
 
-QList<int> DatabaseLumoraApp::getCurrentCategoryIds() const
+QList<qint64> DatabaseLumoraApp::getCurrentCategoryIds() const
 {
-    return readInts(
+    return readIds(
         QStringLiteral("SELECT current_category_id FROM quiz_settings_current_category_id ORDER BY rowid"));
 }
 
-void DatabaseLumoraApp::setCurrentCategoryIds(const QList<int> &categoryIds)
+void DatabaseLumoraApp::setCurrentCategoryIds(const QList<qint64> &categoryIds)
 {
     run(QStringLiteral("DELETE FROM quiz_settings_current_category_id"));
-    for (int categoryId : categoryIds) {
+    for (qint64 categoryId : categoryIds) {
         run(QStringLiteral("INSERT INTO quiz_settings_current_category_id VALUES( ? )"), {categoryId});
     }
 }
 
 // Categories
 
-QList<int> DatabaseLumoraApp::getAllCategoryIds() const
+QList<qint64> DatabaseLumoraApp::getAllCategoryIds() const
 {
-    return readInts(QStringLiteral("SELECT category_id    FROM category    ORDER BY category_id ASC"));
+    return readIds(QStringLiteral("SELECT category_id    FROM category    ORDER BY category_id ASC"));
 }
 
-QList<QPair<int, QString>> DatabaseLumoraApp::getCategoryNames() const
+QList<QPair<qint64, QString>> DatabaseLumoraApp::getCategoryNames() const
 {
     QSqlQuery &query =
         run(QStringLiteral("SELECT c.category_id, cl.category_text FROM category c "
                            "LEFT JOIN category_lang cl ON cl.category_id = c.category_id AND cl.lang_id = ") +
             currentLang + QStringLiteral(" ORDER BY c.category_id ASC"));
-    QList<QPair<int, QString>> names;
+    QList<QPair<qint64, QString>> names;
     while (query.next())
-        names.append({query.value(0).toInt(), textOrEmpty(query.value(1))});
+        names.append({query.value(0).toLongLong(), textOrEmpty(query.value(1))});
     query.finish();
     return names;
 }
 
-QString DatabaseLumoraApp::getCategoryNameAt(int categoryId) const
+QString DatabaseLumoraApp::getCategoryNameAt(qint64 categoryId) const
 {
     return readText(
         QStringLiteral("SELECT category_text FROM category_lang WHERE category_id = ? AND lang_id = ") +
@@ -308,37 +316,37 @@ QString DatabaseLumoraApp::getCategoryNameAt(int categoryId) const
         {categoryId});
 }
 
-QStringList DatabaseLumoraApp::getCategoryNamesAt(int categoryId) const
+QStringList DatabaseLumoraApp::getCategoryNamesAt(qint64 categoryId) const
 {
     return readTexts(
         QStringLiteral("SELECT category_text FROM category_lang WHERE category_id = ? ORDER BY lang_id ASC"),
         {categoryId});
 }
 
-int DatabaseLumoraApp::getCategoryIdForQuestionId(int questionId) const
+qint64 DatabaseLumoraApp::getCategoryIdForQuestionId(qint64 questionId) const
 {
-    return readInt(QStringLiteral("SELECT category_id FROM question WHERE question_id = ?"), {questionId});
+    return readId(QStringLiteral("SELECT category_id FROM question WHERE question_id = ?"), {questionId});
 }
 
-QString DatabaseLumoraApp::getCategoryNameForQuestionId(int questionId) const
+QString DatabaseLumoraApp::getCategoryNameForQuestionId(qint64 questionId) const
 {
     return getCategoryNameAt(getCategoryIdForQuestionId(questionId));
 }
 
-int DatabaseLumoraApp::addCategory()
+qint64 DatabaseLumoraApp::addCategory()
 {
-    const int categoryId = newId(IdTable::Category);
+    const qint64 categoryId = newId(IdTable::Category);
     run(QStringLiteral("INSERT INTO category( category_id ) VALUES( ? )"), {categoryId});
     return categoryId;
 }
 
-void DatabaseLumoraApp::setCategoryText(int langId, int categoryId, const QString &text)
+void DatabaseLumoraApp::setCategoryText(qint64 langId, qint64 categoryId, const QString &text)
 {
     run(QStringLiteral("INSERT INTO category_lang( category_id, lang_id, category_text ) VALUES( ?, ?, ? )"),
         {categoryId, langId, text});
 }
 
-void DatabaseLumoraApp::deleteCategory(int categoryId)
+void DatabaseLumoraApp::deleteCategory(qint64 categoryId)
 {
     m_freeIds.clear();
     run(QStringLiteral("DELETE FROM category WHERE category_id = ?"), {categoryId});
@@ -347,27 +355,27 @@ void DatabaseLumoraApp::deleteCategory(int categoryId)
 
 // Questions
 
-QList<int> DatabaseLumoraApp::getAllQuestionIds() const
+QList<qint64> DatabaseLumoraApp::getAllQuestionIds() const
 {
-    return readInts(QStringLiteral("SELECT question_id    FROM question    ORDER BY question_id ASC"));
+    return readIds(QStringLiteral("SELECT question_id    FROM question    ORDER BY question_id ASC"));
 }
 
-QList<int> DatabaseLumoraApp::getQuestionIdsToCategoryIds(const QList<int> &categoryIds) const
+QList<qint64> DatabaseLumoraApp::getQuestionIdsToCategoryIds(const QList<qint64> &categoryIds) const
 {
     // The table has no index on category_id: every per-category read would scan it whole.
-    QHash<int, QList<int>> byCategory;
-    for (int categoryId : categoryIds)
+    QHash<qint64, QList<qint64>> byCategory;
+    for (qint64 categoryId : categoryIds)
         byCategory.insert(categoryId, {});
     QSqlQuery &query =
         run(QStringLiteral("SELECT question_id, category_id FROM question ORDER BY question_id ASC"));
     while (query.next()) {
-        const auto found = byCategory.find(query.value(1).toInt());
+        const auto found = byCategory.find(query.value(1).toLongLong());
         if (found != byCategory.end())
-            found->append(query.value(0).toInt());
+            found->append(query.value(0).toLongLong());
     }
     query.finish();
-    QList<int> questionIds;
-    for (int categoryId : categoryIds)
+    QList<qint64> questionIds;
+    for (qint64 categoryId : categoryIds)
         questionIds += byCategory.value(categoryId);
     return questionIds;
 }
@@ -395,31 +403,32 @@ QList<DatabaseLumoraApp::QuestionEntry> DatabaseLumoraApp::QuestionEntries::next
 {
     QList<QuestionEntry> entries;
     while (entries.size() < count && query.next()) {
-        entries.append({query.value(0).toInt(), query.value(1).toInt(), columnText(query.value(2), utf8)});
+        entries.append(
+            {query.value(0).toLongLong(), query.value(1).toLongLong(), columnText(query.value(2), utf8)});
     }
     if (entries.size() < count)
         query.finish(); // no read stays open on the file once all is read
     return entries;
 }
 
-bool DatabaseLumoraApp::anyQuestionIn(const QList<int> &categoryIds) const
+bool DatabaseLumoraApp::anyQuestionIn(const QList<qint64> &categoryIds) const
 {
-    const QSet<int> wanted(categoryIds.begin(), categoryIds.end());
+    const QSet<qint64> wanted(categoryIds.begin(), categoryIds.end());
     QSqlQuery &query = run(QStringLiteral("SELECT category_id FROM question"));
     bool found = false;
     while (!found && query.next())
-        found = wanted.contains(query.value(0).toInt());
+        found = wanted.contains(query.value(0).toLongLong());
     query.finish();
     return found;
 }
 
-bool DatabaseLumoraApp::categoryHasQuestions(int categoryId) const
+bool DatabaseLumoraApp::categoryHasQuestions(qint64 categoryId) const
 {
     return readInt(QStringLiteral("SELECT EXISTS (SELECT 1 FROM question WHERE category_id = ?)"),
                    {categoryId}) != 0;
 }
 
-QString DatabaseLumoraApp::getQuestionTextAt(int questionId) const
+QString DatabaseLumoraApp::getQuestionTextAt(qint64 questionId) const
 {
     return readText(
         QStringLiteral("SELECT question_text FROM question_lang WHERE question_id = ? AND lang_id = ") +
@@ -427,28 +436,28 @@ QString DatabaseLumoraApp::getQuestionTextAt(int questionId) const
         {questionId});
 }
 
-QStringList DatabaseLumoraApp::getQuestionTextsAt(int questionId) const
+QStringList DatabaseLumoraApp::getQuestionTextsAt(qint64 questionId) const
 {
     return readTexts(
         QStringLiteral("SELECT question_text FROM question_lang WHERE question_id = ? ORDER BY lang_id ASC"),
         {questionId});
 }
 
-int DatabaseLumoraApp::addQuestion(int categoryId)
+qint64 DatabaseLumoraApp::addQuestion(qint64 categoryId)
 {
-    const int questionId = newId(IdTable::Question);
+    const qint64 questionId = newId(IdTable::Question);
     run(QStringLiteral("INSERT INTO question( question_id, category_id ) VALUES( ?, ? )"),
         {questionId, categoryId});
     return questionId;
 }
 
-void DatabaseLumoraApp::setQuestionText(int langId, int questionId, const QString &text)
+void DatabaseLumoraApp::setQuestionText(qint64 langId, qint64 questionId, const QString &text)
 {
     run(QStringLiteral("INSERT INTO question_lang( question_id, lang_id, question_text ) VALUES( ?, ?, ? )"),
         {questionId, langId, text});
 }
 
-void DatabaseLumoraApp::deleteQuestion(int questionId)
+void DatabaseLumoraApp::deleteQuestion(qint64 questionId)
 {
     m_freeIds.clear();
     run(QStringLiteral("DELETE FROM question WHERE question_id = ?"), {questionId});
@@ -458,19 +467,19 @@ void DatabaseLumoraApp::deleteQuestion(int questionId)
 
 // Answers
 
-QList<int> DatabaseLumoraApp::getAllAnswerIds() const
+QList<qint64> DatabaseLumoraApp::getAllAnswerIds() const
 {
-    return readInts(QStringLiteral("SELECT answer_id    FROM answer    ORDER BY answer_id ASC"));
+    return readIds(QStringLiteral("SELECT answer_id    FROM answer    ORDER BY answer_id ASC"));
 }
 
-int DatabaseLumoraApp::addAnswer()
+qint64 DatabaseLumoraApp::addAnswer()
 {
-    const int answerId = newId(IdTable::Answer);
+    const qint64 answerId = newId(IdTable::Answer);
     run(QStringLiteral("INSERT INTO answer( answer_id ) VALUES( ? )"), {answerId});
     return answerId;
 }
 
-void DatabaseLumoraApp::setAnswerText(int langId, int answerId, const QString &answerText,
+void DatabaseLumoraApp::setAnswerText(qint64 langId, qint64 answerId, const QString &answerText,
                                       const QString &explanationText)
 {
     // Never NULL: a file made by the editor declares the column NOT NULL and would refuse the whole row.
@@ -480,20 +489,20 @@ void DatabaseLumoraApp::setAnswerText(int langId, int answerId, const QString &a
         {answerId, langId, answerText, explanation});
 }
 
-void DatabaseLumoraApp::setQuestionAnswer(int answerId, int questionId, bool isTrue)
+void DatabaseLumoraApp::setQuestionAnswer(qint64 answerId, qint64 questionId, bool isTrue)
 {
     run(QStringLiteral("INSERT INTO question_answer( answer_id, question_id, is_True ) VALUES( ?, ?, ? )"),
         {answerId, questionId, truthText(isTrue)});
 }
 
-QList<int> DatabaseLumoraApp::answerIds(int questionId, bool isTrue) const
+QList<qint64> DatabaseLumoraApp::answerIds(qint64 questionId, bool isTrue) const
 {
-    return readInts(QStringLiteral("SELECT answer_id FROM question_answer "
-                                   "WHERE question_id = ? AND is_True = ? ORDER BY answer_id ASC"),
-                    {questionId, truthText(isTrue)});
+    return readIds(QStringLiteral("SELECT answer_id FROM question_answer "
+                                  "WHERE question_id = ? AND is_True = ? ORDER BY answer_id ASC"),
+                   {questionId, truthText(isTrue)});
 }
 
-QStringList DatabaseLumoraApp::answerTexts(int questionId, bool isTrue) const
+QStringList DatabaseLumoraApp::answerTexts(qint64 questionId, bool isTrue) const
 {
     // One text per answer link, empty where the current language has none, so that the texts stay
     // aligned with answerIds() position by position.
@@ -505,34 +514,34 @@ QStringList DatabaseLumoraApp::answerTexts(int questionId, bool isTrue) const
         {questionId, truthText(isTrue)});
 }
 
-QList<int> DatabaseLumoraApp::getTrueAnswerIdsToQuestionId(int questionId) const
+QList<qint64> DatabaseLumoraApp::getTrueAnswerIdsToQuestionId(qint64 questionId) const
 {
     return answerIds(questionId, true);
 }
 
-QList<int> DatabaseLumoraApp::getFalseAnswerIdsToQuestionId(int questionId) const
+QList<qint64> DatabaseLumoraApp::getFalseAnswerIdsToQuestionId(qint64 questionId) const
 {
     return answerIds(questionId, false);
 }
 
-QStringList DatabaseLumoraApp::getTrueAnswerTextsToQuestionId(int questionId) const
+QStringList DatabaseLumoraApp::getTrueAnswerTextsToQuestionId(qint64 questionId) const
 {
     return answerTexts(questionId, true);
 }
 
-QStringList DatabaseLumoraApp::getFalseAnswerTextsToQuestionId(int questionId) const
+QStringList DatabaseLumoraApp::getFalseAnswerTextsToQuestionId(qint64 questionId) const
 {
     return answerTexts(questionId, false);
 }
 
-QStringList DatabaseLumoraApp::getAnswerTextsAt(int answerId) const
+QStringList DatabaseLumoraApp::getAnswerTextsAt(qint64 answerId) const
 {
     return readTexts(
         QStringLiteral("SELECT answer_text FROM answer_lang WHERE answer_id = ? ORDER BY lang_id ASC"),
         {answerId});
 }
 
-QString DatabaseLumoraApp::getExplanationTextToAnswerId(int answerId) const
+QString DatabaseLumoraApp::getExplanationTextToAnswerId(qint64 answerId) const
 {
     return readText(
         QStringLiteral("SELECT explanation_text FROM answer_lang WHERE answer_id = ? AND lang_id = ") +
@@ -540,14 +549,14 @@ QString DatabaseLumoraApp::getExplanationTextToAnswerId(int answerId) const
         {answerId});
 }
 
-QStringList DatabaseLumoraApp::getExplanationTextsToAnswerId(int answerId) const
+QStringList DatabaseLumoraApp::getExplanationTextsToAnswerId(qint64 answerId) const
 {
     return readTexts(
         QStringLiteral("SELECT explanation_text FROM answer_lang WHERE answer_id = ? ORDER BY lang_id ASC"),
         {answerId});
 }
 
-void DatabaseLumoraApp::deleteAnswer(int answerId)
+void DatabaseLumoraApp::deleteAnswer(qint64 answerId)
 {
     m_freeIds.clear();
     run(QStringLiteral("DELETE FROM answer WHERE answer_id = ?"), {answerId});
@@ -562,11 +571,11 @@ bool DatabaseLumoraApp::isUtf8File() const
 QString DatabaseLumoraApp::forEachQuestion(const std::function<void(const QuestionTexts &)> &visit) const
 {
     const bool utf8 = isUtf8File();
-    QHash<int, QStringList> categoryNames;
+    QHash<qint64, QStringList> categoryNames;
     QSqlQuery &categories = run(
         QStringLiteral("SELECT category_id, category_text FROM category_lang ORDER BY category_id, lang_id"));
     while (categories.next())
-        categoryNames[categories.value(0).toInt()].append(textOrEmpty(categories.value(1)));
+        categoryNames[categories.value(0).toLongLong()].append(textOrEmpty(categories.value(1)));
     QString failure = categories.lastError().isValid() || !categories.isActive()
                           ? categories.lastError().text()
                           : QString();
@@ -593,22 +602,22 @@ QString DatabaseLumoraApp::forEachQuestion(const std::function<void(const Questi
     bool answerLeft = answers.next();
     QuestionTexts question;
     while (questions.next()) {
-        const int questionId = questions.value(0).toInt();
-        question.categoryNames = categoryNames.value(questions.value(1).toInt());
+        const qint64 questionId = questions.value(0).toLongLong();
+        question.categoryNames = categoryNames.value(questions.value(1).toLongLong());
         question.questionTexts.clear();
-        for (; textLeft && texts.value(0).toInt() <= questionId; textLeft = texts.next()) {
-            if (texts.value(0).toInt() == questionId)
+        for (; textLeft && texts.value(0).toLongLong() <= questionId; textLeft = texts.next()) {
+            if (texts.value(0).toLongLong() == questionId)
                 question.questionTexts.append(columnText(texts.value(1), utf8));
         }
         QList<QuestionTexts::Answer> right;
         QList<QuestionTexts::Answer> wrong;
-        int answerId = -1;
+        qint64 answerId = -1;
         QList<QuestionTexts::Answer> *group = nullptr;
-        for (; answerLeft && answers.value(0).toInt() <= questionId; answerLeft = answers.next()) {
-            if (answers.value(0).toInt() != questionId)
+        for (; answerLeft && answers.value(0).toLongLong() <= questionId; answerLeft = answers.next()) {
+            if (answers.value(0).toLongLong() != questionId)
                 continue;
-            if (answers.value(1).toInt() != answerId) {
-                answerId = answers.value(1).toInt();
+            if (answers.value(1).toLongLong() != answerId) {
+                answerId = answers.value(1).toLongLong();
                 // A truth value that is neither text leaves the answer out.
                 const int truth = answers.value(2).toInt();
                 group = truth == 1 ? &right : truth == 2 ? &wrong : nullptr;

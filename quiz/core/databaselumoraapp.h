@@ -41,7 +41,7 @@ public:
     QString writeProblem();
 
     // The first gap in ascending ids: {} -> 1, {1,2,3} -> 4, {1,3} -> 2, {2,3} -> 1.
-    static int firstFreeId(const QList<int> &ascendingIds);
+    static qint64 firstFreeId(const QList<qint64> &ascendingIds);
 
     // The writes between these two calls are one transaction. Once a statement fails the rest are
     // skipped and finishWrites() rolls everything back; it returns SQLite's message of the failure,
@@ -51,34 +51,34 @@ public:
 
     QString getCurrentCountryCode() const;
     void setCurrentCountryCode(const QString &countryCode);
-    int getCurrentLangId() const;
-    void setCurrentLangId(int langId);
+    qint64 getCurrentLangId() const;
+    void setCurrentLangId(qint64 langId);
     int getNumberOfQuestions() const;
     void setNumberOfQuestions(int number);
     int getTimePerQuestion() const;
     void setTimePerQuestion(int seconds);
-    QList<int> getCurrentCategoryIds() const;
-    void setCurrentCategoryIds(const QList<int> &categoryIds);
+    QList<qint64> getCurrentCategoryIds() const;
+    void setCurrentCategoryIds(const QList<qint64> &categoryIds);
 
-    QList<int> getAllCategoryIds() const;
+    QList<qint64> getAllCategoryIds() const;
     // Every category's id and name in the current language, in id order, read with one query.
-    QList<QPair<int, QString>> getCategoryNames() const;
-    QString getCategoryNameAt(int categoryId) const;
-    QStringList getCategoryNamesAt(int categoryId) const;
-    int getCategoryIdForQuestionId(int questionId) const;
-    QString getCategoryNameForQuestionId(int questionId) const;
-    int addCategory();
-    void setCategoryText(int langId, int categoryId, const QString &text);
-    void deleteCategory(int categoryId);
+    QList<QPair<qint64, QString>> getCategoryNames() const;
+    QString getCategoryNameAt(qint64 categoryId) const;
+    QStringList getCategoryNamesAt(qint64 categoryId) const;
+    qint64 getCategoryIdForQuestionId(qint64 questionId) const;
+    QString getCategoryNameForQuestionId(qint64 questionId) const;
+    qint64 addCategory();
+    void setCategoryText(qint64 langId, qint64 categoryId, const QString &text);
+    void deleteCategory(qint64 categoryId);
 
-    QList<int> getAllQuestionIds() const;
+    QList<qint64> getAllQuestionIds() const;
     // The questions of each category in the order given, each category's in id order; one read of the
     // question table however many categories are asked for.
-    QList<int> getQuestionIdsToCategoryIds(const QList<int> &categoryIds) const;
+    QList<qint64> getQuestionIdsToCategoryIds(const QList<qint64> &categoryIds) const;
     struct QuestionEntry
     {
-        int questionId;
-        int categoryId;
+        qint64 questionId;
+        qint64 categoryId;
         QString text; // in the current language
     };
     // Every question in id order, read a piece at a time with one query, so that a bank of any size is
@@ -97,27 +97,28 @@ public:
         bool utf8 = false; // texts come as their UTF-8 bytes
     };
     QuestionEntries getQuestionEntries() const;
-    bool categoryHasQuestions(int categoryId) const;
+    bool categoryHasQuestions(qint64 categoryId) const;
     // Whether any of the categories has a question; stops reading at the first one found.
-    bool anyQuestionIn(const QList<int> &categoryIds) const;
-    QString getQuestionTextAt(int questionId) const;
-    QStringList getQuestionTextsAt(int questionId) const;
-    int addQuestion(int categoryId);
-    void setQuestionText(int langId, int questionId, const QString &text);
-    void deleteQuestion(int questionId);
+    bool anyQuestionIn(const QList<qint64> &categoryIds) const;
+    QString getQuestionTextAt(qint64 questionId) const;
+    QStringList getQuestionTextsAt(qint64 questionId) const;
+    qint64 addQuestion(qint64 categoryId);
+    void setQuestionText(qint64 langId, qint64 questionId, const QString &text);
+    void deleteQuestion(qint64 questionId);
 
-    QList<int> getAllAnswerIds() const;
-    int addAnswer();
-    void setAnswerText(int langId, int answerId, const QString &answerText, const QString &explanationText);
-    void setQuestionAnswer(int answerId, int questionId, bool isTrue);
-    QList<int> getTrueAnswerIdsToQuestionId(int questionId) const;
-    QList<int> getFalseAnswerIdsToQuestionId(int questionId) const;
-    QStringList getTrueAnswerTextsToQuestionId(int questionId) const;
-    QStringList getFalseAnswerTextsToQuestionId(int questionId) const;
-    QStringList getAnswerTextsAt(int answerId) const;
-    QString getExplanationTextToAnswerId(int answerId) const;
-    QStringList getExplanationTextsToAnswerId(int answerId) const;
-    void deleteAnswer(int answerId);
+    QList<qint64> getAllAnswerIds() const;
+    qint64 addAnswer();
+    void setAnswerText(qint64 langId, qint64 answerId, const QString &answerText,
+                       const QString &explanationText);
+    void setQuestionAnswer(qint64 answerId, qint64 questionId, bool isTrue);
+    QList<qint64> getTrueAnswerIdsToQuestionId(qint64 questionId) const;
+    QList<qint64> getFalseAnswerIdsToQuestionId(qint64 questionId) const;
+    QStringList getTrueAnswerTextsToQuestionId(qint64 questionId) const;
+    QStringList getFalseAnswerTextsToQuestionId(qint64 questionId) const;
+    QStringList getAnswerTextsAt(qint64 answerId) const;
+    QString getExplanationTextToAnswerId(qint64 answerId) const;
+    QStringList getExplanationTextsToAnswerId(qint64 answerId) const;
+    void deleteAnswer(qint64 answerId);
 
     // A question with every text of it, by language id, as an export of the whole bank writes it.
     struct QuestionTexts
@@ -142,10 +143,11 @@ private:
     QSqlQuery &run(const QString &statement, const QVariantList &values = {}) const;
     int readInt(const QString &statement, const QVariantList &values = {}) const;
     QString readText(const QString &statement, const QVariantList &values = {}) const;
-    QList<int> readInts(const QString &statement, const QVariantList &values = {}) const;
+    qint64 readId(const QString &statement, const QVariantList &values = {}) const;
+    QList<qint64> readIds(const QString &statement, const QVariantList &values = {}) const;
     QStringList readTexts(const QString &statement, const QVariantList &values = {}) const;
     void ensureQuizSettingsRow();
-    QList<int> answerIds(int questionId, bool isTrue) const;
+    QList<qint64> answerIds(qint64 questionId, bool isTrue) const;
     enum class IdTable
     {
         Category,
@@ -154,8 +156,8 @@ private:
     };
     // firstFreeId of the table's ids. Inside a write transaction the ids are read once and then kept
     // up to date, so that adding many rows does not read every id for each row.
-    int newId(IdTable table);
-    QStringList answerTexts(int questionId, bool isTrue) const;
+    qint64 newId(IdTable table);
+    QStringList answerTexts(qint64 questionId, bool isTrue) const;
 
     SqliteConnection::Scoped m_connection;
     mutable PreparedStatements m_statements;
@@ -163,8 +165,8 @@ private:
     mutable QString m_writeError;
     struct FreeIds
     {
-        QSet<int> taken;
-        int candidate = 1;
+        QSet<qint64> taken;
+        qint64 candidate = 1;
     };
     QMap<IdTable, FreeIds> m_freeIds; // only while a write transaction is open
 };

@@ -2,21 +2,21 @@
 
 #include "quiz/core/databaselumoraapp.h"
 
-QString deleteQuestions(DatabaseLumoraApp &database, const QList<int> &questionIds)
+QString deleteQuestions(DatabaseLumoraApp &database, const QList<qint64> &questionIds)
 {
     database.beginWrites();
-    QList<int> categoryIds;
-    for (int questionId : questionIds) {
-        const int categoryId = database.getCategoryIdForQuestionId(questionId);
+    QList<qint64> categoryIds;
+    for (qint64 questionId : questionIds) {
+        const qint64 categoryId = database.getCategoryIdForQuestionId(questionId);
         if (!categoryIds.contains(categoryId))
             categoryIds.append(categoryId);
-        const QList<int> answerIds = database.getTrueAnswerIdsToQuestionId(questionId) +
-                                     database.getFalseAnswerIdsToQuestionId(questionId);
-        for (int answerId : answerIds)
+        const QList<qint64> answerIds = database.getTrueAnswerIdsToQuestionId(questionId) +
+                                        database.getFalseAnswerIdsToQuestionId(questionId);
+        for (qint64 answerId : answerIds)
             database.deleteAnswer(answerId);
         database.deleteQuestion(questionId);
     }
-    for (int categoryId : qAsConst(categoryIds)) {
+    for (qint64 categoryId : qAsConst(categoryIds)) {
         if (!database.categoryHasQuestions(categoryId))
             database.deleteCategory(categoryId);
     }

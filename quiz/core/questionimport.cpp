@@ -7,10 +7,10 @@
 namespace {
 
 // Category ids by their name in the current language; the lowest id wins, as a scan in id order would.
-QHash<QString, int> categoriesByName(const DatabaseLumoraApp &database)
+QHash<QString, qint64> categoriesByName(const DatabaseLumoraApp &database)
 {
-    QHash<QString, int> categories;
-    for (int categoryId : database.getAllCategoryIds()) {
+    QHash<QString, qint64> categories;
+    for (qint64 categoryId : database.getAllCategoryIds()) {
         const QString name = database.getCategoryNameAt(categoryId);
         if (!categories.contains(name))
             categories.insert(name, categoryId);
@@ -23,17 +23,18 @@ QHash<QString, int> categoriesByName(const DatabaseLumoraApp &database)
 QString importQuestions(DatabaseLumoraApp &database, const QList<QuizCsvQuestion> &questions)
 {
     database.beginWrites();
-    const int languageIndex = database.getCurrentLangId() - 1;
+    const qint64 langId = database.getCurrentLangId();
     // With a stored language other than the three, no stored name can be compared: the file's categories
     // are created anew, one for each distinct set of names.
-    const bool knownLanguage = languageIndex >= 0 && languageIndex < 3;
-    QHash<QString, int> categories = knownLanguage ? categoriesByName(database) : QHash<QString, int>();
+    const bool knownLanguage = langId >= 1 && langId <= 3;
+    const int languageIndex = knownLanguage ? int(langId - 1) : 0;
+    QHash<QString, qint64> categories = knownLanguage ? categoriesByName(database) : QHash<QString, qint64>();
     for (const QuizCsvQuestion &read : questions) {
         const QuizCsvQuestion::Texts question = read.texts();
         const QStringList &categoryNames = question.categoryNames;
         const QString wantedName =
             knownLanguage ? categoryNames.value(languageIndex) : categoryNames.join(QChar(0x1f));
-        int categoryId = categories.value(wantedName, 0);
+        qint64 categoryId = categories.value(wantedName, 0);
         if (categoryId == 0) {
             categoryId = database.addCategory();
             for (int language = 0; language < categoryNames.size(); ++language)
@@ -41,12 +42,12 @@ QString importQuestions(DatabaseLumoraApp &database, const QList<QuizCsvQuestion
             categories.insert(wantedName, categoryId);
         }
 
-        const int questionId = database.addQuestion(categoryId);
+        const qint64 questionId = database.addQuestion(categoryId);
         const QStringList &questionTexts = question.questionTexts;
         for (int language = 0; language < questionTexts.size(); ++language)
             database.setQuestionText(language + 1, questionId, questionTexts.at(language));
         for (int answer = 0; answer < QuizCsvQuestion::answerCount; ++answer) {
-            const int answerId = database.addAnswer();
+            const qint64 answerId = database.addAnswer();
             const QStringList &answerTexts = question.answerTexts.at(answer);
             const QStringList &explanations = question.explanations.at(answer);
             for (int language = 0; language < answerTexts.size(); ++language)

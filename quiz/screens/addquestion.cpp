@@ -13,9 +13,9 @@ AddQuestion::AddQuestion(Controller *controller, QWidget *parent) : QWidget(pare
     ui.setupUi(this);
     ui.tlWriteError->hide();
 
-    const QList<int> categoryIds = controller->getAllCategoryIds();
+    const QList<qint64> categoryIds = controller->getAllCategoryIds();
     QStringList names;
-    for (int categoryId : categoryIds)
+    for (qint64 categoryId : categoryIds)
         names.append(controller->getCategoryNameAt(categoryId));
     ui.categorySelection->setItems(categoryIds, names);
 
@@ -99,11 +99,11 @@ bool AddQuestion::checkInputs()
     return valid;
 }
 
-int AddQuestion::storeCategory()
+qint64 AddQuestion::storeCategory()
 {
     if (ui.rbCategories->isChecked())
         return ui.categorySelection->selectedId();
-    const int categoryId = controller->addCategory();
+    const qint64 categoryId = controller->addCategory();
     controller->setDECategoryText(categoryId, ui.mleCategory->getDEText());
     controller->setENCategoryText(categoryId, ui.mleCategory->getENText());
     controller->setEECategoryText(categoryId, ui.mleCategory->getEEText());
@@ -117,12 +117,12 @@ void AddQuestion::addAllValues()
 
     // The whole question or nothing: a failed write keeps every entry for another try.
     controller->beginWrites();
-    const int questionId = controller->addQuestion(storeCategory());
+    const qint64 questionId = controller->addQuestion(storeCategory());
     controller->setDEQuestionText(questionId, ui.mleQuestion->getDEText());
     controller->setENQuestionText(questionId, ui.mleQuestion->getENText());
     controller->setEEQuestionText(questionId, ui.mleQuestion->getEEText());
     for (AddAnswerWidget *answer : qAsConst(answerWidgets)) {
-        const int answerId = controller->addAnswer();
+        const qint64 answerId = controller->addAnswer();
         controller->setDEAnswerText(answerId, answer->getDEAnswerText(), answer->getDEExplanationText());
         controller->setENAnswerText(answerId, answer->getENAnswerText(), answer->getENExplanationText());
         controller->setEEAnswerText(answerId, answer->getEEAnswerText(), answer->getEEExplanationText());

@@ -25,7 +25,7 @@ public slots:
     void addAllValues();
 
 private:
-    int storeCategory();
+    qint64 storeCategory();
 
     Ui::AddQuestion ui;
     Controller *controller;

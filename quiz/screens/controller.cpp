@@ -245,12 +245,12 @@ void Controller::switchLanguage()
     QApplication::installTranslator(&translator);
 }
 
-int Controller::getCurrentLanguageId()
+qint64 Controller::getCurrentLanguageId()
 {
     return unstoredLanguage ? unstoredLanguage->second : database.getCurrentLangId();
 }
 
-void Controller::changeLanguage(const QString &countryCode, int langId)
+void Controller::changeLanguage(const QString &countryCode, qint64 langId)
 {
     database.beginWrites();
     database.setCurrentCountryCode(countryCode);
@@ -344,17 +344,17 @@ int Controller::getTimePerQuestion()
     return unstoredSettings ? unstoredSettings->timePerQuestion : database.getTimePerQuestion();
 }
 
-void Controller::setCurrentCategoryIds(QList<int> categoryIds)
+void Controller::setCurrentCategoryIds(QList<qint64> categoryIds)
 {
     database.setCurrentCategoryIds(categoryIds);
 }
 
-QList<int> Controller::getCurrentCategoryIds()
+QList<qint64> Controller::getCurrentCategoryIds()
 {
     return unstoredSettings ? unstoredSettings->categoryIds : database.getCurrentCategoryIds();
 }
 
-void Controller::saveQuizSettings(int numberOfQuestion, int timePerQuestion, QList<int> currentCategoryIds)
+void Controller::saveQuizSettings(int numberOfQuestion, int timePerQuestion, QList<qint64> currentCategoryIds)
 {
     // Stored together or not at all; a quiz never runs with other settings than the ones just chosen.
     database.beginWrites();
@@ -374,69 +374,69 @@ void Controller::saveQuizSettings(int numberOfQuestion, int timePerQuestion, QLi
 
 // Categories
 
-QList<int> Controller::getAllCategoryIds()
+QList<qint64> Controller::getAllCategoryIds()
 {
     return database.getAllCategoryIds();
 }
 
-QList<QPair<int, QString>> Controller::getCategoryNames()
+QList<QPair<qint64, QString>> Controller::getCategoryNames()
 {
     return database.getCategoryNames();
 }
 
-QString Controller::getCategoryNameAt(int id)
+QString Controller::getCategoryNameAt(qint64 id)
 {
     return database.getCategoryNameAt(id);
 }
 
-QStringList Controller::getCategoryNamesAt(int categoryId)
+QStringList Controller::getCategoryNamesAt(qint64 categoryId)
 {
     return database.getCategoryNamesAt(categoryId);
 }
 
-QString Controller::getCategoryNameForQuestionId(int questionId)
+QString Controller::getCategoryNameForQuestionId(qint64 questionId)
 {
     return database.getCategoryNameForQuestionId(questionId);
 }
 
-int Controller::getCategoryIdForQuestionId(int questionId)
+qint64 Controller::getCategoryIdForQuestionId(qint64 questionId)
 {
     return database.getCategoryIdForQuestionId(questionId);
 }
 
-int Controller::addCategory()
+qint64 Controller::addCategory()
 {
     return database.addCategory();
 }
 
-void Controller::setDECategoryText(int categoryId, QString DECategoryText)
+void Controller::setDECategoryText(qint64 categoryId, QString DECategoryText)
 {
     database.setCategoryText(German, categoryId, DECategoryText);
 }
 
-void Controller::setENCategoryText(int categoryId, QString ENCategoryText)
+void Controller::setENCategoryText(qint64 categoryId, QString ENCategoryText)
 {
     database.setCategoryText(English, categoryId, ENCategoryText);
 }
 
-void Controller::setEECategoryText(int categoryId, QString EECategoryText)
+void Controller::setEECategoryText(qint64 categoryId, QString EECategoryText)
 {
     database.setCategoryText(Estonian, categoryId, EECategoryText);
 }
 
 // Questions
 
-QList<int> Controller::getAllQuestionIds()
+QList<qint64> Controller::getAllQuestionIds()
 {
     return database.getAllQuestionIds();
 }
 
-QList<int> Controller::getQuestionIdsToCategoryIds(QList<int> categoryIds)
+QList<qint64> Controller::getQuestionIdsToCategoryIds(QList<qint64> categoryIds)
 {
     return database.getQuestionIdsToCategoryIds(categoryIds);
 }
 
-bool Controller::anyQuestionIn(const QList<int> &categoryIds)
+bool Controller::anyQuestionIn(const QList<qint64> &categoryIds)
 {
     return database.anyQuestionIn(categoryIds);
 }
@@ -446,99 +446,99 @@ DatabaseLumoraApp::QuestionEntries Controller::getQuestionEntries()
     return database.getQuestionEntries();
 }
 
-QString Controller::getQuestionTextAt(int questionId)
+QString Controller::getQuestionTextAt(qint64 questionId)
 {
     return database.getQuestionTextAt(questionId);
 }
 
-QStringList Controller::getQuestionTextsAt(int questionId)
+QStringList Controller::getQuestionTextsAt(qint64 questionId)
 {
     return database.getQuestionTextsAt(questionId);
 }
 
-int Controller::addQuestion(int categoryId)
+qint64 Controller::addQuestion(qint64 categoryId)
 {
     return database.addQuestion(categoryId);
 }
 
-void Controller::setDEQuestionText(int questionId, QString DEQuestionText)
+void Controller::setDEQuestionText(qint64 questionId, QString DEQuestionText)
 {
     database.setQuestionText(German, questionId, DEQuestionText);
 }
 
-void Controller::setENQuestionText(int questionId, QString ENQuestionText)
+void Controller::setENQuestionText(qint64 questionId, QString ENQuestionText)
 {
     database.setQuestionText(English, questionId, ENQuestionText);
 }
 
-void Controller::setEEQuestionText(int questionId, QString EEQuestionText)
+void Controller::setEEQuestionText(qint64 questionId, QString EEQuestionText)
 {
     database.setQuestionText(Estonian, questionId, EEQuestionText);
 }
 
-void Controller::setQuestionAnswer(int answerId, int questionId, int isAnswerTrue)
+void Controller::setQuestionAnswer(qint64 answerId, qint64 questionId, int isAnswerTrue)
 {
     database.setQuestionAnswer(answerId, questionId, isAnswerTrue != 0);
 }
 
-QString Controller::deleteQuestionsAndAnswers(const QList<int> &questionIds)
+QString Controller::deleteQuestionsAndAnswers(const QList<qint64> &questionIds)
 {
     return deleteQuestions(database, questionIds);
 }
 
 // Answers
 
-QStringList Controller::getTrueAnswerTextsToQuestionId(int questionId)
+QStringList Controller::getTrueAnswerTextsToQuestionId(qint64 questionId)
 {
     return database.getTrueAnswerTextsToQuestionId(questionId);
 }
 
-QList<int> Controller::getTrueAnswerIdsToQuestionId(int questionId)
+QList<qint64> Controller::getTrueAnswerIdsToQuestionId(qint64 questionId)
 {
     return database.getTrueAnswerIdsToQuestionId(questionId);
 }
 
-QStringList Controller::getFalseAnswerTextsToQuestionId(int questionId)
+QStringList Controller::getFalseAnswerTextsToQuestionId(qint64 questionId)
 {
     return database.getFalseAnswerTextsToQuestionId(questionId);
 }
 
-QList<int> Controller::getFalseAnswerIdsToQuestionId(int questionId)
+QList<qint64> Controller::getFalseAnswerIdsToQuestionId(qint64 questionId)
 {
     return database.getFalseAnswerIdsToQuestionId(questionId);
 }
 
-QStringList Controller::getAnswerTextsAt(int answerId)
+QStringList Controller::getAnswerTextsAt(qint64 answerId)
 {
     return database.getAnswerTextsAt(answerId);
 }
 
-QString Controller::getExplanationTextToAnswerId(int answerId)
+QString Controller::getExplanationTextToAnswerId(qint64 answerId)
 {
     return database.getExplanationTextToAnswerId(answerId);
 }
 
-QStringList Controller::getExplanationTextsToAnswerId(int answerId)
+QStringList Controller::getExplanationTextsToAnswerId(qint64 answerId)
 {
     return database.getExplanationTextsToAnswerId(answerId);
 }
 
-int Controller::addAnswer()
+qint64 Controller::addAnswer()
 {
     return database.addAnswer();
 }
 
-void Controller::setDEAnswerText(int answerId, QString DEAnswerText, QString DEExplanationText)
+void Controller::setDEAnswerText(qint64 answerId, QString DEAnswerText, QString DEExplanationText)
 {
     database.setAnswerText(German, answerId, DEAnswerText, DEExplanationText);
 }
 
-void Controller::setENAnswerText(int answerId, QString ENAnswerText, QString ENExplanationText)
+void Controller::setENAnswerText(qint64 answerId, QString ENAnswerText, QString ENExplanationText)
 {
     database.setAnswerText(English, answerId, ENAnswerText, ENExplanationText);
 }
 
-void Controller::setEEAnswerText(int answerId, QString EEAnswerText, QString EEExplanationText)
+void Controller::setEEAnswerText(qint64 answerId, QString EEAnswerText, QString EEExplanationText)
 {
     database.setAnswerText(Estonian, answerId, EEAnswerText, EEExplanationText);
 }

@@ -40,7 +40,7 @@ public:
     // came from (0: no limit).
     struct RepeatPlan
     {
-        QList<int> questionIds;
+        QList<qint64> questionIds;
         int secondsPerQuestion;
     };
     // The plan the next quiz follows instead of the stored settings, once; none for an ordinary quiz.
@@ -75,7 +75,7 @@ public slots:
     // as the bank or cannot be written.
     void reportBankProblems(const QString &provisioningProblem = QString());
 
-    int getCurrentLanguageId();
+    qint64 getCurrentLanguageId();
     void changeLanguageToDE();
     void changeLanguageToEN();
     void changeLanguageToEE();
@@ -93,46 +93,46 @@ public slots:
     int getNumberOfQuestions();
     void setTimePerQuestion(int time);
     int getTimePerQuestion();
-    void setCurrentCategoryIds(QList<int> categoryIds);
-    QList<int> getCurrentCategoryIds();
-    void saveQuizSettings(int numberOfQuestion, int timePerQuestion, QList<int> currentCategoryIds);
+    void setCurrentCategoryIds(QList<qint64> categoryIds);
+    QList<qint64> getCurrentCategoryIds();
+    void saveQuizSettings(int numberOfQuestion, int timePerQuestion, QList<qint64> currentCategoryIds);
 
-    QList<int> getAllCategoryIds();
-    QList<QPair<int, QString>> getCategoryNames();
-    QString getCategoryNameAt(int id);
-    QStringList getCategoryNamesAt(int categoryId);
-    QString getCategoryNameForQuestionId(int questionId);
-    int getCategoryIdForQuestionId(int questionId);
-    int addCategory();
-    void setDECategoryText(int categoryId, QString DECategoryText);
-    void setENCategoryText(int categoryId, QString ENCategoryText);
-    void setEECategoryText(int categoryId, QString EECategoryText);
+    QList<qint64> getAllCategoryIds();
+    QList<QPair<qint64, QString>> getCategoryNames();
+    QString getCategoryNameAt(qint64 id);
+    QStringList getCategoryNamesAt(qint64 categoryId);
+    QString getCategoryNameForQuestionId(qint64 questionId);
+    qint64 getCategoryIdForQuestionId(qint64 questionId);
+    qint64 addCategory();
+    void setDECategoryText(qint64 categoryId, QString DECategoryText);
+    void setENCategoryText(qint64 categoryId, QString ENCategoryText);
+    void setEECategoryText(qint64 categoryId, QString EECategoryText);
 
-    QList<int> getAllQuestionIds();
-    QList<int> getQuestionIdsToCategoryIds(QList<int> categoryIds);
-    bool anyQuestionIn(const QList<int> &categoryIds);
+    QList<qint64> getAllQuestionIds();
+    QList<qint64> getQuestionIdsToCategoryIds(QList<qint64> categoryIds);
+    bool anyQuestionIn(const QList<qint64> &categoryIds);
     DatabaseLumoraApp::QuestionEntries getQuestionEntries();
-    QString getQuestionTextAt(int questionId);
-    QStringList getQuestionTextsAt(int questionId);
-    int addQuestion(int categoryId);
-    void setDEQuestionText(int questionId, QString DEQuestionText);
-    void setENQuestionText(int questionId, QString ENQuestionText);
-    void setEEQuestionText(int questionId, QString EEQuestionText);
-    void setQuestionAnswer(int answerId, int questionId, int isAnswerTrue);
+    QString getQuestionTextAt(qint64 questionId);
+    QStringList getQuestionTextsAt(qint64 questionId);
+    qint64 addQuestion(qint64 categoryId);
+    void setDEQuestionText(qint64 questionId, QString DEQuestionText);
+    void setENQuestionText(qint64 questionId, QString ENQuestionText);
+    void setEEQuestionText(qint64 questionId, QString EEQuestionText);
+    void setQuestionAnswer(qint64 answerId, qint64 questionId, int isAnswerTrue);
     // Deletes the questions together, or none of them: returns SQLite's message when nothing was deleted.
-    QString deleteQuestionsAndAnswers(const QList<int> &questionIds);
+    QString deleteQuestionsAndAnswers(const QList<qint64> &questionIds);
 
-    QStringList getTrueAnswerTextsToQuestionId(int questionId);
-    QList<int> getTrueAnswerIdsToQuestionId(int questionId);
-    QStringList getFalseAnswerTextsToQuestionId(int questionId);
-    QList<int> getFalseAnswerIdsToQuestionId(int questionId);
-    QStringList getAnswerTextsAt(int answerId);
-    QString getExplanationTextToAnswerId(int answerId);
-    QStringList getExplanationTextsToAnswerId(int answerId);
-    int addAnswer();
-    void setDEAnswerText(int answerId, QString DEAnswerText, QString DEExplanationText);
-    void setENAnswerText(int answerId, QString ENAnswerText, QString ENExplanationText);
-    void setEEAnswerText(int answerId, QString EEAnswerText, QString EEExplanationText);
+    QStringList getTrueAnswerTextsToQuestionId(qint64 questionId);
+    QList<qint64> getTrueAnswerIdsToQuestionId(qint64 questionId);
+    QStringList getFalseAnswerTextsToQuestionId(qint64 questionId);
+    QList<qint64> getFalseAnswerIdsToQuestionId(qint64 questionId);
+    QStringList getAnswerTextsAt(qint64 answerId);
+    QString getExplanationTextToAnswerId(qint64 answerId);
+    QStringList getExplanationTextsToAnswerId(qint64 answerId);
+    qint64 addAnswer();
+    void setDEAnswerText(qint64 answerId, QString DEAnswerText, QString DEExplanationText);
+    void setENAnswerText(qint64 answerId, QString ENAnswerText, QString ENExplanationText);
+    void setEEAnswerText(qint64 answerId, QString EEAnswerText, QString EEExplanationText);
 
 private:
     enum LanguageId
@@ -146,7 +146,7 @@ private:
     // stored language.
     template <class Screen>
     Screen *showScreen(const char *title, const std::function<void(Screen *)> &prepare = {});
-    void changeLanguage(const QString &countryCode, int langId);
+    void changeLanguage(const QString &countryCode, qint64 langId);
     // False, after saying so, when the file cannot serve as the bank.
     bool bankAvailable();
     // Return presses the focused button, and Tab stops only where something can be done.
@@ -171,7 +171,7 @@ private:
     {
         int numberOfQuestions;
         int timePerQuestion;
-        QList<int> categoryIds;
+        QList<qint64> categoryIds;
     };
     std::optional<ChosenSettings> unstoredSettings;
     std::optional<std::pair<QString, int>> unstoredLanguage; // country code and language id

@@ -73,7 +73,7 @@ void DeleteQuestion::showList()
 void DeleteQuestion::deleteSlot()
 {
     CheckListModel *list = ui.questionList->checkList();
-    const QList<int> questionIds = list->checkedIds();
+    const QList<qint64> questionIds = list->checkedIds();
     if (questionIds.isEmpty())
         return;
     if (Dialogs::question(

@@ -36,9 +36,9 @@ private:
     Ui::DeleteQuestion ui;
     Controller *controller;
     DatabaseLumoraApp::QuestionEntries questions;
-    QList<QPair<int, QString>> categories;
+    QList<QPair<qint64, QString>> categories;
     // The questions read so far by category; those of a category that no longer exists are not shown.
-    QHash<int, QVector<CheckListModel::Row>> questionsByCategory;
+    QHash<qint64, QVector<CheckListModel::Row>> questionsByCategory;
     int readQuestions = 0;
     QTimer nextStep;
 };

@@ -41,7 +41,7 @@ Quiz::Quiz(Controller *controller, QWidget *parent) : QWidget(parent), controlle
     if (repeat) {
         questionIds = drawQuestions(repeat->questionIds, 0);
     } else {
-        const QList<int> candidates =
+        const QList<qint64> candidates =
             controller->getQuestionIdsToCategoryIds(controller->getCurrentCategoryIds());
         if (candidates.isEmpty())
             qDebug() << "Es gibt keine Fragen zur Auswahl!";
@@ -50,25 +50,25 @@ Quiz::Quiz(Controller *controller, QWidget *parent) : QWidget(parent), controlle
     nextStep();
 }
 
-QList<int> Quiz::drawQuestions(const QList<int> &candidates, int n)
+QList<qint64> Quiz::drawQuestions(const QList<qint64> &candidates, int n)
 {
     // A category stored twice among the chosen ones lists its questions twice: the draw ends when every
     // distinct question is drawn, so repeats must not count.
-    QList<int> distinct;
-    QSet<int> seen;
-    for (int candidate : candidates) {
+    QList<qint64> distinct;
+    QSet<qint64> seen;
+    for (qint64 candidate : candidates) {
         if (!seen.contains(candidate)) {
             seen.insert(candidate);
             distinct.append(candidate);
         }
     }
-    QList<int> drawn;
+    QList<qint64> drawn;
     if (distinct.isEmpty())
         return drawn;
-    QSet<int> taken;
+    QSet<qint64> taken;
     // The count is checked after each draw, so n = 0 never stops the loop early.
     do {
-        const int candidate = distinct.at(QuizRandom::draw(distinct.size()));
+        const qint64 candidate = distinct.at(QuizRandom::draw(distinct.size()));
         if (!taken.contains(candidate)) {
             taken.insert(candidate);
             drawn.append(candidate);
@@ -109,7 +109,7 @@ void Quiz::nextQuestion()
     ++currentQuestionNumber;
     ui.tlCurrentQuestionNumber->setText(QString::number(currentQuestionNumber) + QStringLiteral(" / ") +
                                         QString::number(questionIds.size()));
-    const int questionId = questionIds.at(currentQuestionNumber - 1);
+    const qint64 questionId = questionIds.at(currentQuestionNumber - 1);
     ui.tlCurrentQuestionCategory->setText(controller->getCategoryNameForQuestionId(questionId));
     ui.questionAnswerWidget->setQuestion(controller->getQuestionTextAt(questionId),
                                          controller->getTrueAnswerTextsToQuestionId(questionId),
@@ -142,7 +142,7 @@ void Quiz::checkQuestion()
     // Lines carry the row numbers of the right answers, so they can have gaps.
     QStringList lines;
     const QList<bool> trueFlags = answers->getTrueFlags();
-    const QList<int> answerIds = answers->getAnswerIds();
+    const QList<qint64> answerIds = answers->getAnswerIds();
     for (int i = 0; i < trueFlags.size(); ++i) {
         if (trueFlags.at(i)) {
             lines.append(tr("Explanation ") + QString::number(i + 1) + QStringLiteral(": ") +

@@ -17,7 +17,7 @@ public:
     Quiz(Controller *controller, QWidget *parent = nullptr);
 
     // Up to n distinct candidates in drawing order; n = 0 or n above the count takes every candidate.
-    static QList<int> drawQuestions(const QList<int> &candidates, int n);
+    static QList<qint64> drawQuestions(const QList<qint64> &candidates, int n);
 
 public slots:
     void nextStep();
@@ -32,7 +32,7 @@ private:
 
     Ui::Quiz ui;
     Controller *controller;
-    QList<int> questionIds;
+    QList<qint64> questionIds;
     int currentQuestionNumber = 0;
     int rightAnswers = 0;
     bool questionNext = true;

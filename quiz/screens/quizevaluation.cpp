@@ -22,7 +22,7 @@ QuizEvaluation::QuizEvaluation(Controller *controller, QWidget *parent)
     ui.tlTimePerQuestion->setText(timePerQuestion != 0 ? seconds(timePerQuestion) : tr("Unlimited"));
 
     QString categories;
-    for (int categoryId : controller->getCurrentCategoryIds())
+    for (qint64 categoryId : controller->getCurrentCategoryIds())
         categories += controller->getCategoryNameAt(categoryId) + QStringLiteral("; ");
     ui.tlCategories->setText(categories);
 

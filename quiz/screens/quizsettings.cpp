@@ -23,8 +23,8 @@ QuizSettings::QuizSettings(Controller *controller, QWidget *parent) : QWidget(pa
         ui.sfTimePerQuestion->hide();
     }
 
-    const QList<int> chosen = controller->getCurrentCategoryIds();
-    const QSet<int> chosenIds(chosen.begin(), chosen.end());
+    const QList<qint64> chosen = controller->getCurrentCategoryIds();
+    const QSet<qint64> chosenIds(chosen.begin(), chosen.end());
     QVector<CheckListModel::Row> rows;
     for (const auto &[categoryId, name] : controller->getCategoryNames())
         rows.append(CheckListModel::entry(categoryId, name, chosenIds.contains(categoryId)));
@@ -51,14 +51,14 @@ void QuizSettings::timeStateSlot(int timeState)
 
 void QuizSettings::saveQuizSettings()
 {
-    const QList<int> categoryIds = ui.categoryList->checkList()->checkedIds();
+    const QList<qint64> categoryIds = ui.categoryList->checkList()->checkedIds();
     const int seconds = ui.cbTime->isChecked() ? ui.sfTimePerQuestion->getValue() : 0;
     controller->saveQuizSettings(ui.sfQuestionNumber->getValue(), seconds, categoryIds);
 }
 
 void QuizSettings::startQuiz()
 {
-    const QList<int> categoryIds = ui.categoryList->checkList()->checkedIds();
+    const QList<qint64> categoryIds = ui.categoryList->checkList()->checkedIds();
     if (categoryIds.isEmpty()) {
         setRedMark(ui.tlCategories, true);
         return;

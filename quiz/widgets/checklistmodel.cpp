@@ -18,9 +18,9 @@ void CheckListModel::setRows(QVector<Row> newRows)
     emit checkedCountChanged(checked);
 }
 
-QList<int> CheckListModel::checkedIds() const
+QList<qint64> CheckListModel::checkedIds() const
 {
-    QList<int> ids;
+    QList<qint64> ids;
     ids.reserve(checked);
     for (const Row &row : rows) {
         if (row.kind == Kind::Entry && row.checked)

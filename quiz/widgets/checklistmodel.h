@@ -21,11 +21,11 @@ public:
     struct Row
     {
         Kind kind;
-        int id;
+        qint64 id;
         QString text;
         bool checked;
     };
-    static Row entry(int id, const QString &text, bool checked = false)
+    static Row entry(qint64 id, const QString &text, bool checked = false)
     {
         return {Kind::Entry, id, text, checked};
     }
@@ -37,7 +37,7 @@ public:
 
     void setRows(QVector<Row> rows);
     int checkedCount() const { return checked; }
-    QList<int> checkedIds() const;
+    QList<qint64> checkedIds() const;
     // Drops the checked entries, and each heading that loses all its entries with them.
     void removeCheckedEntries();
 

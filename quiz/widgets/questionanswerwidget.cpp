@@ -12,8 +12,8 @@ QuestionAnswerWidget::QuestionAnswerWidget(QWidget *parent) : QWidget(parent)
 }
 
 void QuestionAnswerWidget::setQuestion(const QString &questionText, QStringList trueAnswerTexts,
-                                       QList<int> trueAnswerIds, QStringList falseAnswerTexts,
-                                       QList<int> falseAnswerIds)
+                                       QList<qint64> trueAnswerIds, QStringList falseAnswerTexts,
+                                       QList<qint64> falseAnswerIds)
 {
     createAnswerRows(trueAnswerTexts.size() + falseAnswerTexts.size());
     questionLabel->setText(questionText);
@@ -22,7 +22,7 @@ void QuestionAnswerWidget::setQuestion(const QString &questionText, QStringList 
     placeAnswers(falseAnswerTexts, falseAnswerIds, false, usedPositions);
 }
 
-void QuestionAnswerWidget::placeAnswers(QStringList texts, QList<int> ids, bool isTrue,
+void QuestionAnswerWidget::placeAnswers(QStringList texts, QList<qint64> ids, bool isTrue,
                                         QList<int> &usedPositions)
 {
     const int placed = texts.size();

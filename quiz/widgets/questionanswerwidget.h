@@ -15,13 +15,13 @@ public:
     explicit QuestionAnswerWidget(QWidget *parent = nullptr);
 
     // Right texts and ids belong together by position, as do the wrong ones.
-    void setQuestion(const QString &questionText, QStringList trueAnswerTexts, QList<int> trueAnswerIds,
-                     QStringList falseAnswerTexts, QList<int> falseAnswerIds);
+    void setQuestion(const QString &questionText, QStringList trueAnswerTexts, QList<qint64> trueAnswerIds,
+                     QStringList falseAnswerTexts, QList<qint64> falseAnswerIds);
     void createAnswerRows(int count);
     bool isAnsweredCorrectly() const;
     void showSolution();
     void setAnswersEnabled(bool enabled);
-    QList<int> getAnswerIds() const { return answerIds; }
+    QList<qint64> getAnswerIds() const { return answerIds; }
     QList<bool> getTrueFlags() const { return trueFlags; }
     // Texts and ticks in the order shown.
     QStringList getAnswerTexts() const;
@@ -30,10 +30,10 @@ public:
 
 private:
     // Places each answer at a free random position: position first, then which answer.
-    void placeAnswers(QStringList texts, QList<int> ids, bool isTrue, QList<int> &usedPositions);
+    void placeAnswers(QStringList texts, QList<qint64> ids, bool isTrue, QList<int> &usedPositions);
 
     QLabel *questionLabel = nullptr;
     QList<CheckBox *> answerBoxes;
     QList<bool> trueFlags;
-    QList<int> answerIds;
+    QList<qint64> answerIds;
 };

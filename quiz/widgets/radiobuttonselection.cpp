@@ -12,7 +12,7 @@ RadioButtonSelection::RadioButtonSelection(QWidget *parent) : QWidget(parent), l
             &RadioButtonSelection::somethingChangedSlot);
 }
 
-void RadioButtonSelection::setItems(const QList<int> &entryIds, const QStringList &texts)
+void RadioButtonSelection::setItems(const QList<qint64> &entryIds, const QStringList &texts)
 {
     ids = entryIds;
     if (ids.isEmpty()) {
@@ -27,7 +27,7 @@ void RadioButtonSelection::setItems(const QList<int> &entryIds, const QStringLis
     }
 }
 
-int RadioButtonSelection::selectedId() const
+qint64 RadioButtonSelection::selectedId() const
 {
     for (int i = 0; i < buttons.size(); ++i) {
         if (buttons.at(i)->isChecked())

@@ -14,18 +14,18 @@ class RadioButtonSelection : public QWidget
 public:
     explicit RadioButtonSelection(QWidget *parent = nullptr);
 
-    void setItems(const QList<int> &ids, const QStringList &texts);
-    int selectedId() const;
+    void setItems(const QList<qint64> &ids, const QStringList &texts);
+    qint64 selectedId() const;
 
 signals:
     void somethingChanged();
-    void somethingChanged(int selectedId);
+    void somethingChanged(qint64 selectedId);
 
 public slots:
     void somethingChangedSlot();
 
 private:
-    QList<int> ids;
+    QList<qint64> ids;
     QList<QRadioButton *> buttons;
     QVBoxLayout *layout;
 };

@@ -131,7 +131,7 @@ private slots:
 
     void multiLanguageExampleWithThreeLanguages()
     {
-        manager->openCSVFileAt(writeExample(ExampleFiles::Example::MultiLanguageCsv), QList<int>{1, 2, 3});
+        manager->openCSVFileAt(writeExample(ExampleFiles::Example::MultiLanguageCsv), QList<qint64>{1, 2, 3});
         const QList<Category> categories = importedCategories();
         QCOMPARE(categories.size(), 2);
         const QStringList lines = summary(categories);
@@ -149,36 +149,36 @@ private slots:
     void editorLayout_data()
     {
         QTest::addColumn<QByteArray>("file");
-        QTest::addColumn<QList<int>>("languages");
+        QTest::addColumn<QList<qint64>>("languages");
         QTest::addColumn<QStringList>("categoriesAndQuestions");
         const QByteArray header = "header\r\n";
         QTest::newRow("equal names merge, case-sensitively")
             << header + block("Tiere", "Q1") + "\r\n" + block("Pflanzen", "Q2") + "\r\n" +
                    block("Tiere", "Q3") + "\r\n" + block("tiere", "Q4") + "\r\n"
-            << QList<int>{1} << QStringList{"C 1:Tiere", " Q 1:Q1",   " Q 1:Q3", "C 1:Pflanzen",
-                                            " Q 1:Q2",   "C 1:tiere", " Q 1:Q4"};
+            << QList<qint64>{1} << QStringList{"C 1:Tiere", " Q 1:Q1",   " Q 1:Q3", "C 1:Pflanzen",
+                                               " Q 1:Q2",   "C 1:tiere", " Q 1:Q4"};
         QTest::newRow("11 fields are enough, 10 are not")
             << header + "XX;Eleven;Q;R;E;W1;E1;W2;E2;W3;E3\r\nXX;Ten;Q;R;E;W1;E1;W2;E2;W3\r\n"
-            << QList<int>{1} << QStringList{"C 1:Eleven", " Q 1:Q"};
+            << QList<qint64>{1} << QStringList{"C 1:Eleven", " Q 1:Q"};
         QTest::newRow("two blocks, one language: block 0 only")
             << header + block("Tiere", "Q1") + block("Animals", "Q1 EN") + "\r\n"
-            << QList<int>{4} << QStringList{"C 4:Tiere", " Q 4:Q1"};
+            << QList<qint64>{4} << QStringList{"C 4:Tiere", " Q 4:Q1"};
         QTest::newRow("two blocks that diverge: nothing doubled below a copy")
             << header + block("Tiere", "Q1") + block("Animals", "Q1 EN") + "\r\n" + block("Tiere", "Q2") +
                    block("Beasts", "Q2 EN") + "\r\n"
-            << QList<int>{1, 2}
+            << QList<qint64>{1, 2}
             << QStringList{"C 1:Tiere|2:Animals", " Q 1:Q1|2:Q1 EN", " Q 1:Q2", "C 2:Beasts", " Q 2:Q2 EN"};
         QTest::newRow("lines ending in LF alone") << QByteArray("header\n") + block("Tiere", "Q1") + "\n"
-                                                  << QList<int>{1} << QStringList{"C 1:Tiere", " Q 1:Q1"};
+                                                  << QList<qint64>{1} << QStringList{"C 1:Tiere", " Q 1:Q1"};
         QTest::newRow("text after a NUL byte is not read")
             << header + block("Tiere", "Q1") + "\r\n" + QByteArray(1, '\0') + block("Hidden", "Q2")
-            << QList<int>{1} << QStringList{"C 1:Tiere", " Q 1:Q1"};
+            << QList<qint64>{1} << QStringList{"C 1:Tiere", " Q 1:Q1"};
     }
 
     void editorLayout()
     {
         QFETCH(QByteArray, file);
-        QFETCH(QList<int>, languages);
+        QFETCH(QList<qint64>, languages);
         QFETCH(QStringList, categoriesAndQuestions);
         writeFile(QStringLiteral("import.csv"), file);
         manager->openCSVFileAt(QStringLiteral("import.csv"), languages);
@@ -196,7 +196,7 @@ private slots:
         for (int i = 0; i < 5; ++i)
             file += block("Tiere", "Q" + QByteArray::number(i)) + block("Animals", "Q EN") + "\r\n";
         writeFile(QStringLiteral("import.csv"), file);
-        manager->openCSVFileAt(QStringLiteral("import.csv"), QList<int>{1, 2});
+        manager->openCSVFileAt(QStringLiteral("import.csv"), QList<qint64>{1, 2});
         const QList<Category> categories = importedCategories();
         QCOMPARE(categories.size(), 1);
         QCOMPARE(categories.first().questions.size(), 5);
@@ -411,15 +411,15 @@ private slots:
         {
             DatabaseLumoraApp quiz;
             quiz.beginWrites();
-            const int category = quiz.addCategory();
+            const qint64 category = quiz.addCategory();
             quiz.setCategoryText(1, category, QStringLiteral("Größen"));
             quiz.setCategoryText(2, category, QStringLiteral("Sizes"));
             quiz.setCategoryText(3, category, QStringLiteral("Suurused"));
-            const int question = quiz.addQuestion(category);
+            const qint64 question = quiz.addQuestion(category);
             for (int lang = 1; lang <= 3; ++lang)
                 quiz.setQuestionText(lang, question, QStringLiteral("Wie groß ist Tõnis? %1").arg(lang));
             for (int a = 0; a < 4; ++a) {
-                const int answer = quiz.addAnswer();
+                const qint64 answer = quiz.addAnswer();
                 for (int lang = 1; lang <= 3; ++lang)
                     quiz.setAnswerText(lang, answer, QStringLiteral("Antwort %1 ä").arg(a),
                                        a == 0 ? QStringLiteral("Erklärung") : QString());
@@ -439,7 +439,7 @@ private slots:
         QVERIFY(QFile::remove(DatabaseLumoraApp::fileName));
         QVERIFY(QFile::copy(QStringLiteral("copy.sqlite"), DatabaseLumoraApp::fileName));
         DatabaseLumoraApp quiz;
-        const QList<int> questions = quiz.getAllQuestionIds();
+        const QList<qint64> questions = quiz.getAllQuestionIds();
         QCOMPARE(questions.size(), 1);
         QCOMPARE(quiz.getQuestionTextsAt(questions.first()),
                  (QStringList{"Wie groß ist Tõnis? 1", "Wie groß ist Tõnis? 2", "Wie groß ist Tõnis? 3"}));

@@ -12,7 +12,7 @@ Answer answer(Question &question, const QString &text, bool right)
 {
     Answer result(-1, &question);
     result.setTrue(right);
-    for (int langId : {1, 2}) {
+    for (qint64 langId : {1, 2}) {
         result.texts.append(LanguageText(langId, text + QString::number(langId), New));
         if (right)
             result.explanations.append(

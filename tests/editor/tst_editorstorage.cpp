@@ -1,3 +1,4 @@
+#include "editor/model/bankcsvexport.h"
 #include "editor/model/bankreader.h"
 #include "editor/model/modell.h"
 #include "tests/editor/bankdump.h"
@@ -49,7 +50,7 @@ UserDataBase readElementByElement(const QSqlDatabase &db)
             }
         }
     }
-    auto texts = [&query](const QString &sql, int id, int langId, QList<LanguageText> &into,
+    auto texts = [&query](const QString &sql, qint64 id, qint64 langId, QList<LanguageText> &into,
                           QList<LanguageText> *explanations = nullptr) {
         query.prepare(sql);
         query.addBindValue(id);
@@ -450,6 +451,37 @@ private slots:
         question.texts[1].text = text;
         saveAndExpect(model, "SELECT question_text FROM question_lang WHERE question_id = 1 AND lang_id = 2",
                       {text});
+    }
+
+    // Ids beyond 32 bits are kept whole: 2^32 + 1 never stands in for 1.
+    void idsBeyondThirtyTwoBitsKeepTheirElements()
+    {
+        const QString path = freshPath();
+        QVERIFY(runScript(path, templateScript() + R"(
+INSERT INTO category VALUES (1), (4294967297);
+INSERT INTO category_lang VALUES (1, 2, 'Small'), (4294967297, 2, 'Large');
+INSERT INTO question VALUES (1, 1), (4294967297, 4294967297);
+INSERT INTO question_lang VALUES (1, 2, 'Small question'), (4294967297, 2, 'Large question');
+INSERT INTO answer VALUES (1), (4294967297);
+INSERT INTO question_answer VALUES (1, 1, 'true'), (4294967297, 4294967297, 'true');
+INSERT INTO answer_lang VALUES (1, 2, 'Small answer', 'a'), (4294967297, 2, 'Large answer', 'b');
+)"));
+        Modell model;
+        model.openDatabase(path);
+        checkFile(path);
+        Category &large = model.getUserDataBase()->categories[1];
+        QCOMPARE(large.id, Q_INT64_C(4294967297));
+        QCOMPARE(large.questions.first().id, Q_INT64_C(4294967297));
+        QCOMPARE(large.questions.first().answers.first().id, Q_INT64_C(4294967297));
+        QCOMPARE(large.questions.first().texts.at(1).text, QStringLiteral("Large question"));
+        QVERIFY(BankCsvExport::text(*model.getUserDataBase()).contains(QStringLiteral("Large answer")));
+
+        large.questions.first().state = Changed;
+        large.questions.first().texts[1].text = QStringLiteral("Edited");
+        saveAndExpect(model,
+                      "SELECT question_id || ':' || question_text FROM question_lang WHERE lang_id = 2 "
+                      "ORDER BY question_id",
+                      {"1:Small question", "4294967297:Edited"});
     }
 
     void deletionTakesExactlyTheMarkedElements()

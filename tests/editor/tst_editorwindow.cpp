@@ -847,18 +847,19 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("example");
-        QTest::addColumn<QList<int>>("langIds");
-        QTest::newRow("single") << "single" << int(ExampleFiles::Example::SingleLanguageCsv) << QList<int>{2};
+        QTest::addColumn<QList<qint64>>("langIds");
+        QTest::newRow("single") << "single" << int(ExampleFiles::Example::SingleLanguageCsv)
+                                << QList<qint64>{2};
         QTest::newRow("multi") << "multi" << int(ExampleFiles::Example::MultiLanguageCsv)
-                               << QList<int>{1, 2, 3};
-        QTest::newRow("quizapp") << "quizapp" << -1 << QList<int>{3, 1, 2};
+                               << QList<qint64>{1, 2, 3};
+        QTest::newRow("quizapp") << "quizapp" << -1 << QList<qint64>{3, 1, 2};
     }
 
     void batchImportEqualsTheWindowsImport()
     {
         QFETCH(QString, kind);
         QFETCH(int, example);
-        QFETCH(QList<int>, langIds);
+        QFETCH(QList<qint64>, langIds);
         QString file = path(QStringLiteral("quiz.csv"));
         if (example < 0) {
             QFile quizFile(file);
@@ -884,7 +885,7 @@ private slots:
         controller.reset();
 
         QStringList ids;
-        for (int id : langIds)
+        for (qint64 id : langIds)
             ids << QString::number(id);
         QString said;
         QCOMPARE(runProgram({QStringLiteral("--import"), kind, file, QStringLiteral("--langs"),

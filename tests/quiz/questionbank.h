@@ -13,24 +13,24 @@ struct Answer
     QString explanation; // empty for a wrong answer
 };
 
-inline int addCategory(Controller &controller, const QString &name)
+inline qint64 addCategory(Controller &controller, const QString &name)
 {
-    const int categoryId = controller.addCategory();
+    const qint64 categoryId = controller.addCategory();
     controller.setDECategoryText(categoryId, name + QStringLiteral(" (DE)"));
     controller.setENCategoryText(categoryId, name);
     controller.setEECategoryText(categoryId, name + QStringLiteral(" (EE)"));
     return categoryId;
 }
 
-inline int addQuestion(Controller &controller, int categoryId, const QString &text,
-                       const QList<Answer> &answers)
+inline qint64 addQuestion(Controller &controller, qint64 categoryId, const QString &text,
+                          const QList<Answer> &answers)
 {
-    const int questionId = controller.addQuestion(categoryId);
+    const qint64 questionId = controller.addQuestion(categoryId);
     controller.setDEQuestionText(questionId, text + QStringLiteral(" (DE)"));
     controller.setENQuestionText(questionId, text);
     controller.setEEQuestionText(questionId, text + QStringLiteral(" (EE)"));
     for (const Answer &answer : answers) {
-        const int answerId = controller.addAnswer();
+        const qint64 answerId = controller.addAnswer();
         controller.setDEAnswerText(answerId, answer.text + QStringLiteral(" (DE)"), answer.explanation);
         controller.setENAnswerText(answerId, answer.text, answer.explanation);
         controller.setEEAnswerText(answerId, answer.text + QStringLiteral(" (EE)"), answer.explanation);
@@ -40,9 +40,9 @@ inline int addQuestion(Controller &controller, int categoryId, const QString &te
 }
 
 // A category of n questions, each with one right answer "Right n" and three wrong ones.
-inline QList<int> addSimpleQuestions(Controller &controller, int categoryId, int n)
+inline QList<qint64> addSimpleQuestions(Controller &controller, qint64 categoryId, int n)
 {
-    QList<int> questionIds;
+    QList<qint64> questionIds;
     for (int i = 1; i <= n; ++i) {
         questionIds.append(
             addQuestion(controller, categoryId, QStringLiteral("Question %1").arg(i),

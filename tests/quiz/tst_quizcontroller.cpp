@@ -76,8 +76,8 @@ private slots:
         QCOMPARE(controller.getCurrentLanguageId(), 2);
         QCOMPARE(controller.getNumberOfQuestions(), 1);
         QCOMPARE(controller.getTimePerQuestion(), 25);
-        QCOMPARE(controller.getCurrentCategoryIds(), QList<int>{1});
-        QCOMPARE(controller.getAllCategoryIds(), QList<int>{});
+        QCOMPARE(controller.getCurrentCategoryIds(), QList<qint64>{1});
+        QCOMPARE(controller.getAllCategoryIds(), QList<qint64>{});
         QCOMPARE(
             SqlQueries::column(QStringLiteral("SELECT lang_id || country_code FROM lang ORDER BY lang_id")),
             (QStringList{"1DE", "2EN", "3EE"}));
@@ -285,7 +285,7 @@ private slots:
         provision();
         Controller controller;
         controller.show();
-        const int categoryId = controller.addCategory();
+        const qint64 categoryId = controller.addCategory();
         QVERIFY(QSqlQuery().exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON "
                                                 "quiz_settings_current_category_id BEGIN SELECT RAISE(ABORT, "
                                                 "'disk on fire'); END")));
@@ -298,7 +298,7 @@ private slots:
         QVERIFY(dialogs.requests().last().text.contains(QStringLiteral("disk on fire")));
         QCOMPARE(controller.getNumberOfQuestions(), 7);
         QCOMPARE(controller.getTimePerQuestion(), 12);
-        QCOMPARE(controller.getCurrentCategoryIds(), QList<int>{categoryId});
+        QCOMPARE(controller.getCurrentCategoryIds(), QList<qint64>{categoryId});
         // The file keeps the old settings whole: none of the three was stored.
         QCOMPARE(SqlQueries::scalar(QStringLiteral("SELECT question_number FROM quiz_settings")).toInt(), 1);
         QCOMPARE(SqlQueries::scalar(QStringLiteral("SELECT time_per_question FROM quiz_settings")).toInt(),

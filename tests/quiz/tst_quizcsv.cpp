@@ -48,10 +48,10 @@ QByteArray firstLines(const QByteArray &text, int lines)
 QString exportElementByElement(const DatabaseLumoraApp &db)
 {
     QString text;
-    for (int questionId : db.getAllQuestionIds()) {
+    for (qint64 questionId : db.getAllQuestionIds()) {
         text += db.getCategoryNamesAt(db.getCategoryIdForQuestionId(questionId)).join(';') + "\r\n";
         text += db.getQuestionTextsAt(questionId).join(';') + "\r\n";
-        for (int answerId :
+        for (qint64 answerId :
              db.getTrueAnswerIdsToQuestionId(questionId) + db.getFalseAnswerIdsToQuestionId(questionId)) {
             text += db.getAnswerTextsAt(answerId).join(';');
             const QStringList explanations = db.getExplanationTextsToAnswerId(answerId);
@@ -239,8 +239,8 @@ private slots:
 
         // Imported again, the question joins its category instead of creating another.
         QCOMPARE(importFile(firstExport), QString());
-        QCOMPARE(db->getAllCategoryIds(), QList<int>{1});
-        QCOMPARE(db->getAllQuestionIds(), (QList<int>{1, 2}));
+        QCOMPARE(db->getAllCategoryIds(), QList<qint64>{1});
+        QCOMPARE(db->getAllQuestionIds(), (QList<qint64>{1, 2}));
         QCOMPARE(db->getTrueAnswerTextsToQuestionId(2), (QStringList{"Dog", "Wolf"}));
         QCOMPARE(db->getFalseAnswerTextsToQuestionId(2), (QStringList{"Cat", "Mouse"}));
         QCOMPARE(db->getExplanationTextsToAnswerId(db->getFalseAnswerIdsToQuestionId(2).first()),
@@ -255,13 +255,13 @@ private slots:
         const QByteArray sameEstonianName =
             QByteArray(oneQuestion).replace("Tiere;Animals", "Viecher;Beasts");
         QCOMPARE(importFile(animals + animals), QString());
-        QCOMPARE(db->getAllCategoryIds(), QList<int>{1}); // created once, reused by the second question
+        QCOMPARE(db->getAllCategoryIds(), QList<qint64>{1}); // created once, reused by the second question
         QCOMPARE(importFile(otherCase), QString());
-        QCOMPARE(db->getAllCategoryIds(), (QList<int>{1, 2}));
+        QCOMPARE(db->getAllCategoryIds(), (QList<qint64>{1, 2}));
         QCOMPARE(importFile(sameEstonianName), QString());
-        QCOMPARE(db->getAllCategoryIds(), (QList<int>{1, 2}));
+        QCOMPARE(db->getAllCategoryIds(), (QList<qint64>{1, 2}));
         QCOMPARE(db->getCategoryNamesAt(1), (QStringList{"Tiere", "Animals", "Loomad"}));
-        QCOMPARE(db->getQuestionIdsToCategoryIds({1}), (QList<int>{1, 2, 4}));
+        QCOMPARE(db->getQuestionIdsToCategoryIds({1}), (QList<qint64>{1, 2, 4}));
     }
 
     void unknownStoredLanguageMatchesNoCategory_data()
@@ -280,8 +280,8 @@ private slots:
         QVERIFY(QSqlQuery().exec(spoil));
         // Every stored name would read as "" in an unknown language; the file's category is new.
         QCOMPARE(importFile(oneQuestion + oneQuestion), QString());
-        QCOMPARE(db->getAllCategoryIds(), (QList<int>{1, 2}));
-        QCOMPARE(db->getQuestionIdsToCategoryIds({2}), (QList<int>{2, 3}));
+        QCOMPARE(db->getAllCategoryIds(), (QList<qint64>{1, 2}));
+        QCOMPARE(db->getQuestionIdsToCategoryIds({2}), (QList<qint64>{2, 3}));
         QCOMPARE(db->getCategoryNamesAt(2), (QStringList{"Tiere", "Animals", "Loomad"}));
     }
 

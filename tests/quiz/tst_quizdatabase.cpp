@@ -19,16 +19,16 @@ class TestQuizDatabase : public QObject
     DatabaseLumoraApp *db = nullptr;
 
     // A category with the given question count; returns the question ids.
-    QList<int> addCategoryWithQuestions(int questions)
+    QList<qint64> addCategoryWithQuestions(int questions)
     {
-        const int categoryId = db->addCategory();
+        const qint64 categoryId = db->addCategory();
         db->setCategoryText(2, categoryId, QStringLiteral("Category %1").arg(categoryId));
-        QList<int> questionIds;
+        QList<qint64> questionIds;
         for (int i = 0; i < questions; ++i) {
-            const int questionId = db->addQuestion(categoryId);
+            const qint64 questionId = db->addQuestion(categoryId);
             db->setQuestionText(2, questionId, QStringLiteral("Question %1").arg(questionId));
             for (bool isTrue : {true, false}) {
-                const int answerId = db->addAnswer();
+                const qint64 answerId = db->addAnswer();
                 db->setAnswerText(2, answerId, QStringLiteral("Answer"),
                                   isTrue ? QStringLiteral("Because") : QString());
                 db->setQuestionAnswer(answerId, questionId, isTrue);
@@ -51,71 +51,97 @@ private slots:
 
     void firstFreeId_data()
     {
-        QTest::addColumn<QList<int>>("ids");
+        QTest::addColumn<QList<qint64>>("ids");
         QTest::addColumn<int>("expected");
-        QTest::newRow("empty") << QList<int>{} << 1;
-        QTest::newRow("no gap") << QList<int>{1, 2, 3} << 4;
-        QTest::newRow("gap in the middle") << QList<int>{1, 3} << 2;
-        QTest::newRow("gap at the start") << QList<int>{2, 3} << 1;
-        QTest::newRow("first of two gaps") << QList<int>{1, 2, 5, 7} << 3;
+        QTest::newRow("empty") << QList<qint64>{} << 1;
+        QTest::newRow("no gap") << QList<qint64>{1, 2, 3} << 4;
+        QTest::newRow("gap in the middle") << QList<qint64>{1, 3} << 2;
+        QTest::newRow("gap at the start") << QList<qint64>{2, 3} << 1;
+        QTest::newRow("first of two gaps") << QList<qint64>{1, 2, 5, 7} << 3;
     }
 
     void firstFreeId()
     {
-        QFETCH(QList<int>, ids);
+        QFETCH(QList<qint64>, ids);
         QFETCH(int, expected);
         QCOMPARE(DatabaseLumoraApp::firstFreeId(ids), expected);
     }
 
     void newIdsReuseDeletedOnes()
     {
-        const QList<int> questionIds = addCategoryWithQuestions(3);
-        QCOMPARE(questionIds, (QList<int>{1, 2, 3}));
+        const QList<qint64> questionIds = addCategoryWithQuestions(3);
+        QCOMPARE(questionIds, (QList<qint64>{1, 2, 3}));
         db->deleteQuestion(2);
         QCOMPARE(db->addQuestion(1), 2);
     }
 
     void deletionTakesAnswersAndTheCategoryWithItsLastQuestion()
     {
-        const QList<int> questionIds = addCategoryWithQuestions(3);
-        const QList<int> otherIds = addCategoryWithQuestions(1);
+        const QList<qint64> questionIds = addCategoryWithQuestions(3);
+        const QList<qint64> otherIds = addCategoryWithQuestions(1);
 
         QCOMPARE(deleteQuestions(*db, {questionIds.first()}), QString());
-        QCOMPARE(db->getAllCategoryIds(), (QList<int>{1, 2}));
+        QCOMPARE(db->getAllCategoryIds(), (QList<qint64>{1, 2}));
         QCOMPARE(db->getAllQuestionIds(), questionIds.mid(1) + otherIds);
         QCOMPARE(SqlQueries::column(QStringLiteral("SELECT answer_id FROM answer_lang ORDER BY answer_id")),
                  (QStringList{"3", "4", "5", "6", "7", "8"}));
 
         QCOMPARE(deleteQuestions(*db, questionIds.mid(1)), QString());
-        QCOMPARE(db->getAllCategoryIds(), QList<int>{2});
+        QCOMPARE(db->getAllCategoryIds(), QList<qint64>{2});
         QCOMPARE(db->getCategoryNamesAt(1), QStringList{});
         QCOMPARE(db->getAllQuestionIds(), otherIds);
         for (const char *table : {"question_lang", "answer", "answer_lang", "question_answer"})
             QCOMPARE(SqlQueries::count(QLatin1String(table)), table == QByteArray("question_lang") ? 1 : 2);
     }
 
+    // Ids beyond 32 bits are kept whole: 2^32 + 1 never stands in for 1.
+    void idsBeyondThirtyTwoBitsKeepTheirQuestions()
+    {
+        const qint64 large = Q_INT64_C(4294967297);
+        const QList<qint64> small = addCategoryWithQuestions(1);
+        for (const QString &statement :
+             {QStringLiteral("INSERT INTO category VALUES (4294967297)"),
+              QStringLiteral("INSERT INTO category_lang VALUES (4294967297, 2, 'Large')"),
+              QStringLiteral("INSERT INTO question VALUES (4294967297, 4294967297)"),
+              QStringLiteral("INSERT INTO question_lang VALUES (4294967297, 2, 'Large question')"),
+              QStringLiteral("INSERT INTO answer VALUES (4294967297)"),
+              QStringLiteral("INSERT INTO answer_lang VALUES (4294967297, 2, 'Large answer', 'Why')"),
+              QStringLiteral("INSERT INTO question_answer VALUES (4294967297, 4294967297, 'true')")})
+            QVERIFY(QSqlQuery().exec(statement));
+        QCOMPARE(db->getAllQuestionIds(), (QList<qint64>{small.first(), large}));
+        QCOMPARE(db->getQuestionTextAt(large), QStringLiteral("Large question"));
+        QCOMPARE(db->getCategoryNameForQuestionId(large), QStringLiteral("Large"));
+        QCOMPARE(db->getTrueAnswerIdsToQuestionId(large), QList<qint64>{large});
+        QCOMPARE(DatabaseLumoraApp::firstFreeId({1, large}), Q_INT64_C(2));
+
+        QCOMPARE(deleteQuestions(*db, {large}), QString());
+        QCOMPARE(db->getAllQuestionIds(), small);
+        QCOMPARE(db->getAllCategoryIds(), QList<qint64>{1});
+        QCOMPARE(SqlQueries::count(QStringLiteral("answer_lang")), 2);
+    }
+
     void truthFlagIsStoredAsText()
     {
-        const QList<int> questionIds = addCategoryWithQuestions(1);
+        const QList<qint64> questionIds = addCategoryWithQuestions(1);
         QCOMPARE(
             SqlQueries::scalar(QStringLiteral("SELECT group_concat(typeof(is_True) || ':' || is_True) FROM "
                                               "(SELECT is_True FROM question_answer ORDER BY answer_id)"))
                 .toString(),
             QStringLiteral("text:true,text:false"));
-        QCOMPARE(db->getTrueAnswerIdsToQuestionId(questionIds.first()), QList<int>{1});
-        QCOMPARE(db->getFalseAnswerIdsToQuestionId(questionIds.first()), QList<int>{2});
+        QCOMPARE(db->getTrueAnswerIdsToQuestionId(questionIds.first()), QList<qint64>{1});
+        QCOMPARE(db->getFalseAnswerIdsToQuestionId(questionIds.first()), QList<qint64>{2});
     }
 
     void questionsFollowTheOrderOfCategories()
     {
-        const QList<int> first = addCategoryWithQuestions(2);
-        const QList<int> second = addCategoryWithQuestions(2);
+        const QList<qint64> first = addCategoryWithQuestions(2);
+        const QList<qint64> second = addCategoryWithQuestions(2);
         QCOMPARE(db->getQuestionIdsToCategoryIds({2, 1}), second + first);
     }
 
     void textsOfAllLanguagesComeInLanguageOrder()
     {
-        const int categoryId = db->addCategory();
+        const qint64 categoryId = db->addCategory();
         db->setCategoryText(3, categoryId, QStringLiteral("Loomad"));
         db->setCategoryText(1, categoryId, QStringLiteral("Tiere"));
         QCOMPARE(db->getCategoryNamesAt(categoryId), (QStringList{"Tiere", "Loomad"}));
@@ -125,7 +151,7 @@ private slots:
 
     void wrongAnswerExplanationsReadAsEmptyTexts()
     {
-        const int answerId = db->addAnswer();
+        const qint64 answerId = db->addAnswer();
         for (int lang : {1, 2, 3})
             QSqlQuery(
                 QStringLiteral("INSERT INTO answer_lang VALUES (%1, %2, 'a', NULL)").arg(answerId).arg(lang));
@@ -136,9 +162,9 @@ private slots:
     void emptyCategoryChoiceLeavesTableEmpty()
     {
         db->setCurrentCategoryIds({3, 1});
-        QCOMPARE(db->getCurrentCategoryIds(), (QList<int>{3, 1}));
+        QCOMPARE(db->getCurrentCategoryIds(), (QList<qint64>{3, 1}));
         db->setCurrentCategoryIds({});
-        QCOMPARE(db->getCurrentCategoryIds(), QList<int>{});
+        QCOMPARE(db->getCurrentCategoryIds(), QList<qint64>{});
     }
 
     // A question is stored on an editor-made file although that file declares explanations NOT NULL
@@ -158,7 +184,7 @@ private slots:
         QCOMPARE(editorMade.getNumberOfQuestions(), 0);
         QCOMPARE(editorMade.getTimePerQuestion(), 0);
 
-        const int answerId = editorMade.addAnswer();
+        const qint64 answerId = editorMade.addAnswer();
         editorMade.setAnswerText(1, answerId, QStringLiteral("Falsch"), QString());
         QCOMPARE(editorMade.getAnswerTextsAt(answerId), QStringList{"Falsch"});
 

@@ -385,18 +385,18 @@ private slots:
         click(screen, QStringLiteral("pbAddValues"));
         QCOMPARE(dialogs.requests().last().text, QStringLiteral("Questions imported: 2"));
         QVERIFY(onDisplay<AddQuestionsPerFile>(*controller) != screen);
-        QCOMPARE(controller->getAllQuestionIds(), (QList<int>{1, 2}));
-        QCOMPARE(controller->getAllCategoryIds(), QList<int>{1});
+        QCOMPARE(controller->getAllQuestionIds(), (QList<qint64>{1, 2}));
+        QCOMPARE(controller->getAllCategoryIds(), QList<qint64>{1});
     }
 
     // Rows: Animals, its two questions, Plants, its question, Empty, "There is nothing to show!".
     void deleteScreenCountsAndDeletesAcrossCategories()
     {
-        const int animals = QuestionBank::addCategory(*controller, QStringLiteral("Animals"));
-        const QList<int> animalQuestions = QuestionBank::addSimpleQuestions(*controller, animals, 2);
-        const int plants = QuestionBank::addCategory(*controller, QStringLiteral("Plants"));
+        const qint64 animals = QuestionBank::addCategory(*controller, QStringLiteral("Animals"));
+        const QList<qint64> animalQuestions = QuestionBank::addSimpleQuestions(*controller, animals, 2);
+        const qint64 plants = QuestionBank::addCategory(*controller, QStringLiteral("Plants"));
         QuestionBank::addSimpleQuestions(*controller, plants, 1);
-        const int empty = QuestionBank::addCategory(*controller, QStringLiteral("Empty"));
+        const qint64 empty = QuestionBank::addCategory(*controller, QStringLiteral("Empty"));
         controller->showDeleteQuestion();
         DeleteQuestion *screen = onDisplay<DeleteQuestion>(*controller);
         auto *view = child<CheckListView>(screen, QStringLiteral("questionList"));
@@ -438,8 +438,8 @@ private slots:
         QCOMPARE(onDisplay<DeleteQuestion>(*controller), screen);
         QCOMPARE(rowTexts(), (QStringList{"Animals", "Question 1", "Empty", "There is nothing to show!"}));
         QCOMPARE(labelText(screen, QStringLiteral("tlSelectedQuestions")), QStringLiteral("0"));
-        QCOMPARE(controller->getAllQuestionIds(), QList<int>{animalQuestions.first()});
-        QCOMPARE(controller->getAllCategoryIds(), (QList<int>{animals, empty}));
+        QCOMPARE(controller->getAllQuestionIds(), QList<qint64>{animalQuestions.first()});
+        QCOMPARE(controller->getAllCategoryIds(), (QList<qint64>{animals, empty}));
         QCOMPARE(count("answer"), 4);
     }
 
@@ -447,9 +447,9 @@ private slots:
     // before the end stops the reading.
     void largeBankIsListedPieceByPiece()
     {
-        const int first = QuestionBank::addCategory(*controller, QStringLiteral("First"));
+        const qint64 first = QuestionBank::addCategory(*controller, QStringLiteral("First"));
         QuestionBank::addCategory(*controller, QStringLiteral("Empty"));
-        const int last = QuestionBank::addCategory(*controller, QStringLiteral("Last"));
+        const qint64 last = QuestionBank::addCategory(*controller, QStringLiteral("Last"));
         QVERIFY(QSqlQuery().exec(
             QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 12000) "
                            "INSERT INTO question SELECT i, CASE WHEN i % 2 = 0 THEN %1 ELSE %2 END FROM n")
@@ -479,8 +479,8 @@ private slots:
 
     void failedDeleteIsReportedAndKeepsEveryQuestion()
     {
-        const int animals = QuestionBank::addCategory(*controller, QStringLiteral("Animals"));
-        const QList<int> questions = QuestionBank::addSimpleQuestions(*controller, animals, 3);
+        const qint64 animals = QuestionBank::addCategory(*controller, QStringLiteral("Animals"));
+        const QList<qint64> questions = QuestionBank::addSimpleQuestions(*controller, animals, 3);
         // The second delete fails: the first must come back too.
         QVERIFY(QSqlQuery().exec(QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON question "
                                                 "WHEN old.question_id = %1 BEGIN "

@@ -103,14 +103,14 @@ private slots:
         QFETCH(int, candidates);
         QFETCH(int, n);
         QFETCH(int, drawn);
-        QList<int> ids;
+        QList<qint64> ids;
         for (int i = 0; i < candidates; ++i)
             ids.append(100 + i);
         QuizRandom::seed(99);
-        const QList<int> questions = Quiz::drawQuestions(ids, n);
+        const QList<qint64> questions = Quiz::drawQuestions(ids, n);
         QCOMPARE(questions.size(), drawn);
-        QCOMPARE(QSet<int>(questions.begin(), questions.end()).size(), drawn);
-        for (int id : questions)
+        QCOMPARE(QSet<qint64>(questions.begin(), questions.end()).size(), drawn);
+        for (qint64 id : questions)
             QVERIFY(ids.contains(id));
         QuizRandom::seed(99);
         QCOMPARE(Quiz::drawQuestions(ids, n), questions); // same seed, same draw
@@ -120,7 +120,7 @@ private slots:
     void repeatedCandidatesAreDrawnOnce()
     {
         QuizRandom::seed(7);
-        const QList<int> questions = Quiz::drawQuestions({5, 6, 5, 6, 7}, 5);
+        const QList<qint64> questions = Quiz::drawQuestions({5, 6, 5, 6, 7}, 5);
         QCOMPARE(QSet<int>(questions.begin(), questions.end()), (QSet<int>{5, 6, 7}));
         QCOMPARE(questions.size(), 3);
     }
@@ -171,7 +171,7 @@ private slots:
 
     void settingsScreenStoresWhatItShows()
     {
-        const int categoryId = QuestionBank::addCategory(*controller, QStringLiteral("Animals"));
+        const qint64 categoryId = QuestionBank::addCategory(*controller, QStringLiteral("Animals"));
         QuestionBank::addSimpleQuestions(*controller, categoryId, 2);
         controller->saveQuizSettings(50, 40, {});
         controller->showQuizSettings();
@@ -196,13 +196,13 @@ private slots:
         QVERIFY(onDisplay<Quiz>(*controller));
         QCOMPARE(controller->getNumberOfQuestions(), 30);
         QCOMPARE(controller->getTimePerQuestion(), 0);
-        QCOMPARE(controller->getCurrentCategoryIds(), QList<int>{categoryId});
+        QCOMPARE(controller->getCurrentCategoryIds(), QList<qint64>{categoryId});
     }
 
     // Tab walks each screen as it is laid out; Space ticks, Return moves on.
     void quizWorksByKeyboard()
     {
-        const int categoryId = QuestionBank::addCategory(*controller, QStringLiteral("History"));
+        const qint64 categoryId = QuestionBank::addCategory(*controller, QStringLiteral("History"));
         QuestionBank::addSimpleQuestions(*controller, categoryId, 1);
         controller->saveQuizSettings(1, 25, {}); // no category chosen yet
         controller->showQuizSettings();
@@ -244,7 +244,7 @@ private slots:
 
     void verdictIsScrolledIntoView()
     {
-        const int categoryId = QuestionBank::addCategory(*controller, QStringLiteral("History"));
+        const qint64 categoryId = QuestionBank::addCategory(*controller, QStringLiteral("History"));
         QuestionBank::addQuestion(*controller, categoryId, QStringLiteral("A question ").repeated(120),
                                   {{QStringLiteral("Right"), QStringLiteral("Because ").repeated(60)},
                                    {QStringLiteral("Wrong A"), {}},
@@ -294,7 +294,7 @@ private slots:
     // Two right answers: both must be ticked, and the explanations carry the numbers of their rows.
     void fullRunWithExplanationsNumberedByRow()
     {
-        const int categoryId = QuestionBank::addCategory(*controller, QStringLiteral("Science"));
+        const qint64 categoryId = QuestionBank::addCategory(*controller, QStringLiteral("Science"));
         QuestionBank::addQuestion(*controller, categoryId, QStringLiteral("Which are gases?"),
                                   {{QStringLiteral("Oxygen"), QStringLiteral("O2 is a gas")},
                                    {QStringLiteral("Iron"), {}},
@@ -348,7 +348,7 @@ private slots:
     void timeLimitEndsTheQuestion()
     {
         ManualTime time;
-        const int categoryId = QuestionBank::addCategory(*controller, QStringLiteral("History"));
+        const qint64 categoryId = QuestionBank::addCategory(*controller, QStringLiteral("History"));
         QuestionBank::addSimpleQuestions(*controller, categoryId, 1);
         controller->saveQuizSettings(1, 1, {categoryId});
         controller->showQuiz();
@@ -367,7 +367,7 @@ private slots:
 
     void cancellingStopsTheCountdownAndReturnsToTheMenu()
     {
-        const int categoryId = QuestionBank::addCategory(*controller, QStringLiteral("History"));
+        const qint64 categoryId = QuestionBank::addCategory(*controller, QStringLiteral("History"));
         QuestionBank::addSimpleQuestions(*controller, categoryId, 3);
         controller->saveQuizSettings(3, 30, {categoryId});
         controller->showQuiz();
@@ -398,7 +398,7 @@ private slots:
     void cancelWindowClosesWithItsQuiz()
     {
         ManualTime time;
-        const int categoryId = QuestionBank::addCategory(*controller, QStringLiteral("History"));
+        const qint64 categoryId = QuestionBank::addCategory(*controller, QStringLiteral("History"));
         QuestionBank::addSimpleQuestions(*controller, categoryId, 1);
         controller->saveQuizSettings(1, 1, {categoryId});
         controller->showQuiz();
@@ -416,7 +416,7 @@ private slots:
     void reviewAndRepeatOfTheWrongAnswers()
     {
         ManualTime time;
-        const int categoryId = QuestionBank::addCategory(*controller, QStringLiteral("History"));
+        const qint64 categoryId = QuestionBank::addCategory(*controller, QStringLiteral("History"));
         QuestionBank::addSimpleQuestions(*controller, categoryId, 4);
         controller->saveQuizSettings(4, 10, {categoryId});
         controller->showQuiz();
@@ -478,7 +478,7 @@ private slots:
         QVERIFY(!child<QPushButton>(evaluation, "pbRepeat")->isEnabled()); // nothing wrong this time
         QCOMPARE(controller->getNumberOfQuestions(), 4);
         QCOMPARE(controller->getTimePerQuestion(), 10);
-        QCOMPARE(controller->getCurrentCategoryIds(), QList<int>{categoryId});
+        QCOMPARE(controller->getCurrentCategoryIds(), QList<qint64>{categoryId});
 
         // An ordinary quiz follows the stored settings again.
         click(evaluation, "pbRestart");

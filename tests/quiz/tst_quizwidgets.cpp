@@ -53,7 +53,7 @@ private slots:
                       CheckListModel::entry(7, "Seven"), CheckListModel::heading("B"),
                       CheckListModel::entry(9, "Nine", true), CheckListModel::nothingToShow()});
         QCOMPARE(list.checkedCount(), 2);
-        QCOMPARE(list.checkedIds(), (QList<int>{4, 9}));
+        QCOMPARE(list.checkedIds(), (QList<qint64>{4, 9}));
         for (int row : {0, 3, 5}) {
             QVERIFY(!(list.flags(list.index(row)) & Qt::ItemIsUserCheckable));
             QVERIFY(!list.setData(list.index(row), Qt::Checked, Qt::CheckStateRole));
@@ -61,7 +61,7 @@ private slots:
         QVERIFY(list.setData(list.index(2), Qt::Checked, Qt::CheckStateRole));
         QVERIFY(!list.setData(list.index(2), Qt::Checked, Qt::CheckStateRole)); // no change, no count
         QVERIFY(list.setData(list.index(1), Qt::Unchecked, Qt::CheckStateRole));
-        QCOMPARE(list.checkedIds(), (QList<int>{7, 9}));
+        QCOMPARE(list.checkedIds(), (QList<qint64>{7, 9}));
         QCOMPARE(counted.size(), 3);
         QCOMPARE(counted.last().first().toInt(), 2);
     }
@@ -106,18 +106,18 @@ private slots:
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         GuiTest::clickRow(&view, 1);
-        QCOMPARE(view.checkList()->checkedIds(), QList<int>{7});
+        QCOMPARE(view.checkList()->checkedIds(), QList<qint64>{7});
         GuiTest::clickRow(&view, 1);
         QCOMPARE(view.checkList()->checkedCount(), 0);
         view.setCurrentIndex(view.checkList()->index(0));
         QTest::keyClick(&view, Qt::Key_Space);
-        QCOMPARE(view.checkList()->checkedIds(), QList<int>{4});
+        QCOMPARE(view.checkList()->checkedIds(), QList<qint64>{4});
     }
 
     void radioButtonSelectionReportsTheChosenId()
     {
         RadioButtonSelection selection;
-        QSignalSpy changed(&selection, qOverload<int>(&RadioButtonSelection::somethingChanged));
+        QSignalSpy changed(&selection, qOverload<qint64>(&RadioButtonSelection::somethingChanged));
         selection.setItems({3, 5}, {"Three", "Five"});
         QCOMPARE(selection.selectedId(), -1);
         QTest::mouseClick(selection.findChildren<QRadioButton *>().at(1), Qt::LeftButton);
@@ -217,7 +217,7 @@ private slots:
         QuizRandom::fixTimeSeed(7);
         QuestionAnswerWidget widget;
         QStringList rightTexts, wrongTexts;
-        QList<int> rightIds, wrongIds;
+        QList<qint64> rightIds, wrongIds;
         for (int i = 0; i < rightAnswers; ++i) {
             rightTexts << QStringLiteral("right %1").arg(i);
             rightIds << 10 + i;
@@ -230,7 +230,7 @@ private slots:
 
         const QList<CheckBox *> boxes = answerBoxes(widget);
         const QList<bool> trueFlags = widget.getTrueFlags();
-        const QList<int> ids = widget.getAnswerIds();
+        const QList<qint64> ids = widget.getAnswerIds();
         QCOMPARE(boxes.size(), rightAnswers + wrongAnswers);
         QCOMPARE(trueFlags.count(true), rightAnswers);
         int rightLeft = rightTicked;
@@ -238,7 +238,7 @@ private slots:
         for (int i = 0; i < boxes.size(); ++i) {
             // Each position shows the text of the answer whose id it records.
             const QString text = boxes.at(i)->findChild<ClickableLabel *>()->text();
-            const int id = ids.at(i);
+            const qint64 id = ids.at(i);
             QCOMPARE(text, id < 20 ? QStringLiteral("right %1").arg(id - 10)
                                    : QStringLiteral("wrong %1").arg(id - 20));
             QCOMPARE(trueFlags.at(i), id < 20);
