@@ -53,6 +53,13 @@ QMessageBox::StandardButton question(QWidget *parent, const QString &title, cons
     return buttons.testFlag(answer) ? answer : QMessageBox::Cancel;
 }
 
+QString openFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter)
+{
+    if (answerer())
+        return answerer()({Kind::OpenFile, caption, filter}).toString();
+    return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+}
+
 QStringList openFileNames(QWidget *parent, const QString &caption, const QString &dir, const QString &filter)
 {
     if (answerer())
@@ -60,11 +67,12 @@ QStringList openFileNames(QWidget *parent, const QString &caption, const QString
     return QFileDialog::getOpenFileNames(parent, caption, dir, filter);
 }
 
-QString saveFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter)
+QString saveFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter,
+                     QFileDialog::Options options)
 {
     if (answerer())
-        return answerer()({Kind::SaveFile, caption, filter}).toString();
-    return QFileDialog::getSaveFileName(parent, caption, dir, filter);
+        return answerer()({Kind::SaveFile, caption, filter, nullptr, options}).toString();
+    return QFileDialog::getSaveFileName(parent, caption, dir, filter, nullptr, options);
 }
 
 int exec(QDialog *dialog)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
@@ -20,6 +21,7 @@ enum class Kind
     Critical,
     Information,
     Question,
+    OpenFile,
     OpenFiles,
     SaveFile,
     Dialog
@@ -31,9 +33,10 @@ struct Request
     QString title;             // window title or dialog caption
     QString text;              // the message, or the file dialog's filter
     QDialog *dialog = nullptr; // Kind::Dialog: the program's own dialog, to be filled in and closed
+    QFileDialog::Options fileOptions = {}; // file dialogs
 };
 
-// Answers a request instead of the user: a QString or QStringList for a file dialog, a
+// Answers a request instead of the user: a QString (OpenFile, SaveFile) or QStringList (OpenFiles), a
 // QMessageBox::StandardButton for a question, a QDialog::DialogCode for a dialog; ignored for messages.
 // An empty answerer restores the real dialogs.
 using Answerer = std::function<QVariant(const Request &)>;
@@ -45,8 +48,11 @@ void information(QWidget *parent, const QString &title, const QString &text);
 // An answer that is none of the buttons counts as QMessageBox::Cancel.
 QMessageBox::StandardButton question(QWidget *parent, const QString &title, const QString &text,
                                      QMessageBox::StandardButtons buttons);
+// Each returns what was chosen; nothing when the dialog was cancelled.
+QString openFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter);
 QStringList openFileNames(QWidget *parent, const QString &caption, const QString &dir, const QString &filter);
-QString saveFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter);
+QString saveFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter,
+                     QFileDialog::Options options = {});
 // Runs one of the program's own dialogs modally; returns its QDialog::DialogCode.
 int exec(QDialog *dialog);
 

@@ -130,16 +130,14 @@ QString writeExamples(const QString &folder, QString &summary)
         return QStringLiteral("%1 is not a folder.").arg(native(folder));
     const QDir dir(folder);
     const QList<QPair<ExampleFiles::Example, QString>> examples = {
-        {ExampleFiles::Example::SingleLanguageCsv, QStringLiteral("file.csv")},
-        {ExampleFiles::Example::MultiLanguageCsv, QStringLiteral("file_multiLang.csv")},
-        {ExampleFiles::Example::Sql, QStringLiteral("file_database.sql")}};
+        {ExampleFiles::Example::SingleLanguageCsv, dir.filePath(QStringLiteral("file.csv"))},
+        {ExampleFiles::Example::MultiLanguageCsv, dir.filePath(QStringLiteral("file_multiLang.csv"))},
+        {ExampleFiles::Example::Sql, dir.filePath(QStringLiteral("file_database.sql"))}};
+    if (const QString failure = ExampleFiles::writeAll(examples); !failure.isEmpty())
+        return failure;
     QStringList written;
-    for (const auto &[example, name] : examples) {
-        const QString failure = ExampleFiles::write(example, dir.filePath(name));
-        if (!failure.isEmpty())
-            return failure;
-        written << native(dir.filePath(name));
-    }
+    for (const auto &example : examples)
+        written << native(example.second);
     summary = QStringLiteral("Wrote %1").arg(written.join(QStringLiteral(", ")));
     return QString();
 }

@@ -5,6 +5,9 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <memory>
+#include <vector>
+
 static void initExampleResources()
 {
     Q_INIT_RESOURCE(examples);
@@ -63,29 +66,50 @@ QString targetFor(Example example, const QString &path)
 
 QString write(Example example, const QString &path)
 {
-    const QString target = targetFor(example, path);
-    const QByteArray bytes = bytesOf(example);
-    if (example == Example::Sql) {
-        // A script is never written over a file: it could be somebody's database.
-        QFile file(target);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            return file.exists() ? QCoreApplication::translate(
-                                       "ExampleFiles",
-                                       "%1 already exists; the SQL example is written to new files only.")
-                                       .arg(QDir::toNativeSeparators(target))
-                                 : cannotWrite(target, file.errorString());
+    return writeAll({{example, path}});
+}
+
+QString writeAll(const QList<QPair<Example, QString>> &examples)
+{
+    // Every file is written to the side first; only when all are, do they take their places.
+    std::vector<std::unique_ptr<QSaveFile>> replaced;
+    std::vector<std::unique_ptr<QFile>> created;
+    auto giveUp = [&created](const QString &failure) {
+        for (const auto &file : created)
+            file->remove();
+        return failure; // the QSaveFiles cancel themselves when they go
+    };
+    for (const auto &[example, path] : examples) {
+        const QString target = targetFor(example, path);
+        const QByteArray bytes = bytesOf(example);
+        if (example == Example::Sql) {
+            // A script is never written over a file: it could be somebody's database.
+            auto file = std::make_unique<QFile>(target);
+            if (!file->open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+                return giveUp(file->exists()
+                                  ? QCoreApplication::translate(
+                                        "ExampleFiles",
+                                        "%1 already exists; the SQL example is written to new files "
+                                        "only.")
+                                        .arg(QDir::toNativeSeparators(target))
+                                  : cannotWrite(target, file->errorString()));
+            }
+            const bool written = file->write(bytes) == bytes.size() && file->flush();
+            created.push_back(std::move(file));
+            if (!written)
+                return giveUp(cannotWrite(target, created.back()->errorString()));
+            continue;
         }
-        if (file.write(bytes) != bytes.size() || !file.flush()) {
-            const QString reason = file.errorString();
-            file.remove();
-            return cannotWrite(target, reason);
-        }
-        return QString();
+        auto file = std::make_unique<QSaveFile>(target);
+        file->setDirectWriteFallback(true);
+        if (!file->open(QIODevice::WriteOnly) || file->write(bytes) != bytes.size())
+            return giveUp(cannotWrite(target, file->errorString()));
+        replaced.push_back(std::move(file));
     }
-    QSaveFile file(target);
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return cannotWrite(target, file.errorString());
+    for (const auto &file : replaced) {
+        if (!file->commit())
+            return giveUp(cannotWrite(file->fileName(), file->errorString()));
+    }
     return QString();
 }
 

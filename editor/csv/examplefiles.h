@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 
 // The three example files that show the formats the editor reads: a single- and a multi-language CSV
@@ -18,5 +20,7 @@ QString targetFor(Example example, const QString &path);
 // Writes the example to targetFor(path): the CSV files replace what is there, the SQL script is written
 // only where no file is. Returns why nothing was written, or an empty text.
 QString write(Example example, const QString &path);
+// Writes all the examples or none of them; returns why none was written, or an empty text.
+QString writeAll(const QList<QPair<Example, QString>> &examples);
 
 } // namespace ExampleFiles

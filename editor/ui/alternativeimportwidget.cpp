@@ -1,13 +1,11 @@
 #include "editor/ui/alternativeimportwidget.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QLabel>
 #include <QSlider>
 
 AlternativeImportWidget::AlternativeImportWidget(QWidget *parent) : MultiLangImportWidget(parent)
 {
-    fileDialog->setObjectName(QStringLiteral("quizAppFileDialog"));
     slider->hide();
     countLabel->hide();
     slider->setRange(3, 3);

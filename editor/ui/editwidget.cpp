@@ -39,6 +39,7 @@ EditWidget::EditWidget(CurrentEditType level, QWidget *parent)
     editButton->setObjectName(QStringLiteral("edit"));
     deleteButton->setObjectName(QStringLiteral("delete"));
     selectButton->setVisible(level != AnswerType);
+    setFocusProxy(list);
     setTabOrder(list, selectButton);
     setTabOrder(selectButton, addButton);
     setTabOrder(addButton, editButton);
@@ -217,6 +218,7 @@ void EditWidget::selectionDelete()
     if (currentLevel == NoType)
         return;
     const int row = currentRow();
+    bool removed = false;
     if (row >= 0 && row < shownCount()) {
         int &state = stateAt(row);
         if (state == Deleted) {
@@ -225,11 +227,15 @@ void EditWidget::selectionDelete()
             state = Deleted;
         } else {
             removeAt(row);
+            removed = true;
             emit instantDeletedStuff();
         }
     }
-    renameDeleteBtn();
     resyncList();
+    // The row that moved up is not chosen for the next press: a double click removes one element.
+    if (removed)
+        list->clearSelection();
+    renameDeleteBtn();
     emit onDeletingStuff();
 }
 

@@ -50,7 +50,8 @@ MainForm::MainForm(Controller *controller, QWidget *parent)
     setCentralWidget(central);
     fileLabel->setObjectName(QStringLiteral("fileName"));
     modifiedLabel->setObjectName(QStringLiteral("modified"));
-    statusBar()->addPermanentWidget(fileLabel, 1);
+    // The file name gives way to a passing message, such as that of an export.
+    statusBar()->addWidget(fileLabel, 1);
     statusBar()->addPermanentWidget(modifiedLabel);
     resize(1100, 720);
     updateText();
@@ -90,15 +91,11 @@ QToolButton *MainForm::createFileMenu()
         newAction(QStringLiteral("Open File"), QStringLiteral("openFile"), QKeySequence::Open);
     QAction *save = newAction(QStringLiteral("Save"), QStringLiteral("save"), QKeySequence::Save);
     QAction *closeFile = newAction(QStringLiteral("Close File Without Saving"), QStringLiteral("closeFile"));
-    openDatabaseDialog = newFileDialog(QFileDialog::ExistingFile, QFileDialog::AcceptOpen, {},
-                                       QStringLiteral("openDatabaseDialog"));
-    newDatabaseDialog =
-        newFileDialog(QFileDialog::AnyFile, QFileDialog::AcceptSave, {}, QStringLiteral("newDatabaseDialog"));
     connect(save, &QAction::triggered, this, &MainForm::onSavingData);
-    connect(openFile, &QAction::triggered, openDatabaseDialog, &QFileDialog::show);
-    connect(newFile, &QAction::triggered, newDatabaseDialog, &QFileDialog::show);
-    connect(openDatabaseDialog, &QFileDialog::fileSelected, this, &MainForm::openChosenFile);
-    connect(newDatabaseDialog, &QFileDialog::fileSelected, this, &MainForm::openChosenFile);
+    connect(openFile, &QAction::triggered, this,
+            [this] { openChosenFile(Dialogs::openFileName(this, tr("Open File"), QString(), QString())); });
+    connect(newFile, &QAction::triggered, this,
+            [this] { openChosenFile(Dialogs::saveFileName(this, tr("New File"), QString(), QString())); });
     connect(closeFile, &QAction::triggered, controller, &Controller::closeDatabase);
     return newToolButton(QStringLiteral("FILE"), {newFile, openFile, save, closeFile});
 }
@@ -118,17 +115,19 @@ QToolButton *MainForm::createImportMenu()
         newAction(QStringLiteral("Import multi Lanugage  CSV File"), QStringLiteral("importMultiLanguage"));
     QAction *importQuizApp =
         newAction(QStringLiteral("Import CSV File from Lumora Quiz App"), QStringLiteral("importQuizApp"));
-    importSourceDialog = newFileDialog(QFileDialog::ExistingFile, QFileDialog::AcceptOpen, csvFilter(),
-                                       QStringLiteral("importSourceDialog"));
     connect(singleLanguageImport, &ImportWidget::aborted, this, &MainForm::unblockView);
     connect(singleLanguageImport, &ImportWidget::done, this, &MainForm::unblockView);
     connect(singleLanguageImport, &ImportWidget::done, this, &MainForm::openCSVAt);
-    connect(singleLanguageImport, &ImportWidget::getFile, importSourceDialog, &QFileDialog::show);
+    connect(singleLanguageImport, &ImportWidget::getFile, this, [this] {
+        const QString file = Dialogs::openFileName(
+            singleLanguageImport, tr("Import single Language CSV File"), QString(), csvFilter());
+        if (!file.isEmpty())
+            singleLanguageImport->setPath(file);
+    });
     connect(quizAppImport, &AlternativeImportWidget::onWindowClose, this, &MainForm::unblockView);
     connect(quizAppImport, &AlternativeImportWidget::import, this, &MainForm::openAltCSVAt);
     connect(multiLanguageImport, &MultiLangImportWidget::onWindowClose, this, &MainForm::unblockView);
     connect(multiLanguageImport, &MultiLangImportWidget::import, this, &MainForm::openMLCSVAt);
-    connect(importSourceDialog, &QFileDialog::fileSelected, singleLanguageImport, &ImportWidget::setPath);
     connect(importSingle, &QAction::triggered, singleLanguageImport, &ImportWidget::openImportWidget);
     connect(importSingle, &QAction::triggered, this, &MainForm::blockView);
     connect(importMulti, &QAction::triggered, multiLanguageImport, &MultiLangImportWidget::openImportWidget);
@@ -142,10 +141,12 @@ QToolButton *MainForm::createExportMenu()
 {
     QAction *exportCsv =
         newAction(QStringLiteral("Export Database as CSV File"), QStringLiteral("exportCsv"));
-    exportDialog = newFileDialog(QFileDialog::AnyFile, QFileDialog::AcceptSave, csvFilter(),
-                                 QStringLiteral("exportDialog"));
-    connect(exportCsv, &QAction::triggered, exportDialog, &QFileDialog::show);
-    connect(exportDialog, &QFileDialog::fileSelected, this, &MainForm::exportDatabaseTo);
+    connect(exportCsv, &QAction::triggered, this, [this] {
+        const QString file =
+            Dialogs::saveFileName(this, tr("Export Database as CSV File"), QString(), csvFilter());
+        if (!file.isEmpty())
+            emit exportDatabaseTo(file);
+    });
     return newToolButton(QStringLiteral("Export"), {exportCsv});
 }
 
@@ -157,18 +158,18 @@ QToolButton *MainForm::createExtrasMenu()
                                        QStringLiteral("singleLanguageExample"));
     QAction *multiExample = newAction(QStringLiteral("Gen. Multi Language Example CSV File"),
                                       QStringLiteral("multiLanguageExample"));
-    singleLanguageExampleDialog = newFileDialog(QFileDialog::AnyFile, QFileDialog::AcceptSave, csvFilter(),
-                                                QStringLiteral("singleLanguageExampleDialog"));
-    multiLanguageExampleDialog = newFileDialog(QFileDialog::AnyFile, QFileDialog::AcceptSave, csvFilter(),
-                                               QStringLiteral("multiLanguageExampleDialog"));
-    sqlExampleDialog =
-        newFileDialog(QFileDialog::AnyFile, QFileDialog::AcceptSave, {}, QStringLiteral("sqlExampleDialog"));
-    connect(singleLanguageExampleDialog, &QFileDialog::fileSelected, this, &MainForm::onExamplePath);
-    connect(singleExample, &QAction::triggered, singleLanguageExampleDialog, qOverload<>(&QFileDialog::open));
-    connect(multiLanguageExampleDialog, &QFileDialog::fileSelected, this, &MainForm::onMultiLangExamplePath);
-    connect(multiExample, &QAction::triggered, multiLanguageExampleDialog, qOverload<>(&QFileDialog::open));
-    connect(sqlExample, &QAction::triggered, sqlExampleDialog, &QFileDialog::show);
-    connect(sqlExampleDialog, &QFileDialog::fileSelected, this, &MainForm::onSQLExamplePath);
+    const auto askAndWrite = [this](QAction *action, ExampleFiles::Example example, const QString &filter,
+                                    QFileDialog::Options options) {
+        connect(action, &QAction::triggered, this, [=] {
+            const QString file = Dialogs::saveFileName(this, action->text(), QString(), filter, options);
+            if (!file.isEmpty())
+                writeExample(example, file);
+        });
+    };
+    askAndWrite(singleExample, ExampleFiles::Example::SingleLanguageCsv, csvFilter(), {});
+    askAndWrite(multiExample, ExampleFiles::Example::MultiLanguageCsv, csvFilter(), {});
+    // The script is written only where no file is: the dialog does not offer to replace one.
+    askAndWrite(sqlExample, ExampleFiles::Example::Sql, QString(), QFileDialog::DontConfirmOverwrite);
     return newToolButton(QStringLiteral("Extras"), {sqlExample, singleExample, multiExample});
 }
 
@@ -224,18 +225,7 @@ MainForm::~MainForm()
 
 QList<QWidget *> MainForm::ownWindows() const
 {
-    return {elementEditor,
-            languageEditor,
-            singleLanguageImport,
-            quizAppImport,
-            multiLanguageImport,
-            openDatabaseDialog,
-            newDatabaseDialog,
-            importSourceDialog,
-            singleLanguageExampleDialog,
-            multiLanguageExampleDialog,
-            exportDialog,
-            sqlExampleDialog};
+    return {elementEditor, languageEditor, singleLanguageImport, quizAppImport, multiLanguageImport};
 }
 
 QAction *MainForm::newAction(const QString &text, const QString &name, const QKeySequence &shortcut)
@@ -263,16 +253,6 @@ QToolButton *MainForm::newToolButton(const QString &text, const QList<QAction *>
 QString MainForm::csvFilter()
 {
     return QStringLiteral("CSV (*.csv *.CSV)");
-}
-
-QFileDialog *MainForm::newFileDialog(QFileDialog::FileMode mode, QFileDialog::AcceptMode acceptMode,
-                                     const QString &filter, const QString &name)
-{
-    auto *dialog = new QFileDialog(nullptr, QString(), QString(), filter);
-    dialog->setObjectName(name);
-    dialog->setFileMode(mode);
-    dialog->setAcceptMode(acceptMode);
-    return dialog;
 }
 
 void MainForm::updateText()
@@ -314,6 +294,8 @@ void MainForm::onNewDataBase(UserDataBase *dbs)
     multiLanguageImport->updateLang(dbs->languages);
     quizAppImport->updateLang(dbs->languages);
     updateStatus();
+    // The work starts in the category list.
+    categoryList->setFocus();
 }
 
 void MainForm::onDatabaseClose()
@@ -419,7 +401,7 @@ bool MainForm::mayDiscardBank()
 
 void MainForm::openChosenFile(const QString &path)
 {
-    if (mayDiscardBank())
+    if (!path.isEmpty() && mayDiscardBank())
         controller->openDatabaseAt(path);
 }
 
@@ -443,19 +425,4 @@ void MainForm::writeExample(ExampleFiles::Example example, const QString &path)
     }
     statusBar()->showMessage(
         tr("%1 was written.").arg(QDir::toNativeSeparators(ExampleFiles::targetFor(example, path))), 5000);
-}
-
-void MainForm::onExamplePath(QString q)
-{
-    writeExample(ExampleFiles::Example::SingleLanguageCsv, q);
-}
-
-void MainForm::onMultiLangExamplePath(QString q)
-{
-    writeExample(ExampleFiles::Example::MultiLanguageCsv, q);
-}
-
-void MainForm::onSQLExamplePath(QString s)
-{
-    writeExample(ExampleFiles::Example::Sql, s);
 }

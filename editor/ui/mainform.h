@@ -58,10 +58,8 @@ private slots:
     void addAndEditNewElement(CurrentEditType type);
     void updateStdLangCBox();
     void selectionChangedStdLangCBox(int ind);
-    void onExamplePath(QString q);
-    void onSQLExamplePath(QString s);
-    void onMultiLangExamplePath(QString q);
-    // Opens the file chosen in the open or new dialog, once unsaved changes are saved or given up.
+    // Opens the file chosen in the open or new dialog, once unsaved changes are saved or given up;
+    // nothing when none was chosen.
     void openChosenFile(const QString &path);
 
 private:
@@ -79,8 +77,6 @@ private:
     // Every window of the editor but this one; none has a parent.
     QList<QWidget *> ownWindows() const;
     static QString csvFilter();
-    QFileDialog *newFileDialog(QFileDialog::FileMode mode, QFileDialog::AcceptMode acceptMode,
-                               const QString &filter, const QString &name);
     QToolButton *newToolButton(const QString &text, const QList<QAction *> &actions);
     QAction *newAction(const QString &text, const QString &name, const QKeySequence &shortcut = {});
 
@@ -89,13 +85,6 @@ private:
     EditWidget *questionList;
     EditWidget *answerList;
     LangEditor *languageEditor;
-    QFileDialog *openDatabaseDialog;
-    QFileDialog *newDatabaseDialog;
-    QFileDialog *importSourceDialog;
-    QFileDialog *singleLanguageExampleDialog;
-    QFileDialog *multiLanguageExampleDialog;
-    QFileDialog *exportDialog;
-    QFileDialog *sqlExampleDialog;
     QComboBox *standardLanguageBox;
     Controller *controller;
     QToolButton *fileButton;

@@ -1,8 +1,9 @@
 #include "editor/ui/multilangimportwidget.h"
 
+#include "common/widgets/dialogs.h"
+
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
@@ -16,11 +17,9 @@ MultiLangImportWidget::MultiLangImportWidget(QWidget *parent)
       importButton(new QPushButton(QStringLiteral("Import"))),
       fileButton(new QPushButton(QStringLiteral("Select File"))), slider(new QSlider(Qt::Horizontal)),
       countLabel(new QLabel), fileLabel(new QLabel(QStringLiteral("File: "))), informationLabel(new QLabel),
-      scrollArea(new QScrollArea), rowsWidget(new QWidget), rowsLayout(new QGridLayout(rowsWidget)),
-      fileDialog(new QFileDialog(nullptr, QString(), QString(), QStringLiteral("CSV (*.csv *.CSV)")))
+      scrollArea(new QScrollArea), rowsWidget(new QWidget), rowsLayout(new QGridLayout(rowsWidget))
 {
     setWindowTitle(QStringLiteral("Import a Multi Language *.CSV File"));
-    fileDialog->setFileMode(QFileDialog::ExistingFile);
     slider->setRange(1, 5);
     scrollArea->setWidgetResizable(true);
     scrollArea->setWidget(rowsWidget);
@@ -40,22 +39,20 @@ MultiLangImportWidget::MultiLangImportWidget(QWidget *parent)
     fileButton->setObjectName(QStringLiteral("chooseFile"));
     slider->setObjectName(QStringLiteral("languageCount"));
     informationLabel->setObjectName(QStringLiteral("information"));
-    fileDialog->setObjectName(QStringLiteral("multiLanguageFileDialog"));
     importButton->setDefault(true);
     resize(520, 360);
 
     connect(slider, &QSlider::valueChanged, this, &MultiLangImportWidget::onSliderMoved);
     connect(abortButton, &QPushButton::clicked, this, &MultiLangImportWidget::abort);
-    connect(fileButton, &QPushButton::clicked, fileDialog, &QFileDialog::show);
+    connect(fileButton, &QPushButton::clicked, this, [this] {
+        const QString file =
+            Dialogs::openFileName(this, windowTitle(), QString(), QStringLiteral("CSV (*.csv *.CSV)"));
+        if (!file.isEmpty())
+            onNewPath(file);
+    });
     connect(importButton, &QPushButton::clicked, this, &MultiLangImportWidget::onImportBtn);
-    connect(fileDialog, &QFileDialog::fileSelected, this, &MultiLangImportWidget::onNewPath);
     onSliderMoved();
     updateLang({});
-}
-
-MultiLangImportWidget::~MultiLangImportWidget()
-{
-    delete fileDialog; // parentless, like every window of the editor
 }
 
 void MultiLangImportWidget::updateLang(QList<languageType> ll)
@@ -156,7 +153,6 @@ void MultiLangImportWidget::openImportWidget()
 
 void MultiLangImportWidget::onNewPath(QString q)
 {
-    fileDialog->close();
     chosenPath = q;
     fileButton->setToolTip(q);
     checkIfImportable();
@@ -164,7 +160,6 @@ void MultiLangImportWidget::onNewPath(QString q)
 
 void MultiLangImportWidget::onImportBtn()
 {
-    fileDialog->close();
     QList<qint64> langIds;
     for (const QComboBox *box : qAsConst(boxes)) {
         const int position = box->currentIndex();
@@ -178,14 +173,12 @@ void MultiLangImportWidget::onImportBtn()
 
 void MultiLangImportWidget::abort()
 {
-    fileDialog->close();
     hide();
     emit onWindowClose();
 }
 
 void MultiLangImportWidget::closeEvent(QCloseEvent *event)
 {
-    fileDialog->close();
     emit onWindowClose();
     event->accept();
 }

@@ -6,7 +6,6 @@
 #include <QWidget>
 
 class QComboBox;
-class QFileDialog;
 class QGridLayout;
 class QLabel;
 class QPushButton;
@@ -20,7 +19,6 @@ class MultiLangImportWidget : public QWidget
     Q_OBJECT
 public:
     explicit MultiLangImportWidget(QWidget *parent = nullptr);
-    ~MultiLangImportWidget() override;
 
 signals:
     void import(QString path, QList<qint64> langIds);
@@ -55,7 +53,6 @@ protected:
     QScrollArea *scrollArea;
     QWidget *rowsWidget;
     QGridLayout *rowsLayout;
-    QFileDialog *fileDialog;
     QString chosenPath;
     QList<languageType> languages;
     QList<QComboBox *> boxes;

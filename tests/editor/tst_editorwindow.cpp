@@ -30,6 +30,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -142,16 +143,7 @@ class TestEditorWindow : public QObject
         return ExampleFiles::targetFor(example, file);
     }
 
-    void chooseFileIn(const QString &dialogName, const QString &file)
-    {
-        QFileDialog *dialog = nullptr;
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            if (widget->objectName() == dialogName)
-                dialog = qobject_cast<QFileDialog *>(widget);
-        }
-        QVERIFY(dialog);
-        emit dialog->fileSelected(file);
-    }
+    void trigger(const QString &action) { window()->findChild<QAction *>(action)->trigger(); }
 
     // The model of the window is the only one open: both use the default connection.
     void startWindow()
@@ -279,6 +271,31 @@ private slots:
         QVERIFY(!elementEditor()->isVisible());
         click(elementEditor(), QStringLiteral("confirm")); // writes into nothing
         QCOMPARE(bank().categories.size(), 2);
+    }
+
+    // A double click on "Delete" removes one unsaved element: the row that moves up is not chosen.
+    void deletingAnUnsavedElementChoosesNoRow()
+    {
+        openSampleBank();
+        bank().categories << newCategory(0, QStringLiteral("One")) << newCategory(0, QStringLiteral("Two"));
+        window()->refreshView();
+        choose(categories, 2);
+        click(categories, QStringLiteral("delete"));
+        click(categories, QStringLiteral("delete"));
+        QCOMPARE(texts(categories), (QStringList{"Animals DE", "Plants DE", "Two DE"}));
+    }
+
+    void workStartsInTheCategoryListAndAnExportIsSaid()
+    {
+        openSampleBank();
+        QCOMPARE(window()->focusWidget(), rowsOf(categories));
+        DialogScript dialogs;
+        dialogs.answerSaveFile(path(QStringLiteral("out")));
+        trigger(QStringLiteral("exportCsv"));
+        QVERIFY(QFile::exists(path(QStringLiteral("out.csv"))));
+        QVERIFY(window()->statusBar()->currentMessage().endsWith(QStringLiteral("was written.")));
+        // The file name gives the message its room.
+        QVERIFY(!child<QLabel>(window(), QStringLiteral("fileName"))->isVisible());
     }
 
     void elementEditorAlignsTextsWithTheSavedLanguages()
@@ -445,7 +462,10 @@ private slots:
     void languageCodeEdit()
     {
         openSampleBank();
+        trigger(QStringLiteral("configure"));
         LangEditor *editor = languageEditor();
+        editor->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(editor));
         auto *rows = child<QListWidget>(editor, QStringLiteral("list"));
         auto *code = child<QLineEdit>(editor, QStringLiteral("code"));
         rows->setCurrentRow(2);
@@ -497,8 +517,9 @@ private slots:
         QCOMPARE(labelText(window(), QStringLiteral("modified")), QStringLiteral("modified"));
 
         DialogScript dialogs;
+        dialogs.answerSaveFile(path(QStringLiteral("other.sqlite")));
         dialogs.answerQuestion(QMessageBox::StandardButton(answer));
-        chooseFileIn(QStringLiteral("newDatabaseDialog"), path(QStringLiteral("other.sqlite")));
+        trigger(QStringLiteral("newFile"));
         QCOMPARE(controller->fileName(), opened ? path(QStringLiteral("other.sqlite")) : path());
         QCOMPARE(QFile::exists(path(QStringLiteral("other.sqlite"))), opened);
         QCOMPARE(savedCategories(path()), categoriesInFile);
@@ -539,7 +560,8 @@ private slots:
     {
         openSampleBank();
         DialogScript dialogs; // fails on any question
-        chooseFileIn(QStringLiteral("openDatabaseDialog"), path());
+        dialogs.answerOpenFile(path());
+        trigger(QStringLiteral("openFile"));
         QVERIFY(window()->close());
     }
 
@@ -673,8 +695,11 @@ private slots:
         QVERIFY(!import->isEnabled());
         dialog->setPath(path(QStringLiteral("missing.csv")));
         QVERIFY(!import->isEnabled());
-        chooseFileIn(QStringLiteral("importSourceDialog"),
-                     writtenExample(ExampleFiles::Example::SingleLanguageCsv));
+        {
+            DialogScript dialogs;
+            dialogs.answerOpenFile(writtenExample(ExampleFiles::Example::SingleLanguageCsv));
+            click(dialog, QStringLiteral("chooseFile"));
+        }
         QVERIFY(import->isEnabled());
         child<QComboBox>(dialog, QStringLiteral("language"))->setCurrentIndex(1);
 
@@ -711,8 +736,11 @@ private slots:
         }
         QCOMPARE(labels, (QStringList{"Lanugage 1", "Lanugage 2", "Lanugage 3"}));
 
-        chooseFileIn(QStringLiteral("multiLanguageFileDialog"),
-                     writtenExample(ExampleFiles::Example::MultiLanguageCsv));
+        {
+            DialogScript dialogs;
+            dialogs.answerOpenFile(writtenExample(ExampleFiles::Example::MultiLanguageCsv));
+            click(dialog, QStringLiteral("chooseFile"));
+        }
         QCOMPARE(rows.at(2)->currentIndex(), 2); // rows start on successive languages
         QVERIFY(import->isEnabled());
         rows.at(2)->setCurrentIndex(1);
@@ -741,7 +769,11 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("a\r\nb\r\nc\r\nd\r\ne\r\nf\r\n");
         file.close();
-        chooseFileIn(QStringLiteral("quizAppFileDialog"), file.fileName());
+        {
+            DialogScript dialogs;
+            dialogs.answerOpenFile(file.fileName());
+            click(dialog, QStringLiteral("chooseFile"));
+        }
         auto *import = child<QPushButton>(dialog, QStringLiteral("import"));
         const QList<QComboBox *> rows = dialog->findChildren<QComboBox *>();
         for (int first = 0; first < 2; ++first) {
@@ -797,15 +829,19 @@ private slots:
     void examplesFromTheExtrasMenu()
     {
         startWindow();
-        chooseFileIn(QStringLiteral("multiLanguageExampleDialog"), path(QStringLiteral("multi")));
-        QVERIFY(QFile::exists(path(QStringLiteral("multi.csv"))));
-        chooseFileIn(QStringLiteral("sqlExampleDialog"), path(QStringLiteral("bank")));
-        QVERIFY(QFile::exists(path(QStringLiteral("bank.sql"))));
         DialogScript dialogs;
+        dialogs.answerSaveFile(path(QStringLiteral("multi")));
+        trigger(QStringLiteral("multiLanguageExample"));
+        QVERIFY(QFile::exists(path(QStringLiteral("multi.csv"))));
+        dialogs.answerSaveFile(path(QStringLiteral("bank")));
+        trigger(QStringLiteral("sqlExample"));
+        QVERIFY(QFile::exists(path(QStringLiteral("bank.sql"))));
+        // An existing script is refused, so its dialog does not offer to replace it first.
+        QVERIFY(dialogs.requests().last().fileOptions.testFlag(QFileDialog::DontConfirmOverwrite));
+        dialogs.answerSaveFile(path(QStringLiteral("bank.sql")));
         dialogs.acknowledgeMessage();
-        chooseFileIn(QStringLiteral("sqlExampleDialog"), path(QStringLiteral("bank.sql"))); // exists: refused
-        QCOMPARE(dialogs.requests().size(), 1);
-        QVERIFY(dialogs.requests().first().text.contains(QStringLiteral("already exists")));
+        trigger(QStringLiteral("sqlExample"));
+        QVERIFY(dialogs.requests().last().text.contains(QStringLiteral("already exists")));
     }
 
     // Runs quillstone without a display; returns its exit status.
@@ -974,7 +1010,14 @@ private slots:
         QCOMPARE(runProgram({QStringLiteral("--examples"), dir->path()}, &said), 0);
         for (const char *name : {"file.csv", "file_multiLang.csv", "file_database.sql"})
             QVERIFY(QFile::exists(path(QLatin1String(name))));
-        QCOMPARE(runProgram({QStringLiteral("--examples"), dir->path()}, &said), 1); // the script exists now
+        // The script exists now: all or none, so the CSV files are not written again either.
+        QFile edited(path(QStringLiteral("file.csv")));
+        QVERIFY(edited.open(QIODevice::WriteOnly));
+        edited.write("kept");
+        edited.close();
+        QCOMPARE(runProgram({QStringLiteral("--examples"), dir->path()}, &said), 1);
+        QVERIFY(edited.open(QIODevice::ReadOnly));
+        QCOMPARE(edited.readAll(), QByteArray("kept"));
     }
 
     void programOpensTheFileItIsGiven()

@@ -7,8 +7,9 @@ namespace {
 
 QString describe(const Dialogs::Request &request)
 {
-    static const char *const kinds[] = {"warning",           "critical message", "information", "question",
-                                        "open-files dialog", "save-file dialog", "dialog"};
+    static const char *const kinds[] = {
+        "warning",          "critical message",  "information",      "question",
+        "open-file dialog", "open-files dialog", "save-file dialog", "dialog"};
     return QStringLiteral("%1 \"%2\" %3")
         .arg(QLatin1String(kinds[int(request.kind)]), request.title, request.text);
 }
@@ -48,6 +49,11 @@ void DialogScript::acknowledgeMessage()
 void DialogScript::answerQuestion(QMessageBox::StandardButton button)
 {
     expect({Dialogs::Kind::Question}, [button](const Dialogs::Request &) { return QVariant(int(button)); });
+}
+
+void DialogScript::answerOpenFile(const QString &fileName)
+{
+    expect({Dialogs::Kind::OpenFile}, [fileName](const Dialogs::Request &) { return QVariant(fileName); });
 }
 
 void DialogScript::answerOpenFiles(const QStringList &fileNames)

@@ -25,6 +25,8 @@ public:
     void acknowledgeMessage();
     // The next dialog is a question, answered with this button.
     void answerQuestion(QMessageBox::StandardButton button);
+    // The next dialog chooses a file to open; empty for a cancelled dialog.
+    void answerOpenFile(const QString &fileName);
     // The next dialog chooses files to open; none for a cancelled dialog.
     void answerOpenFiles(const QStringList &fileNames);
     // The next dialog chooses a file to save; empty for a cancelled dialog.
