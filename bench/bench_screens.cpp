@@ -205,10 +205,10 @@ double startupMs(const QString &program, const QStringList &arguments, const QSt
 // the moment in milliseconds since the epoch.
 int startQuizAndReportFirstPaint()
 {
-    const QString provisioning = provisionDatabaseFile();
+    provisionDatabaseFile();
     Controller controller;
     controller.show();
-    controller.reportBankProblems(provisioning);
+    controller.reportBankProblems();
     while (!QTest::qWaitForWindowExposed(&controller, 10)) {
     }
     QApplication::processEvents();

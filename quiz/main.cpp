@@ -22,9 +22,9 @@ int main(int argc, char *argv[])
     if (commandLine.hasCommand())
         return commandLine.runCommand();
 
-    const QString provisioning = provisionDatabaseFile();
+    provisionDatabaseFile(); // its problem is said in the window, in the interface language
     Controller controller;
     controller.show();
-    controller.reportBankProblems(provisioning);
+    controller.reportBankProblems();
     return app->exec();
 }

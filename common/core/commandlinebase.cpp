@@ -53,7 +53,8 @@ int CommandLineBase::finish(const QString &failure, const QString &summary)
         warn(failure);
         return 1;
     }
-    QTextStream(stdout) << summary << Qt::endl;
+    if (!summary.isEmpty())
+        QTextStream(stdout) << summary << Qt::endl;
     return 0;
 }
 

@@ -27,8 +27,8 @@ protected:
     virtual QStringList parsedArguments(const QStringList &arguments) const { return arguments; }
     // How many positional arguments the window takes.
     virtual int windowPositionals() const = 0;
-    // Says the failure on standard error under the program's name and returns 1; else says the summary
-    // on standard output and returns 0.
+    // Says the failure on standard error under the program's name and returns 1; else says the summary,
+    // if any, on standard output and returns 0.
     static int finish(const QString &failure, const QString &summary);
     // Says a problem on standard error under the program's name; the command goes on.
     static void warn(const QString &problem);

@@ -1,8 +1,23 @@
 #include "common/core/sqlfailure.h"
 
+#include <QCoreApplication>
 #include <QSqlError>
 
 void logSqlFailure(const QLoggingCategory &category, const QString &statement, const QSqlError &error)
 {
     qCWarning(category).noquote() << "failed:" << statement << "--" << error.text();
+}
+
+QString errorSentence(const QSqlError &error)
+{
+    QString text = error.databaseText().trimmed();
+    if (text.isEmpty())
+        text = error.driverText().trimmed();
+    if (text.isEmpty())
+        return QCoreApplication::translate("SqlFailure", "The database gave no reason.");
+    text[0] = text.at(0).toUpper();
+    if (!text.endsWith(QLatin1Char('.')) && !text.endsWith(QLatin1Char('!')) &&
+        !text.endsWith(QLatin1Char('?')))
+        text += QLatin1Char('.');
+    return text;
 }

@@ -42,7 +42,7 @@ bool TransactionGuard::run(const QString &statement)
     QSqlQuery query(m_db);
     if (query.exec(statement))
         return true;
-    m_errorText = query.lastError().text();
+    m_errorText = errorSentence(query.lastError());
     logSqlFailure(m_log, statement, query.lastError());
     return false;
 }

@@ -1,5 +1,6 @@
 #include "editor/model/modell.h"
 
+#include "common/core/exporttarget.h"
 #include "common/core/sqlfailure.h"
 #include "common/core/sqliteconnection.h"
 #include "common/core/transactionguard.h"
@@ -11,7 +12,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -220,14 +220,21 @@ void Modell::exportDataBaseAsCSV(QString path)
         return;
     }
     const QString fileName = BankCsvExport::fileNameFor(path);
+    if (ExportTarget::isSameFile(fileName, m_path)) {
+        emit exportFailed(
+            tr("%1 is the open question bank itself; nothing was exported.").arg(nativePath(fileName)));
+        return;
+    }
     int replaced = 0;
     QString failure;
     WorkProgress progress;
     m_runWork({tr("Exporting to %1 ...").arg(nativePath(fileName))}, progress, [&] {
         const QByteArray bytes = BankCsvExport::toLatin1(BankCsvExport::text(m_bank), replaced);
-        QSaveFile file(fileName);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        ExportTarget file(fileName);
+        if (!file.open() || file.device().write(bytes) != bytes.size() || !file.commit()) {
             failure = tr("%1 cannot be written: %2").arg(nativePath(fileName), file.errorString());
+            file.cancel();
+        }
     });
     if (!failure.isEmpty()) {
         emit exportFailed(failure);

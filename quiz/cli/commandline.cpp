@@ -1,5 +1,6 @@
 #include "quiz/cli/commandline.h"
 
+#include "common/core/exporttarget.h"
 #include "quiz/cli/secretinput.h"
 #include "quiz/core/databaselumoraapp.h"
 #include "quiz/core/databaseprovisioning.h"
@@ -68,7 +69,7 @@ QString CommandLine::importFiles(const QStringList &fileNames, QString &summary)
     DatabaseLumoraApp database;
     const QString failure = importQuestions(database, read.questions);
     if (!failure.isEmpty())
-        return QStringLiteral("nothing was imported: %1").arg(failure);
+        return QStringLiteral("nothing was imported. %1").arg(failure);
     summary = QStringLiteral("Imported %1 question(s) from %2 file(s) into %3")
                   .arg(read.questions.size())
                   .arg(fileNames.size())
@@ -84,16 +85,24 @@ QString CommandLine::exportFile(const QString &fileName, QString &summary)
     const QString failure = QuizCsvWriter::exportAll(fileName, database);
     if (!failure.isEmpty())
         return failure;
-    summary = QStringLiteral("Exported %1 question(s) to %2")
-                  .arg(database.getAllQuestionIds().size())
-                  .arg(fileName);
+    const QString exported = QStringLiteral("Exported %1 question(s) to %2")
+                                 .arg(database.getAllQuestionIds().size())
+                                 .arg(fileName);
+    // Standard output carries the file itself when it is the target.
+    if (ExportTarget::isSameFile(fileName, QStringLiteral("/dev/stdout")))
+        warn(exported);
+    else
+        summary = exported;
     return QString();
 }
 
 QString CommandLine::setPassword(QString &summary)
 {
     const QString password = readSecretLine(QStringLiteral("New management password: "));
-    const QString failure = ManagementPassword::change(password);
+    QString note;
+    const QString failure = ManagementPassword::change(password, &note);
+    if (!note.isEmpty())
+        warn(note);
     if (failure.isEmpty())
         summary = QStringLiteral("The management password was changed in %1")
                       .arg(ManagementPassword::settingsFileName());

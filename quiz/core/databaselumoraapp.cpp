@@ -68,15 +68,22 @@ QString DatabaseLumoraApp::shownPath()
 QString DatabaseLumoraApp::bankProblem() const
 {
     const QString file = shownPath();
-    QSqlQuery &tables = run(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
+    if (!m_connection.database().isOpen()) {
+        return QCoreApplication::translate("DatabaseLumoraApp", "The question bank %1 cannot be opened.")
+                   .arg(file) +
+               QLatin1Char(' ') + errorSentence(m_connection.database().lastError());
+    }
+    QSqlQuery &tables =
+        m_statements.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
     QStringList present;
     while (tables.next())
         present.append(tables.value(0).toString());
     if (!tables.isActive() || tables.lastError().isValid()) {
-        const QString reason = tables.lastError().text();
+        const QString reason = errorSentence(tables.lastError());
         tables.finish();
-        return QCoreApplication::translate("DatabaseLumoraApp", "The question bank %1 cannot be used: %2")
-            .arg(file, reason);
+        return QCoreApplication::translate("DatabaseLumoraApp", "The question bank %1 cannot be used.")
+                   .arg(file) +
+               QLatin1Char(' ') + reason;
     }
     tables.finish();
     QStringList missing;
@@ -99,9 +106,10 @@ QString DatabaseLumoraApp::writeProblem()
     TransactionGuard probe(m_connection.database(), quizSqlLog());
     if (!probe.isActive())
         return probe.errorText();
-    const int version = readInt(QStringLiteral("PRAGMA user_version"));
+    QSqlQuery &read = m_statements.exec(QStringLiteral("PRAGMA user_version"));
+    const int version = read.next() ? read.value(0).toInt() : 0;
     QSqlQuery &write = m_statements.exec(QStringLiteral("PRAGMA user_version = %1").arg(version));
-    const QString failure = write.isActive() ? QString() : write.lastError().text();
+    const QString failure = write.isActive() ? QString() : errorSentence(write.lastError());
     m_statements.finishAll();
     return failure;
 }
@@ -124,8 +132,42 @@ QSqlQuery &DatabaseLumoraApp::run(const QString &statement, const QVariantList &
     }
     QSqlQuery &query = m_statements.exec(statement, values);
     if (!query.isActive() && m_transaction)
-        m_writeError = query.lastError().text();
+        m_writeError = errorSentence(query.lastError());
     return query;
+}
+
+void DatabaseLumoraApp::checkRead(const QSqlQuery &query) const
+{
+    if (query.isActive() && !query.lastError().isValid())
+        return;
+    if (m_transaction) {
+        if (m_writeError.isEmpty())
+            m_writeError = errorSentence(query.lastError());
+        return;
+    }
+    if (!m_readFailure.isEmpty())
+        return;
+    m_readFailure = errorSentence(query.lastError());
+    if (m_readFailureHandler)
+        m_readFailureHandler();
+}
+
+QString DatabaseLumoraApp::takeReadFailure()
+{
+    return std::exchange(m_readFailure, QString());
+}
+
+QString DatabaseLumoraApp::languageProblem() const
+{
+    const qint64 langId = getCurrentLangId();
+    if (readInt(QStringLiteral("SELECT EXISTS (SELECT 1 FROM lang WHERE lang_id = ?)"), {langId}) != 0)
+        return QString();
+    return QCoreApplication::translate("DatabaseLumoraApp",
+                                       "The question bank %1 stores the language id %2 for its texts, which "
+                                       "is none of its languages, so no text can be shown. Choose a language "
+                                       "in the main menu.")
+        .arg(shownPath())
+        .arg(langId);
 }
 
 void DatabaseLumoraApp::beginWrites()
@@ -182,6 +224,7 @@ int DatabaseLumoraApp::readInt(const QString &statement, const QVariantList &val
 {
     QSqlQuery &query = run(statement, values);
     const int value = query.next() ? query.value(0).toInt() : 0;
+    checkRead(query);
     query.finish();
     return value;
 }
@@ -190,6 +233,7 @@ QString DatabaseLumoraApp::readText(const QString &statement, const QVariantList
 {
     QSqlQuery &query = run(statement, values);
     const QString text = query.next() ? textOrEmpty(query.value(0)) : QString();
+    checkRead(query);
     query.finish();
     return text;
 }
@@ -198,6 +242,7 @@ qint64 DatabaseLumoraApp::readId(const QString &statement, const QVariantList &v
 {
     QSqlQuery &query = run(statement, values);
     const qint64 value = query.next() ? query.value(0).toLongLong() : 0;
+    checkRead(query);
     query.finish();
     return value;
 }
@@ -208,6 +253,7 @@ QList<qint64> DatabaseLumoraApp::readIds(const QString &statement, const QVarian
     QList<qint64> result;
     while (query.next())
         result.append(query.value(0).toLongLong());
+    checkRead(query);
     query.finish();
     return result;
 }
@@ -218,6 +264,7 @@ QStringList DatabaseLumoraApp::readTexts(const QString &statement, const QVarian
     QStringList result;
     while (query.next())
         result.append(textOrEmpty(query.value(0)));
+    checkRead(query);
     query.finish();
     return result;
 }
@@ -304,6 +351,7 @@ QList<QPair<qint64, QString>> DatabaseLumoraApp::getCategoryNames() const
     QList<QPair<qint64, QString>> names;
     while (query.next())
         names.append({query.value(0).toLongLong(), textOrEmpty(query.value(1))});
+    checkRead(query);
     query.finish();
     return names;
 }
@@ -373,6 +421,7 @@ QList<qint64> DatabaseLumoraApp::getQuestionIdsToCategoryIds(const QList<qint64>
         if (found != byCategory.end())
             found->append(query.value(0).toLongLong());
     }
+    checkRead(query);
     query.finish();
     QList<qint64> questionIds;
     for (qint64 categoryId : categoryIds)
@@ -394,8 +443,11 @@ DatabaseLumoraApp::QuestionEntries DatabaseLumoraApp::getQuestionEntries() const
                        "LEFT JOIN question_lang ql ON ql.question_id = q.question_id AND ql.lang_id = ")
             .arg(textColumn(QStringLiteral("ql.question_text"), entries.utf8)) +
         currentLang + QStringLiteral(" ORDER BY q.question_id");
-    if (!entries.query.exec(statement))
+    entries.database = this;
+    if (!entries.query.exec(statement)) {
         logSqlFailure(quizSqlLog(), statement, entries.query.lastError());
+        checkRead(entries.query);
+    }
     return entries;
 }
 
@@ -406,8 +458,10 @@ QList<DatabaseLumoraApp::QuestionEntry> DatabaseLumoraApp::QuestionEntries::next
         entries.append(
             {query.value(0).toLongLong(), query.value(1).toLongLong(), columnText(query.value(2), utf8)});
     }
-    if (entries.size() < count)
+    if (entries.size() < count) {
+        database->checkRead(query);
         query.finish(); // no read stays open on the file once all is read
+    }
     return entries;
 }
 
@@ -418,6 +472,7 @@ bool DatabaseLumoraApp::anyQuestionIn(const QList<qint64> &categoryIds) const
     bool found = false;
     while (!found && query.next())
         found = wanted.contains(query.value(0).toLongLong());
+    checkRead(query);
     query.finish();
     return found;
 }
@@ -577,7 +632,7 @@ QString DatabaseLumoraApp::forEachQuestion(const std::function<void(const Questi
     while (categories.next())
         categoryNames[categories.value(0).toLongLong()].append(textOrEmpty(categories.value(1)));
     QString failure = categories.lastError().isValid() || !categories.isActive()
-                          ? categories.lastError().text()
+                          ? errorSentence(categories.lastError())
                           : QString();
     categories.finish();
     if (!failure.isEmpty())
@@ -635,7 +690,7 @@ QString DatabaseLumoraApp::forEachQuestion(const std::function<void(const Questi
     }
     for (QSqlQuery *query : {&questions, &texts, &answers}) {
         if (failure.isEmpty() && (!query->isActive() || query->lastError().isValid()))
-            failure = query->lastError().text();
+            failure = errorSentence(query->lastError());
         query->finish();
     }
     return failure;

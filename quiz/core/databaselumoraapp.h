@@ -39,6 +39,14 @@ public:
     // Why nothing can be written to the file (read-only file or folder), or an empty text. Writes
     // nothing.
     QString writeProblem();
+    // Why the texts of the stored interface language cannot be shown, or an empty text.
+    QString languageProblem() const;
+
+    // A read that fails outside a write (a damaged file, a lock held too long) gives 0, an empty text or
+    // an empty list, as any read that finds nothing; SQLite's message of the first such failure is kept
+    // until it is taken, and the handler is called when it is noted.
+    void setReadFailureHandler(std::function<void()> handler) { m_readFailureHandler = std::move(handler); }
+    QString takeReadFailure();
 
     // The first gap in ascending ids: {} -> 1, {1,2,3} -> 4, {1,3} -> 2, {2,3} -> 1.
     static qint64 firstFreeId(const QList<qint64> &ascendingIds);
@@ -92,6 +100,7 @@ public:
 
     private:
         friend class DatabaseLumoraApp;
+        const DatabaseLumoraApp *database = nullptr;
         QSqlQuery query;
         int totalCount = 0;
         bool utf8 = false; // texts come as their UTF-8 bytes
@@ -146,6 +155,8 @@ private:
     qint64 readId(const QString &statement, const QVariantList &values = {}) const;
     QList<qint64> readIds(const QString &statement, const QVariantList &values = {}) const;
     QStringList readTexts(const QString &statement, const QVariantList &values = {}) const;
+    // Notes a failed read: within a write it fails the write, else it is kept for takeReadFailure().
+    void checkRead(const QSqlQuery &query) const;
     void ensureQuizSettingsRow();
     QList<qint64> answerIds(qint64 questionId, bool isTrue) const;
     enum class IdTable
@@ -163,6 +174,8 @@ private:
     mutable PreparedStatements m_statements;
     std::unique_ptr<TransactionGuard> m_transaction;
     mutable QString m_writeError;
+    mutable QString m_readFailure;
+    std::function<void()> m_readFailureHandler;
     struct FreeIds
     {
         QSet<qint64> taken;

@@ -17,12 +17,18 @@ QString provisionDatabaseFile()
     // QFile::copy never overwrites: an existing bank stays as it is.
     QFile::copy(templatePath, DatabaseLumoraApp::fileName);
     // Permissions are set through the name, which would follow a link to whatever it points at.
+    const QString problem = databaseFileProblem();
+    if (problem.isEmpty())
+        QFile::setPermissions(DatabaseLumoraApp::fileName, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return problem;
+}
+
+QString databaseFileProblem()
+{
     const QFileInfo file(DatabaseLumoraApp::fileName);
-    if (file.isSymLink() || !file.isFile()) {
-        return QCoreApplication::translate("DatabaseProvisioning",
-                                           "%1 is not a regular file; its permissions were left as they are.")
-            .arg(DatabaseLumoraApp::shownPath());
-    }
-    QFile::setPermissions(DatabaseLumoraApp::fileName, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return QString();
+    if (!file.isSymLink() && (file.isFile() || !file.exists()))
+        return QString();
+    return QCoreApplication::translate("DatabaseProvisioning",
+                                       "%1 is not a regular file; its permissions were left as they are.")
+        .arg(DatabaseLumoraApp::shownPath());
 }

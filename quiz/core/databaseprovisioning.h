@@ -7,3 +7,5 @@
 // anything else that is not a regular file is left as it is; the returned text says so, and is empty
 // otherwise.
 QString provisionDatabaseFile();
+// What provisionDatabaseFile() says of the file as it is now, in the current language.
+QString databaseFileProblem();

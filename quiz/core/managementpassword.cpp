@@ -70,10 +70,28 @@ bool verify(const QString &candidate, QString *problem)
                                     static_cast<unsigned long long>(password.size())) == 0;
 }
 
-QString change(const QString &newPassword)
+QString change(const QString &newPassword, QString *note)
 {
     if (newPassword.isEmpty())
         return QCoreApplication::translate("ManagementPassword", "The password must not be empty.");
+    if (newPassword.contains(QChar(0))) {
+        return QCoreApplication::translate(
+            "ManagementPassword", "The password must not hold a NUL character: it could never be typed.");
+    }
+    // The hash is written into a file of its own only, never through a link to somebody else's file.
+    const QFileInfo file(settingsFileName());
+    const QString shownFile = QDir::toNativeSeparators(file.filePath());
+    if (file.isSymLink()) {
+        return QCoreApplication::translate("ManagementPassword",
+                                           "%1 is a link; the password is stored only in a file of its own. "
+                                           "Nothing was changed.")
+            .arg(shownFile);
+    }
+    if (file.exists() && !file.isFile()) {
+        return QCoreApplication::translate("ManagementPassword",
+                                           "%1 is not a regular file. Nothing was changed.")
+            .arg(shownFile);
+    }
     if (!sodiumReady())
         return QCoreApplication::translate("ManagementPassword", "The password library cannot be started.");
     const QByteArray password = newPassword.toUtf8();
@@ -83,7 +101,6 @@ QString change(const QString &newPassword)
         return QCoreApplication::translate("ManagementPassword", "Not enough memory to hash the password.");
     }
     // Folder and file are the owner's before the hash is written: no moment in which others could read it.
-    const QFileInfo file(settingsFileName());
     QDir().mkpath(file.path());
     QFile::setPermissions(file.path(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -92,13 +109,30 @@ QString change(const QString &newPassword)
         created.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         created.close();
     }
-    QSettings store = settings();
-    store.setValue(settingKey, QString::fromLatin1(hash));
-    store.sync();
-    QFile::setPermissions(store.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (store.status() != QSettings::NoError) {
-        return QCoreApplication::translate("ManagementPassword", "%1 cannot be written.")
-            .arg(store.fileName());
+    const QString stored = QString::fromLatin1(hash);
+    QSettings before = settings();
+    before.allKeys(); // the file is read on first use, and only then is its status known
+    const bool unreadableLines = before.status() == QSettings::FormatError;
+    {
+        QSettings store = settings();
+        store.setValue(settingKey, stored);
+        store.sync();
+    }
+    // A line the file held that QSettings could not read leaves its status at an error even when the
+    // hash was written: what the file holds now decides.
+    if (settings().value(settingKey).toString() != stored)
+        return QCoreApplication::translate("ManagementPassword", "%1 cannot be written. Nothing was changed.")
+            .arg(shownFile);
+    if (!QFile::setPermissions(file.filePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        return QCoreApplication::translate("ManagementPassword",
+                                           "The new password is in force, but others may be able to read "
+                                           "%1: its permissions could not be set to its owner's alone.")
+            .arg(shownFile);
+    }
+    if (note && unreadableLines) {
+        *note = QCoreApplication::translate("ManagementPassword",
+                                            "%1 held lines that could not be read; they were dropped.")
+                    .arg(shownFile);
     }
     return QString();
 }

@@ -10,8 +10,9 @@ namespace ManagementPassword {
 // Exact comparison: case-sensitive, nothing trimmed.
 // problem, when given, says why every password is refused.
 bool verify(const QString &candidate, QString *problem = nullptr);
-// Stores the hash of a new password; returns why it could not be stored, or an empty text.
-QString change(const QString &newPassword);
+// Stores the hash of a new password; returns why it could not be stored, or an empty text. note, when
+// given, says what else happened to the file.
+QString change(const QString &newPassword, QString *note = nullptr);
 QString settingsFileName();
 
 } // namespace ManagementPassword

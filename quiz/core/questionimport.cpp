@@ -22,6 +22,8 @@ QHash<QString, qint64> categoriesByName(const DatabaseLumoraApp &database)
 
 QString importQuestions(DatabaseLumoraApp &database, const QList<QuizCsvQuestion> &questions)
 {
+    if (const QString problem = database.bankProblem(); !problem.isEmpty())
+        return problem;
     database.beginWrites();
     const qint64 langId = database.getCurrentLangId();
     // With a stored language other than the three, no stored name can be compared: the file's categories

@@ -1,11 +1,10 @@
 #include "quiz/core/quizcsvwriter.h"
 
+#include "common/core/exporttarget.h"
 #include "quiz/core/databaselumoraapp.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QTextStream>
 
 namespace QuizCsvWriter {
@@ -59,49 +58,49 @@ QString text(const DatabaseLumoraApp &database)
 
 QString exportAll(const QString &fileName, const DatabaseLumoraApp &database)
 {
-    // Where no temporary file can stand beside the target it is written in place: the whole text is read
-    // first, so that a read failing halfway cannot leave the file cut.
-    if (!QFileInfo(QFileInfo(fileName).absolutePath()).isWritable()) {
-        QString failure;
-        const QString all = wholeText(database, failure);
-        return failure.isEmpty() ? write(fileName, all) : nothingExported(fileName, failure);
+    if (ExportTarget::isSameFile(fileName, DatabaseLumoraApp::fileName)) {
+        return QCoreApplication::translate("QuizCsvWriter",
+                                           "%1 is the question bank itself; nothing was exported.")
+            .arg(QDir::toNativeSeparators(fileName));
     }
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return cannotBeWritten(fileName, file.errorString());
-    // Written as read, a question at a time: the bank is never held whole.
-    QTextStream stream(&file);
-    QString lines;
-    const QString failure = database.forEachQuestion([&](const DatabaseLumoraApp::QuestionTexts &question) {
-        lines.resize(0);
-        appendQuestion(lines, question);
-        stream << lines;
-    });
-    if (!failure.isEmpty()) {
-        file.cancelWriting();
-        return nothingExported(fileName, failure);
+    // A bank that cannot be opened or read leaves the target as it was.
+    if (const QString problem = database.bankProblem(); !problem.isEmpty())
+        return nothingExported(fileName, problem);
+    ExportTarget target(fileName);
+    // What reaches the target at once is read whole first, so that a read failing halfway cannot leave
+    // it cut; otherwise it is written as read, a question at a time, and the bank is never held whole.
+    QString all;
+    if (target.writesInPlace()) {
+        QString failure;
+        all = wholeText(database, failure);
+        if (!failure.isEmpty())
+            return nothingExported(fileName, failure);
+    }
+    if (!target.open())
+        return cannotBeWritten(fileName, target.errorString());
+    QTextStream stream(&target.device());
+    if (target.writesInPlace()) {
+        stream << all;
+    } else {
+        QString lines;
+        const QString failure =
+            database.forEachQuestion([&](const DatabaseLumoraApp::QuestionTexts &question) {
+                lines.resize(0);
+                appendQuestion(lines, question);
+                stream << lines;
+            });
+        if (!failure.isEmpty()) {
+            target.cancel();
+            return nothingExported(fileName, failure);
+        }
     }
     stream << '\n';
     stream.flush();
-    if (stream.status() == QTextStream::Ok && file.commit())
+    if (stream.status() == QTextStream::Ok && target.commit())
         return QString();
-    return cannotBeWritten(fileName, file.errorString());
-}
-
-QString write(const QString &fileName, const QString &text)
-{
-    QSaveFile file(fileName);
-    // In a folder without write permission no temporary file can stand beside the target; a writable
-    // target is then written in place.
-    file.setDirectWriteFallback(true);
-    if (file.open(QIODevice::WriteOnly)) {
-        QTextStream stream(&file);
-        stream << text << '\n';
-        stream.flush();
-        if (stream.status() == QTextStream::Ok && file.commit())
-            return QString();
-    }
-    return cannotBeWritten(fileName, file.errorString());
+    const QString reason = target.errorString();
+    target.cancel();
+    return cannotBeWritten(fileName, reason);
 }
 
 } // namespace QuizCsvWriter

@@ -8,11 +8,11 @@ class DatabaseLumoraApp;
 // right answers first, lines ending in CR LF and the file in one more LF.
 namespace QuizCsvWriter {
 
+// The whole file as text.
 QString text(const DatabaseLumoraApp &database);
-// Writes the whole file or nothing; returns why it could not be written, or an empty text.
-QString write(const QString &fileName, const QString &text);
-// Every question of the bank into the file. When the bank cannot be read, nothing is written and an
-// existing file stays as it was; returns why, or an empty text.
+// Every question of the bank into the file, whole or not at all. When the bank cannot be opened or read,
+// or the file is the bank itself, nothing is written and an existing file stays as it was; returns why,
+// or an empty text.
 QString exportAll(const QString &fileName, const DatabaseLumoraApp &database);
 
 } // namespace QuizCsvWriter

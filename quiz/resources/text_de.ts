@@ -2,341 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
-    <name>Controller</name>
-    <message>
-        <source>Review answers</source>
-        <translation>Antworten ansehen</translation>
-    </message>
-    <message>
-        <source>Controller</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Menu</source>
-        <translation>Menü</translation>
-    </message>
-    <message>
-        <source>Quiz settings</source>
-        <translation>Quiz Einstellungen</translation>
-    </message>
-    <message>
-        <source>Quiz</source>
-        <translation>Quiz</translation>
-    </message>
-    <message>
-        <source>Quiz Evaluation</source>
-        <translation>Quiz Auswertung</translation>
-    </message>
-    <message>
-        <source>Manage questions</source>
-        <translation>Fragen verwalten</translation>
-    </message>
-    <message>
-        <source>Add questions</source>
-        <translation>Fragen hinzufügen</translation>
-    </message>
-    <message>
-        <source>Add questions per CSV-file</source>
-        <translation>Fragen hinzufügen per CSV-Datei</translation>
-    </message>
-    <message>
-        <source>Delete questions</source>
-        <translation>Fragen löschen</translation>
-    </message>
-    <message>
-        <source>Do you want to cancel the quiz?</source>
-        <translation>Willst du wirklich das Quiz abbrechen?</translation>
-    </message>
-    <message>
-        <source>Database editor</source>
-        <translation>Datenbank-Editor</translation>
-    </message>
-    <message>
-        <source>The database editor could not be started. The program "quillstone" must stand beside this program or on the PATH.</source>
-        <translation>Der Datenbank-Editor konnte nicht gestartet werden. Das Programm "quillstone" muss neben diesem Programm oder im Suchpfad (PATH) liegen.</translation>
-    </message>
-    <message>
-        <source>Question bank</source>
-        <translation>Fragenbank</translation>
-    </message>
-    <message>
-        <source>The question bank is unavailable.</source>
-        <translation>Die Fragenbank ist nicht verfügbar.</translation>
-    </message>
-    <message>
-        <source>Changes cannot be stored in %1: %2</source>
-        <translation>Änderungen können nicht in %1 gespeichert werden: %2</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Sprache</translation>
-    </message>
-    <message>
-        <source>The language could not be stored; it is used until the program ends. %1</source>
-        <translation>Die Sprache konnte nicht gespeichert werden; sie gilt bis zum Ende des Programms. %1</translation>
-    </message>
-    <message>
-        <source>The quiz settings could not be stored; they are used until the program ends. %1</source>
-        <translation>Die Quiz-Einstellungen konnten nicht gespeichert werden; sie gelten bis zum Ende des Programms. %1</translation>
-    </message>
-</context>
-<context>
-    <name>Menu</name>
-    <message>
-        <source>&amp;Start quiz</source>
-        <translation>Quiz &amp;starten</translation>
-    </message>
-    <message>
-        <source>Manage questions</source>
-        <translation>Fragen verwalten</translation>
-    </message>
-    <message>
-        <source>&amp;Exit</source>
-        <translation>Be&amp;enden</translation>
-    </message>
-</context>
-<context>
-    <name>RadioButtonSelection</name>
-    <message>
-        <source>There is nothing to show!</source>
-        <translation>Es gibt nichts zum anzeigen!</translation>
-    </message>
-</context>
-<context>
-    <name>CheckListModel</name>
-    <message>
-        <source>There is nothing to show!</source>
-        <translation>Es gibt nichts zum anzeigen!</translation>
-    </message>
-</context>
-<context>
-    <name>QuizSettings</name>
-    <message>
-        <source>Number of questions:</source>
-        <translation>Anzahl der Fragen:</translation>
-    </message>
-    <message>
-        <source>Time per question:</source>
-        <translation>Zeit pro Frage:</translation>
-    </message>
-    <message>
-        <source>Time enable</source>
-        <translation>Zeit aktivieren</translation>
-    </message>
-    <message>
-        <source>Categories:</source>
-        <translation>Kategorien:</translation>
-    </message>
-    <message>
-        <source>Back to &amp;menu</source>
-        <translation>Zurück zum &amp;Menü</translation>
-    </message>
-    <message>
-        <source>&amp;Start</source>
-        <translation>&amp;Starten</translation>
-    </message>
-    <message>
-        <source>Quiz settings</source>
-        <translation>Quiz-Einstellungen</translation>
-    </message>
-    <message>
-        <source>There are no questions in the chosen categories.</source>
-        <translation>In den gewählten Kategorien gibt es keine Fragen.</translation>
-    </message>
-</context>
-<context>
-    <name>Countdown</name>
-    <message>
-        <source>Time: </source>
-        <translation>Zeit: </translation>
-    </message>
-</context>
-<context>
-    <name>CancelWindow</name>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Nein</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Ja</translation>
-    </message>
-</context>
-<context>
-    <name>Quiz</name>
-    <message>
-        <source>Question:</source>
-        <translation>Frage:</translation>
-    </message>
-    <message>
-        <source>Current category:</source>
-        <translation>Aktuelle Kategorie:</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>-&gt;</source>
-        <translation>-&gt;</translation>
-    </message>
-    <message>
-        <source>Explanation </source>
-        <translation>Erklärung </translation>
-    </message>
-    <message>
-        <source>TextLabel</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AnswerExplanationWidget</name>
-    <message>
-        <source>You answered the question correctly!</source>
-        <translation>Du hast die Frage richtig beantwortet!</translation>
-    </message>
-    <message>
-        <source>You answered the question wrongly!</source>
-        <translation>Du hast die Frage falsch beantwortet!</translation>
-    </message>
-    <message>
-        <source>TextLabel</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QuizEvaluation</name>
-    <message>
-        <source>Repeat wrong answers</source>
-        <translation>Falsche Antworten wiederholen</translation>
-    </message>
-    <message>
-        <source>Review answers</source>
-        <translation>Antworten ansehen</translation>
-    </message>
-    <message>
-        <source>Quiz settings:</source>
-        <translation>Quiz Einstellungen:</translation>
-    </message>
-    <message>
-        <source>Number of questions:</source>
-        <translation>Anzahl der Fragen:</translation>
-    </message>
-    <message>
-        <source>Time per question:</source>
-        <translation>Zeit pro Frage:</translation>
-    </message>
-    <message>
-        <source>Categories:</source>
-        <translation>Kategorien:</translation>
-    </message>
-    <message>
-        <source>Quiz evaluation:</source>
-        <translation>Quiz Auswertung:</translation>
-    </message>
-    <message>
-        <source>Correct:</source>
-        <translation>Korrekt:</translation>
-    </message>
-    <message>
-        <source>Correct ( in % ):</source>
-        <translation>Korrekt ( in % ):</translation>
-    </message>
-    <message>
-        <source>Total time:</source>
-        <translation>Gesamtzeit:</translation>
-    </message>
-    <message>
-        <source>Average time per question:</source>
-        <translation>Durschnittliche Zeit pro Frage:</translation>
-    </message>
-    <message>
-        <source>Unlimited</source>
-        <translation>Unbegrenzt</translation>
-    </message>
-    <message>
-        <source>Back to menu</source>
-        <translation>Zurück zum Menü</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>Neustarten</translation>
-    </message>
-    <message>
-        <source>TextLabel</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PasswordCheck</name>
-    <message>
-        <source>Please enter the right password!</source>
-        <translation>Bitte geben das richtige Passwort ein!</translation>
-    </message>
-    <message>
-        <source>Enter password</source>
-        <translation>Passwort eingeben</translation>
-    </message>
-</context>
-<context>
-    <name>ManageQuestionsMenu</name>
-    <message>
-        <source>Database editor ( recommended ):</source>
-        <translation>Datenbank Editor ( empfohlen ):</translation>
-    </message>
-    <message>
-        <source>Database editor</source>
-        <translation>Datenbank Editor</translation>
-    </message>
-    <message>
-        <source>Add questions</source>
-        <translation>Fragen hinzufügen</translation>
-    </message>
-    <message>
-        <source>Import questions via CSV-File</source>
-        <translation>Importiere Fragen via CSV-Datei</translation>
-    </message>
-    <message>
-        <source>Export all questions as CSV-file</source>
-        <translation>Exportiere alle Fragen als CSV-Datei</translation>
-    </message>
-    <message>
-        <source>Delete questions</source>
-        <translation>Fragen löschen</translation>
-    </message>
-    <message>
-        <source>Back to &amp;menu</source>
-        <translation>Zurück zum &amp;Menü</translation>
-    </message>
-    <message>
-        <source>Export questions...</source>
-        <translation>Fragen exportieren...</translation>
-    </message>
-    <message>
-        <source>Questions exported: %1 (%2)</source>
-        <translation>Exportierte Fragen: %1 (%2)</translation>
-    </message>
-</context>
-<context>
-    <name>MultiLanguageEdit</name>
-    <message>
-        <source>German:</source>
-        <translation>Deutsch:</translation>
-    </message>
-    <message>
-        <source>English:</source>
-        <translation>Englisch:</translation>
-    </message>
-    <message>
-        <source>Estonian:</source>
-        <translation>Estnisch:</translation>
-    </message>
-</context>
-<context>
     <name>AddAnswerWidget</name>
     <message>
         <source>Answer true</source>
@@ -456,6 +121,159 @@ Wenn die Erklärung angegeben ist, ist die Frage richtig.</translation>
     </message>
 </context>
 <context>
+    <name>AnswerExplanationWidget</name>
+    <message>
+        <source>You answered the question correctly!</source>
+        <translation>Du hast die Frage richtig beantwortet!</translation>
+    </message>
+    <message>
+        <source>You answered the question wrongly!</source>
+        <translation>Du hast die Frage falsch beantwortet!</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CancelWindow</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+</context>
+<context>
+    <name>CheckListModel</name>
+    <message>
+        <source>There is nothing to show!</source>
+        <translation>Es gibt nichts zum anzeigen!</translation>
+    </message>
+</context>
+<context>
+    <name>Controller</name>
+    <message>
+        <source>Review answers</source>
+        <translation>Antworten ansehen</translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>Quiz settings</source>
+        <translation>Quiz Einstellungen</translation>
+    </message>
+    <message>
+        <source>Quiz</source>
+        <translation>Quiz</translation>
+    </message>
+    <message>
+        <source>Quiz Evaluation</source>
+        <translation>Quiz Auswertung</translation>
+    </message>
+    <message>
+        <source>Manage questions</source>
+        <translation>Fragen verwalten</translation>
+    </message>
+    <message>
+        <source>Add questions</source>
+        <translation>Fragen hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add questions per CSV-file</source>
+        <translation>Fragen hinzufügen per CSV-Datei</translation>
+    </message>
+    <message>
+        <source>Delete questions</source>
+        <translation>Fragen löschen</translation>
+    </message>
+    <message>
+        <source>Do you want to cancel the quiz?</source>
+        <translation>Willst du wirklich das Quiz abbrechen?</translation>
+    </message>
+    <message>
+        <source>Database editor</source>
+        <translation>Datenbank-Editor</translation>
+    </message>
+    <message>
+        <source>The database editor could not be started. The program &quot;quillstone&quot; must stand beside this program or on the PATH.</source>
+        <translation>Der Datenbank-Editor konnte nicht gestartet werden. Das Programm &quot;quillstone&quot; muss neben diesem Programm oder im Suchpfad (PATH) liegen.</translation>
+    </message>
+    <message>
+        <source>Question bank</source>
+        <translation>Fragenbank</translation>
+    </message>
+    <message>
+        <source>The question bank is unavailable.</source>
+        <translation>Die Fragenbank ist nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>The language could not be stored; it is used until the program ends. %1</source>
+        <translation>Die Sprache konnte nicht gespeichert werden; sie gilt bis zum Ende des Programms. %1</translation>
+    </message>
+    <message>
+        <source>The quiz settings could not be stored; they are used until the program ends. %1</source>
+        <translation>Die Quiz-Einstellungen konnten nicht gespeichert werden; sie gelten bis zum Ende des Programms. %1</translation>
+    </message>
+    <message>
+        <source>Changes cannot be stored in %1.</source>
+        <translation>Änderungen können nicht in %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The question bank %1 cannot be read, so what was asked for cannot be shown.</source>
+        <translation>Die Fragenbank %1 kann nicht gelesen werden, daher kann das Gewünschte nicht angezeigt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>Countdown</name>
+    <message>
+        <source>Time: </source>
+        <translation>Zeit: </translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseLumoraApp</name>
+    <message>
+        <source>The question bank %1 cannot be used: the tables %2 are missing.</source>
+        <translation>Die Fragenbank %1 kann nicht verwendet werden: die Tabellen %2 fehlen.</translation>
+    </message>
+    <message>
+        <source>The question bank %1 cannot be opened.</source>
+        <translation>Die Fragenbank %1 kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The question bank %1 cannot be used.</source>
+        <translation>Die Fragenbank %1 kann nicht verwendet werden.</translation>
+    </message>
+    <message>
+        <source>The question bank %1 stores the language id %2 for its texts, which is none of its languages, so no text can be shown. Choose a language in the main menu.</source>
+        <translation>Die Fragenbank %1 speichert für ihre Texte die Sprachnummer %2, die keine ihrer Sprachen ist, daher kann kein Text angezeigt werden. Wählen Sie im Hauptmenü eine Sprache.</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseProvisioning</name>
+    <message>
+        <source>%1 is not a regular file; its permissions were left as they are.</source>
+        <translation>%1 ist keine gewöhnliche Datei; ihre Zugriffsrechte blieben unverändert.</translation>
+    </message>
+</context>
+<context>
     <name>DeleteQuestion</name>
     <message>
         <source>Selected questions:</source>
@@ -487,6 +305,52 @@ Wenn die Erklärung angegeben ist, ist die Frage richtig.</translation>
     </message>
 </context>
 <context>
+    <name>ExportTarget</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+</context>
+<context>
+    <name>ManageQuestionsMenu</name>
+    <message>
+        <source>Database editor ( recommended ):</source>
+        <translation>Datenbank Editor ( empfohlen ):</translation>
+    </message>
+    <message>
+        <source>Database editor</source>
+        <translation>Datenbank Editor</translation>
+    </message>
+    <message>
+        <source>Add questions</source>
+        <translation>Fragen hinzufügen</translation>
+    </message>
+    <message>
+        <source>Import questions via CSV-File</source>
+        <translation>Importiere Fragen via CSV-Datei</translation>
+    </message>
+    <message>
+        <source>Export all questions as CSV-file</source>
+        <translation>Exportiere alle Fragen als CSV-Datei</translation>
+    </message>
+    <message>
+        <source>Delete questions</source>
+        <translation>Fragen löschen</translation>
+    </message>
+    <message>
+        <source>Back to &amp;menu</source>
+        <translation>Zurück zum &amp;Menü</translation>
+    </message>
+    <message>
+        <source>Export questions...</source>
+        <translation>Fragen exportieren...</translation>
+    </message>
+    <message>
+        <source>Questions exported: %1 (%2)</source>
+        <translation>Exportierte Fragen: %1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>ManagementPassword</name>
     <message>
         <source>The password must not be empty.</source>
@@ -507,6 +371,74 @@ Wenn die Erklärung angegeben ist, ist die Frage richtig.</translation>
     <message>
         <source>%1 cannot be read or holds no password, so no password is accepted. Set a new one with lumoraquiz --set-password.</source>
         <translation>%1 kann nicht gelesen werden oder enthält kein Passwort, daher wird kein Passwort angenommen. Setzen Sie ein neues mit lumoraquiz --set-password.</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;Start quiz</source>
+        <translation>Quiz &amp;starten</translation>
+    </message>
+    <message>
+        <source>Manage questions</source>
+        <translation>Fragen verwalten</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>Be&amp;enden</translation>
+    </message>
+</context>
+<context>
+    <name>MultiLanguageEdit</name>
+    <message>
+        <source>German:</source>
+        <translation>Deutsch:</translation>
+    </message>
+    <message>
+        <source>English:</source>
+        <translation>Englisch:</translation>
+    </message>
+    <message>
+        <source>Estonian:</source>
+        <translation>Estnisch:</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordCheck</name>
+    <message>
+        <source>Please enter the right password!</source>
+        <translation>Bitte geben das richtige Passwort ein!</translation>
+    </message>
+    <message>
+        <source>Enter password</source>
+        <translation>Passwort eingeben</translation>
+    </message>
+</context>
+<context>
+    <name>Quiz</name>
+    <message>
+        <source>Question:</source>
+        <translation>Frage:</translation>
+    </message>
+    <message>
+        <source>Current category:</source>
+        <translation>Aktuelle Kategorie:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>-&gt;</source>
+        <translation>-&gt;</translation>
+    </message>
+    <message>
+        <source>Explanation </source>
+        <translation>Erklärung </translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -546,23 +478,72 @@ Wenn die Erklärung angegeben ist, ist die Frage richtig.</translation>
         <source>The questions cannot be read, so nothing was exported and %1 was left as it was. %2</source>
         <translation>Die Fragen können nicht gelesen werden, daher wurde nichts exportiert und %1 blieb unverändert. %2</translation>
     </message>
-</context>
-<context>
-    <name>DatabaseLumoraApp</name>
     <message>
-        <source>The question bank %1 cannot be used: %2</source>
-        <translation>Die Fragenbank %1 kann nicht verwendet werden: %2</translation>
-    </message>
-    <message>
-        <source>The question bank %1 cannot be used: the tables %2 are missing.</source>
-        <translation>Die Fragenbank %1 kann nicht verwendet werden: die Tabellen %2 fehlen.</translation>
+        <source>%1 is the question bank itself; nothing was exported.</source>
+        <translation>%1 ist die Fragenbank selbst; es wurde nichts exportiert.</translation>
     </message>
 </context>
 <context>
-    <name>DatabaseProvisioning</name>
+    <name>QuizEvaluation</name>
     <message>
-        <source>%1 is not a regular file; its permissions were left as they are.</source>
-        <translation>%1 ist keine gewöhnliche Datei; ihre Zugriffsrechte blieben unverändert.</translation>
+        <source>Repeat wrong answers</source>
+        <translation>Falsche Antworten wiederholen</translation>
+    </message>
+    <message>
+        <source>Review answers</source>
+        <translation>Antworten ansehen</translation>
+    </message>
+    <message>
+        <source>Quiz settings:</source>
+        <translation>Quiz Einstellungen:</translation>
+    </message>
+    <message>
+        <source>Number of questions:</source>
+        <translation>Anzahl der Fragen:</translation>
+    </message>
+    <message>
+        <source>Time per question:</source>
+        <translation>Zeit pro Frage:</translation>
+    </message>
+    <message>
+        <source>Categories:</source>
+        <translation>Kategorien:</translation>
+    </message>
+    <message>
+        <source>Quiz evaluation:</source>
+        <translation>Quiz Auswertung:</translation>
+    </message>
+    <message>
+        <source>Correct:</source>
+        <translation>Korrekt:</translation>
+    </message>
+    <message>
+        <source>Correct ( in % ):</source>
+        <translation>Korrekt ( in % ):</translation>
+    </message>
+    <message>
+        <source>Total time:</source>
+        <translation>Gesamtzeit:</translation>
+    </message>
+    <message>
+        <source>Average time per question:</source>
+        <translation>Durschnittliche Zeit pro Frage:</translation>
+    </message>
+    <message>
+        <source>Unlimited</source>
+        <translation>Unbegrenzt</translation>
+    </message>
+    <message>
+        <source>Back to menu</source>
+        <translation>Zurück zum Menü</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Neustarten</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -586,6 +567,55 @@ Wenn die Erklärung angegeben ist, ist die Frage richtig.</translation>
     <message>
         <source>Back to evaluation</source>
         <translation>Zurück zur Auswertung</translation>
+    </message>
+</context>
+<context>
+    <name>QuizSettings</name>
+    <message>
+        <source>Number of questions:</source>
+        <translation>Anzahl der Fragen:</translation>
+    </message>
+    <message>
+        <source>Time per question:</source>
+        <translation>Zeit pro Frage:</translation>
+    </message>
+    <message>
+        <source>Time enable</source>
+        <translation>Zeit aktivieren</translation>
+    </message>
+    <message>
+        <source>Categories:</source>
+        <translation>Kategorien:</translation>
+    </message>
+    <message>
+        <source>Back to &amp;menu</source>
+        <translation>Zurück zum &amp;Menü</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Starten</translation>
+    </message>
+    <message>
+        <source>Quiz settings</source>
+        <translation>Quiz-Einstellungen</translation>
+    </message>
+    <message>
+        <source>There are no questions in the chosen categories.</source>
+        <translation>In den gewählten Kategorien gibt es keine Fragen.</translation>
+    </message>
+</context>
+<context>
+    <name>RadioButtonSelection</name>
+    <message>
+        <source>There is nothing to show!</source>
+        <translation>Es gibt nichts zum anzeigen!</translation>
+    </message>
+</context>
+<context>
+    <name>SqlFailure</name>
+    <message>
+        <source>The database gave no reason.</source>
+        <translation>Die Datenbank nannte keinen Grund.</translation>
     </message>
 </context>
 </TS>

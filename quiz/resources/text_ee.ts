@@ -2,341 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="et_EE">
 <context>
-    <name>Controller</name>
-    <message>
-        <source>Review answers</source>
-        <translation>Vastuste ülevaade</translation>
-    </message>
-    <message>
-        <source>Controller</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Menu</source>
-        <translation>Menüü</translation>
-    </message>
-    <message>
-        <source>Quiz settings</source>
-        <translation>Küsimustiku sätted</translation>
-    </message>
-    <message>
-        <source>Quiz</source>
-        <translation>Küsimustik</translation>
-    </message>
-    <message>
-        <source>Quiz Evaluation</source>
-        <translation>Küsimustiku hindamine</translation>
-    </message>
-    <message>
-        <source>Manage questions</source>
-        <translation>Halda küsimusi</translation>
-    </message>
-    <message>
-        <source>Add questions</source>
-        <translation>Lisa küsimusi</translation>
-    </message>
-    <message>
-        <source>Add questions per CSV-file</source>
-        <translation>Lisa küsimusi iga CSV faili kohta</translation>
-    </message>
-    <message>
-        <source>Delete questions</source>
-        <translation>Kustuta küsimused</translation>
-    </message>
-    <message>
-        <source>Do you want to cancel the quiz?</source>
-        <translation>Kas soovid küsimustikku katkestada?</translation>
-    </message>
-    <message>
-        <source>Database editor</source>
-        <translation>Andmebaasi redaktor</translation>
-    </message>
-    <message>
-        <source>The database editor could not be started. The program "quillstone" must stand beside this program or on the PATH.</source>
-        <translation>Andmebaasi redaktorit ei õnnestunud käivitada. Programm "quillstone" peab asuma selle programmi kõrval või otsinguteel (PATH).</translation>
-    </message>
-    <message>
-        <source>Question bank</source>
-        <translation>Küsimuste pank</translation>
-    </message>
-    <message>
-        <source>The question bank is unavailable.</source>
-        <translation>Küsimuste pank pole saadaval.</translation>
-    </message>
-    <message>
-        <source>Changes cannot be stored in %1: %2</source>
-        <translation>Muudatusi ei saa faili %1 salvestada: %2</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Keel</translation>
-    </message>
-    <message>
-        <source>The language could not be stored; it is used until the program ends. %1</source>
-        <translation>Keelt ei õnnestunud salvestada; seda kasutatakse programmi lõpuni. %1</translation>
-    </message>
-    <message>
-        <source>The quiz settings could not be stored; they are used until the program ends. %1</source>
-        <translation>Viktoriini seadeid ei õnnestunud salvestada; neid kasutatakse programmi lõpuni. %1</translation>
-    </message>
-</context>
-<context>
-    <name>Menu</name>
-    <message>
-        <source>&amp;Start quiz</source>
-        <translation>&amp;Alusta küsimustikku</translation>
-    </message>
-    <message>
-        <source>Manage questions</source>
-        <translation>Halda küsimusi</translation>
-    </message>
-    <message>
-        <source>&amp;Exit</source>
-        <translation>&amp;Välju</translation>
-    </message>
-</context>
-<context>
-    <name>RadioButtonSelection</name>
-    <message>
-        <source>There is nothing to show!</source>
-        <translation>Ei ole midagi kuvada!</translation>
-    </message>
-</context>
-<context>
-    <name>CheckListModel</name>
-    <message>
-        <source>There is nothing to show!</source>
-        <translation>Ei ole midagi näidata!</translation>
-    </message>
-</context>
-<context>
-    <name>QuizSettings</name>
-    <message>
-        <source>Number of questions:</source>
-        <translation>Küsimuste arv:</translation>
-    </message>
-    <message>
-        <source>Time per question:</source>
-        <translation>Aega küsimuse kohta:</translation>
-    </message>
-    <message>
-        <source>Time enable</source>
-        <translation>Aega võimaldama</translation>
-    </message>
-    <message>
-        <source>Categories:</source>
-        <translation>Kategooriad:</translation>
-    </message>
-    <message>
-        <source>Back to &amp;menu</source>
-        <translation>Tagasi &amp;menüüsse</translation>
-    </message>
-    <message>
-        <source>&amp;Start</source>
-        <translation>&amp;Alusta</translation>
-    </message>
-    <message>
-        <source>Quiz settings</source>
-        <translation>Viktoriini seaded</translation>
-    </message>
-    <message>
-        <source>There are no questions in the chosen categories.</source>
-        <translation>Valitud kategooriates pole küsimusi.</translation>
-    </message>
-</context>
-<context>
-    <name>Countdown</name>
-    <message>
-        <source>Time: </source>
-        <translation>Aeg: </translation>
-    </message>
-</context>
-<context>
-    <name>CancelWindow</name>
-    <message>
-        <source>Cancel</source>
-        <translation>Tühista</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Ei</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Jah</translation>
-    </message>
-</context>
-<context>
-    <name>Quiz</name>
-    <message>
-        <source>Question:</source>
-        <translation>Küsimus:</translation>
-    </message>
-    <message>
-        <source>Current category:</source>
-        <translation>Praegune kategooria:</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Tühista</translation>
-    </message>
-    <message>
-        <source>-&gt;</source>
-        <translation>-&gt;</translation>
-    </message>
-    <message>
-        <source>Explanation </source>
-        <translation>Selgitus </translation>
-    </message>
-    <message>
-        <source>TextLabel</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AnswerExplanationWidget</name>
-    <message>
-        <source>You answered the question correctly!</source>
-        <translation>Vastasid küsimusele õigesti!</translation>
-    </message>
-    <message>
-        <source>You answered the question wrongly!</source>
-        <translation>Vastasid küsimusele valesti!</translation>
-    </message>
-    <message>
-        <source>TextLabel</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QuizEvaluation</name>
-    <message>
-        <source>Repeat wrong answers</source>
-        <translation>Korda valesid vastuseid</translation>
-    </message>
-    <message>
-        <source>Review answers</source>
-        <translation>Vaata vastuseid</translation>
-    </message>
-    <message>
-        <source>Quiz settings:</source>
-        <translation>Küsimustiku sätted:</translation>
-    </message>
-    <message>
-        <source>Number of questions:</source>
-        <translation>Küsimuste arv:</translation>
-    </message>
-    <message>
-        <source>Time per question:</source>
-        <translation>Aega küsimuse kohta:</translation>
-    </message>
-    <message>
-        <source>Categories:</source>
-        <translation>Kategooriad:</translation>
-    </message>
-    <message>
-        <source>Quiz evaluation:</source>
-        <translation>Küsimustiku hindamine:</translation>
-    </message>
-    <message>
-        <source>Correct:</source>
-        <translation>Tõene:</translation>
-    </message>
-    <message>
-        <source>Correct ( in % ):</source>
-        <translation>Tõene ( % ):</translation>
-    </message>
-    <message>
-        <source>Total time:</source>
-        <translation>Kogu ajakulu:</translation>
-    </message>
-    <message>
-        <source>Average time per question:</source>
-        <translation>Keskmine aeg küsimuse kohta:</translation>
-    </message>
-    <message>
-        <source>Unlimited</source>
-        <translation>Piiramatu</translation>
-    </message>
-    <message>
-        <source>Back to menu</source>
-        <translation>Tagasi menüüsse</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>Taaskäivitus</translation>
-    </message>
-    <message>
-        <source>TextLabel</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PasswordCheck</name>
-    <message>
-        <source>Please enter the right password!</source>
-        <translation>Sisesta õige parool!</translation>
-    </message>
-    <message>
-        <source>Enter password</source>
-        <translation>Sisesta parool</translation>
-    </message>
-</context>
-<context>
-    <name>ManageQuestionsMenu</name>
-    <message>
-        <source>Database editor ( recommended ):</source>
-        <translation>Andmebaasi redigeerija ( soovitatav ):</translation>
-    </message>
-    <message>
-        <source>Database editor</source>
-        <translation>Andmebaasi redigeerija</translation>
-    </message>
-    <message>
-        <source>Add questions</source>
-        <translation>Lisa küsimusi</translation>
-    </message>
-    <message>
-        <source>Import questions via CSV-File</source>
-        <translation>Impordi küsimused CSV failist</translation>
-    </message>
-    <message>
-        <source>Export all questions as CSV-file</source>
-        <translation>Ekspordi kõik küsimused CSV failina</translation>
-    </message>
-    <message>
-        <source>Delete questions</source>
-        <translation>Kustuta küsimused</translation>
-    </message>
-    <message>
-        <source>Back to &amp;menu</source>
-        <translation>Tagasi &amp;Menüüsse</translation>
-    </message>
-    <message>
-        <source>Export questions...</source>
-        <translation>Ekspordi küsimusi...</translation>
-    </message>
-    <message>
-        <source>Questions exported: %1 (%2)</source>
-        <translation>Eksporditud küsimusi: %1 (%2)</translation>
-    </message>
-</context>
-<context>
-    <name>MultiLanguageEdit</name>
-    <message>
-        <source>German:</source>
-        <translation>Saksa:</translation>
-    </message>
-    <message>
-        <source>English:</source>
-        <translation>Inglise:</translation>
-    </message>
-    <message>
-        <source>Estonian:</source>
-        <translation>Eesti:</translation>
-    </message>
-</context>
-<context>
     <name>AddAnswerWidget</name>
     <message>
         <source>Answer true</source>
@@ -355,7 +20,7 @@
     <name>AddQuestion</name>
     <message>
         <source>Categories:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kategooriad:</translation>
     </message>
     <message>
         <source>Add new category:</source>
@@ -456,6 +121,159 @@ Kui seletus on seatud, on vastus õige.</translation>
     </message>
 </context>
 <context>
+    <name>AnswerExplanationWidget</name>
+    <message>
+        <source>You answered the question correctly!</source>
+        <translation>Vastasid küsimusele õigesti!</translation>
+    </message>
+    <message>
+        <source>You answered the question wrongly!</source>
+        <translation>Vastasid küsimusele valesti!</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CancelWindow</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Tühista</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ei</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Jah</translation>
+    </message>
+</context>
+<context>
+    <name>CheckListModel</name>
+    <message>
+        <source>There is nothing to show!</source>
+        <translation>Ei ole midagi näidata!</translation>
+    </message>
+</context>
+<context>
+    <name>Controller</name>
+    <message>
+        <source>Review answers</source>
+        <translation>Vastuste ülevaade</translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menüü</translation>
+    </message>
+    <message>
+        <source>Quiz settings</source>
+        <translation>Küsimustiku sätted</translation>
+    </message>
+    <message>
+        <source>Quiz</source>
+        <translation>Küsimustik</translation>
+    </message>
+    <message>
+        <source>Quiz Evaluation</source>
+        <translation>Küsimustiku hindamine</translation>
+    </message>
+    <message>
+        <source>Manage questions</source>
+        <translation>Halda küsimusi</translation>
+    </message>
+    <message>
+        <source>Add questions</source>
+        <translation>Lisa küsimusi</translation>
+    </message>
+    <message>
+        <source>Add questions per CSV-file</source>
+        <translation>Lisa küsimusi iga CSV faili kohta</translation>
+    </message>
+    <message>
+        <source>Delete questions</source>
+        <translation>Kustuta küsimused</translation>
+    </message>
+    <message>
+        <source>Do you want to cancel the quiz?</source>
+        <translation>Kas soovid küsimustikku katkestada?</translation>
+    </message>
+    <message>
+        <source>Database editor</source>
+        <translation>Andmebaasi redaktor</translation>
+    </message>
+    <message>
+        <source>The database editor could not be started. The program &quot;quillstone&quot; must stand beside this program or on the PATH.</source>
+        <translation>Andmebaasi redaktorit ei õnnestunud käivitada. Programm &quot;quillstone&quot; peab asuma selle programmi kõrval või otsinguteel (PATH).</translation>
+    </message>
+    <message>
+        <source>Question bank</source>
+        <translation>Küsimuste pank</translation>
+    </message>
+    <message>
+        <source>The question bank is unavailable.</source>
+        <translation>Küsimuste pank pole saadaval.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Keel</translation>
+    </message>
+    <message>
+        <source>The language could not be stored; it is used until the program ends. %1</source>
+        <translation>Keelt ei õnnestunud salvestada; seda kasutatakse programmi lõpuni. %1</translation>
+    </message>
+    <message>
+        <source>The quiz settings could not be stored; they are used until the program ends. %1</source>
+        <translation>Viktoriini seadeid ei õnnestunud salvestada; neid kasutatakse programmi lõpuni. %1</translation>
+    </message>
+    <message>
+        <source>Changes cannot be stored in %1.</source>
+        <translation>Muudatusi ei saa salvestada faili %1.</translation>
+    </message>
+    <message>
+        <source>The question bank %1 cannot be read, so what was asked for cannot be shown.</source>
+        <translation>Küsimuste panka %1 ei saa lugeda, seega ei saa soovitut näidata.</translation>
+    </message>
+</context>
+<context>
+    <name>Countdown</name>
+    <message>
+        <source>Time: </source>
+        <translation>Aeg: </translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseLumoraApp</name>
+    <message>
+        <source>The question bank %1 cannot be used: the tables %2 are missing.</source>
+        <translation>Küsimuste panka %1 ei saa kasutada: tabelid %2 puuduvad.</translation>
+    </message>
+    <message>
+        <source>The question bank %1 cannot be opened.</source>
+        <translation>Küsimuste panka %1 ei saa avada.</translation>
+    </message>
+    <message>
+        <source>The question bank %1 cannot be used.</source>
+        <translation>Küsimuste panka %1 ei saa kasutada.</translation>
+    </message>
+    <message>
+        <source>The question bank %1 stores the language id %2 for its texts, which is none of its languages, so no text can be shown. Choose a language in the main menu.</source>
+        <translation>Küsimuste pank %1 hoiab oma tekstide jaoks keele numbrit %2, mis pole ükski tema keeltest, seega ei saa ühtegi teksti näidata. Valige peamenüüs keel.</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseProvisioning</name>
+    <message>
+        <source>%1 is not a regular file; its permissions were left as they are.</source>
+        <translation>%1 ei ole tavaline fail; selle õigusi ei muudetud.</translation>
+    </message>
+</context>
+<context>
     <name>DeleteQuestion</name>
     <message>
         <source>Selected questions:</source>
@@ -487,6 +305,52 @@ Kui seletus on seatud, on vastus õige.</translation>
     </message>
 </context>
 <context>
+    <name>ExportTarget</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>see on kaust</translation>
+    </message>
+</context>
+<context>
+    <name>ManageQuestionsMenu</name>
+    <message>
+        <source>Database editor ( recommended ):</source>
+        <translation>Andmebaasi redigeerija ( soovitatav ):</translation>
+    </message>
+    <message>
+        <source>Database editor</source>
+        <translation>Andmebaasi redigeerija</translation>
+    </message>
+    <message>
+        <source>Add questions</source>
+        <translation>Lisa küsimusi</translation>
+    </message>
+    <message>
+        <source>Import questions via CSV-File</source>
+        <translation>Impordi küsimused CSV failist</translation>
+    </message>
+    <message>
+        <source>Export all questions as CSV-file</source>
+        <translation>Ekspordi kõik küsimused CSV failina</translation>
+    </message>
+    <message>
+        <source>Delete questions</source>
+        <translation>Kustuta küsimused</translation>
+    </message>
+    <message>
+        <source>Back to &amp;menu</source>
+        <translation>Tagasi &amp;Menüüsse</translation>
+    </message>
+    <message>
+        <source>Export questions...</source>
+        <translation>Ekspordi küsimusi...</translation>
+    </message>
+    <message>
+        <source>Questions exported: %1 (%2)</source>
+        <translation>Eksporditud küsimusi: %1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>ManagementPassword</name>
     <message>
         <source>The password must not be empty.</source>
@@ -507,6 +371,74 @@ Kui seletus on seatud, on vastus õige.</translation>
     <message>
         <source>%1 cannot be read or holds no password, so no password is accepted. Set a new one with lumoraquiz --set-password.</source>
         <translation>Faili %1 ei saa lugeda või selles pole parooli, seega ühtegi parooli ei võeta vastu. Määrake uus käsuga lumoraquiz --set-password.</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;Start quiz</source>
+        <translation>&amp;Alusta küsimustikku</translation>
+    </message>
+    <message>
+        <source>Manage questions</source>
+        <translation>Halda küsimusi</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Välju</translation>
+    </message>
+</context>
+<context>
+    <name>MultiLanguageEdit</name>
+    <message>
+        <source>German:</source>
+        <translation>Saksa:</translation>
+    </message>
+    <message>
+        <source>English:</source>
+        <translation>Inglise:</translation>
+    </message>
+    <message>
+        <source>Estonian:</source>
+        <translation>Eesti:</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordCheck</name>
+    <message>
+        <source>Please enter the right password!</source>
+        <translation>Sisesta õige parool!</translation>
+    </message>
+    <message>
+        <source>Enter password</source>
+        <translation>Sisesta parool</translation>
+    </message>
+</context>
+<context>
+    <name>Quiz</name>
+    <message>
+        <source>Question:</source>
+        <translation>Küsimus:</translation>
+    </message>
+    <message>
+        <source>Current category:</source>
+        <translation>Praegune kategooria:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Tühista</translation>
+    </message>
+    <message>
+        <source>-&gt;</source>
+        <translation>-&gt;</translation>
+    </message>
+    <message>
+        <source>Explanation </source>
+        <translation>Selgitus </translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -546,23 +478,72 @@ Kui seletus on seatud, on vastus õige.</translation>
         <source>The questions cannot be read, so nothing was exported and %1 was left as it was. %2</source>
         <translation>Küsimusi ei saa lugeda, seega ei eksporditud midagi ja %1 jäi muutmata. %2</translation>
     </message>
-</context>
-<context>
-    <name>DatabaseLumoraApp</name>
     <message>
-        <source>The question bank %1 cannot be used: %2</source>
-        <translation>Küsimuste panka %1 ei saa kasutada: %2</translation>
-    </message>
-    <message>
-        <source>The question bank %1 cannot be used: the tables %2 are missing.</source>
-        <translation>Küsimuste panka %1 ei saa kasutada: tabelid %2 puuduvad.</translation>
+        <source>%1 is the question bank itself; nothing was exported.</source>
+        <translation>%1 on küsimuste pank ise; midagi ei eksporditud.</translation>
     </message>
 </context>
 <context>
-    <name>DatabaseProvisioning</name>
+    <name>QuizEvaluation</name>
     <message>
-        <source>%1 is not a regular file; its permissions were left as they are.</source>
-        <translation>%1 ei ole tavaline fail; selle õigusi ei muudetud.</translation>
+        <source>Repeat wrong answers</source>
+        <translation>Korda valesid vastuseid</translation>
+    </message>
+    <message>
+        <source>Review answers</source>
+        <translation>Vaata vastuseid</translation>
+    </message>
+    <message>
+        <source>Quiz settings:</source>
+        <translation>Küsimustiku sätted:</translation>
+    </message>
+    <message>
+        <source>Number of questions:</source>
+        <translation>Küsimuste arv:</translation>
+    </message>
+    <message>
+        <source>Time per question:</source>
+        <translation>Aega küsimuse kohta:</translation>
+    </message>
+    <message>
+        <source>Categories:</source>
+        <translation>Kategooriad:</translation>
+    </message>
+    <message>
+        <source>Quiz evaluation:</source>
+        <translation>Küsimustiku hindamine:</translation>
+    </message>
+    <message>
+        <source>Correct:</source>
+        <translation>Tõene:</translation>
+    </message>
+    <message>
+        <source>Correct ( in % ):</source>
+        <translation>Tõene ( % ):</translation>
+    </message>
+    <message>
+        <source>Total time:</source>
+        <translation>Kogu ajakulu:</translation>
+    </message>
+    <message>
+        <source>Average time per question:</source>
+        <translation>Keskmine aeg küsimuse kohta:</translation>
+    </message>
+    <message>
+        <source>Unlimited</source>
+        <translation>Piiramatu</translation>
+    </message>
+    <message>
+        <source>Back to menu</source>
+        <translation>Tagasi menüüsse</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Taaskäivitus</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -586,6 +567,55 @@ Kui seletus on seatud, on vastus õige.</translation>
     <message>
         <source>Back to evaluation</source>
         <translation>Tagasi hindamise juurde</translation>
+    </message>
+</context>
+<context>
+    <name>QuizSettings</name>
+    <message>
+        <source>Number of questions:</source>
+        <translation>Küsimuste arv:</translation>
+    </message>
+    <message>
+        <source>Time per question:</source>
+        <translation>Aega küsimuse kohta:</translation>
+    </message>
+    <message>
+        <source>Time enable</source>
+        <translation>Aega võimaldama</translation>
+    </message>
+    <message>
+        <source>Categories:</source>
+        <translation>Kategooriad:</translation>
+    </message>
+    <message>
+        <source>Back to &amp;menu</source>
+        <translation>Tagasi &amp;menüüsse</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Alusta</translation>
+    </message>
+    <message>
+        <source>Quiz settings</source>
+        <translation>Viktoriini seaded</translation>
+    </message>
+    <message>
+        <source>There are no questions in the chosen categories.</source>
+        <translation>Valitud kategooriates pole küsimusi.</translation>
+    </message>
+</context>
+<context>
+    <name>RadioButtonSelection</name>
+    <message>
+        <source>There is nothing to show!</source>
+        <translation>Ei ole midagi kuvada!</translation>
+    </message>
+</context>
+<context>
+    <name>SqlFailure</name>
+    <message>
+        <source>The database gave no reason.</source>
+        <translation>Andmebaas ei andnud põhjust.</translation>
     </message>
 </context>
 </TS>

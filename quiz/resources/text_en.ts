@@ -2,341 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB">
 <context>
-    <name>Controller</name>
-    <message>
-        <source>Review answers</source>
-        <translation>Review answers</translation>
-    </message>
-    <message>
-        <source>Controller</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Menu</source>
-        <translation>Menu</translation>
-    </message>
-    <message>
-        <source>Quiz settings</source>
-        <translation>Quiz settings</translation>
-    </message>
-    <message>
-        <source>Quiz</source>
-        <translation>Quiz</translation>
-    </message>
-    <message>
-        <source>Quiz Evaluation</source>
-        <translation>Quiz Evaluation</translation>
-    </message>
-    <message>
-        <source>Manage questions</source>
-        <translation>Manage questions</translation>
-    </message>
-    <message>
-        <source>Add questions</source>
-        <translation>Add questions</translation>
-    </message>
-    <message>
-        <source>Add questions per CSV-file</source>
-        <translation>Add questions per CSV-file</translation>
-    </message>
-    <message>
-        <source>Delete questions</source>
-        <translation>Delete questions</translation>
-    </message>
-    <message>
-        <source>Do you want to cancel the quiz?</source>
-        <translation>Do you want to cancel the quiz?</translation>
-    </message>
-    <message>
-        <source>Database editor</source>
-        <translation>Database editor</translation>
-    </message>
-    <message>
-        <source>The database editor could not be started. The program "quillstone" must stand beside this program or on the PATH.</source>
-        <translation>The database editor could not be started. The program "quillstone" must stand beside this program or on the PATH.</translation>
-    </message>
-    <message>
-        <source>Question bank</source>
-        <translation>Question bank</translation>
-    </message>
-    <message>
-        <source>The question bank is unavailable.</source>
-        <translation>The question bank is unavailable.</translation>
-    </message>
-    <message>
-        <source>Changes cannot be stored in %1: %2</source>
-        <translation>Changes cannot be stored in %1: %2</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Language</translation>
-    </message>
-    <message>
-        <source>The language could not be stored; it is used until the program ends. %1</source>
-        <translation>The language could not be stored; it is used until the program ends. %1</translation>
-    </message>
-    <message>
-        <source>The quiz settings could not be stored; they are used until the program ends. %1</source>
-        <translation>The quiz settings could not be stored; they are used until the program ends. %1</translation>
-    </message>
-</context>
-<context>
-    <name>Menu</name>
-    <message>
-        <source>&amp;Start quiz</source>
-        <translation>&amp;Start quiz</translation>
-    </message>
-    <message>
-        <source>Manage questions</source>
-        <translation>Manage questions</translation>
-    </message>
-    <message>
-        <source>&amp;Exit</source>
-        <translation>&amp;Exit</translation>
-    </message>
-</context>
-<context>
-    <name>RadioButtonSelection</name>
-    <message>
-        <source>There is nothing to show!</source>
-        <translation>There is nothing to show!</translation>
-    </message>
-</context>
-<context>
-    <name>CheckListModel</name>
-    <message>
-        <source>There is nothing to show!</source>
-        <translation>There is nothing to show!</translation>
-    </message>
-</context>
-<context>
-    <name>QuizSettings</name>
-    <message>
-        <source>Number of questions:</source>
-        <translation>Number of questions:</translation>
-    </message>
-    <message>
-        <source>Time per question:</source>
-        <translation>Time per question:</translation>
-    </message>
-    <message>
-        <source>Time enable</source>
-        <translation>Time enable</translation>
-    </message>
-    <message>
-        <source>Categories:</source>
-        <translation>Categories:</translation>
-    </message>
-    <message>
-        <source>Back to &amp;menu</source>
-        <translation>Back to &amp;menu</translation>
-    </message>
-    <message>
-        <source>&amp;Start</source>
-        <translation>&amp;Start</translation>
-    </message>
-    <message>
-        <source>Quiz settings</source>
-        <translation>Quiz settings</translation>
-    </message>
-    <message>
-        <source>There are no questions in the chosen categories.</source>
-        <translation>There are no questions in the chosen categories.</translation>
-    </message>
-</context>
-<context>
-    <name>Countdown</name>
-    <message>
-        <source>Time: </source>
-        <translation>Time: </translation>
-    </message>
-</context>
-<context>
-    <name>CancelWindow</name>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Yes</translation>
-    </message>
-</context>
-<context>
-    <name>Quiz</name>
-    <message>
-        <source>Question:</source>
-        <translation>Question:</translation>
-    </message>
-    <message>
-        <source>Current category:</source>
-        <translation>Current category:</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>-&gt;</source>
-        <translation>-&gt;</translation>
-    </message>
-    <message>
-        <source>Explanation </source>
-        <translation>Explanation </translation>
-    </message>
-    <message>
-        <source>TextLabel</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AnswerExplanationWidget</name>
-    <message>
-        <source>You answered the question correctly!</source>
-        <translation>You answered the question correctly!</translation>
-    </message>
-    <message>
-        <source>You answered the question wrongly!</source>
-        <translation>You answered the question wrongly!</translation>
-    </message>
-    <message>
-        <source>TextLabel</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QuizEvaluation</name>
-    <message>
-        <source>Repeat wrong answers</source>
-        <translation>Repeat wrong answers</translation>
-    </message>
-    <message>
-        <source>Review answers</source>
-        <translation>Review answers</translation>
-    </message>
-    <message>
-        <source>Quiz settings:</source>
-        <translation>Quiz settings:</translation>
-    </message>
-    <message>
-        <source>Number of questions:</source>
-        <translation>Number of questions:</translation>
-    </message>
-    <message>
-        <source>Time per question:</source>
-        <translation>Time per question:</translation>
-    </message>
-    <message>
-        <source>Categories:</source>
-        <translation>Categories:</translation>
-    </message>
-    <message>
-        <source>Quiz evaluation:</source>
-        <translation>Quiz evaluation:</translation>
-    </message>
-    <message>
-        <source>Correct:</source>
-        <translation>Correct:</translation>
-    </message>
-    <message>
-        <source>Correct ( in % ):</source>
-        <translation>Correct ( in % ):</translation>
-    </message>
-    <message>
-        <source>Total time:</source>
-        <translation>Total time:</translation>
-    </message>
-    <message>
-        <source>Average time per question:</source>
-        <translation>Average time per question:</translation>
-    </message>
-    <message>
-        <source>Unlimited</source>
-        <translation>Unlimited</translation>
-    </message>
-    <message>
-        <source>Back to menu</source>
-        <translation>Back to menu</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>Restart</translation>
-    </message>
-    <message>
-        <source>TextLabel</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PasswordCheck</name>
-    <message>
-        <source>Please enter the right password!</source>
-        <translation>Please enter the right password!</translation>
-    </message>
-    <message>
-        <source>Enter password</source>
-        <translation>Enter password</translation>
-    </message>
-</context>
-<context>
-    <name>ManageQuestionsMenu</name>
-    <message>
-        <source>Database editor ( recommended ):</source>
-        <translation>Database editor ( recommended ):</translation>
-    </message>
-    <message>
-        <source>Database editor</source>
-        <translation>Database editor</translation>
-    </message>
-    <message>
-        <source>Add questions</source>
-        <translation>Add questions</translation>
-    </message>
-    <message>
-        <source>Import questions via CSV-File</source>
-        <translation>Import questions via CSV-file</translation>
-    </message>
-    <message>
-        <source>Export all questions as CSV-file</source>
-        <translation>Export all questions as CSV-file</translation>
-    </message>
-    <message>
-        <source>Delete questions</source>
-        <translation>Delete questions</translation>
-    </message>
-    <message>
-        <source>Back to &amp;menu</source>
-        <translation>Back to &amp;menu</translation>
-    </message>
-    <message>
-        <source>Export questions...</source>
-        <translation>Export questions...</translation>
-    </message>
-    <message>
-        <source>Questions exported: %1 (%2)</source>
-        <translation>Questions exported: %1 (%2)</translation>
-    </message>
-</context>
-<context>
-    <name>MultiLanguageEdit</name>
-    <message>
-        <source>German:</source>
-        <translation>German:</translation>
-    </message>
-    <message>
-        <source>English:</source>
-        <translation>English:</translation>
-    </message>
-    <message>
-        <source>Estonian:</source>
-        <translation>Estonian:</translation>
-    </message>
-</context>
-<context>
     <name>AddAnswerWidget</name>
     <message>
         <source>Answer true</source>
@@ -456,6 +121,159 @@ If explanation is set, the answer is correct.</translation>
     </message>
 </context>
 <context>
+    <name>AnswerExplanationWidget</name>
+    <message>
+        <source>You answered the question correctly!</source>
+        <translation>You answered the question correctly!</translation>
+    </message>
+    <message>
+        <source>You answered the question wrongly!</source>
+        <translation>You answered the question wrongly!</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CancelWindow</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+</context>
+<context>
+    <name>CheckListModel</name>
+    <message>
+        <source>There is nothing to show!</source>
+        <translation>There is nothing to show!</translation>
+    </message>
+</context>
+<context>
+    <name>Controller</name>
+    <message>
+        <source>Review answers</source>
+        <translation>Review answers</translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Quiz settings</source>
+        <translation>Quiz settings</translation>
+    </message>
+    <message>
+        <source>Quiz</source>
+        <translation>Quiz</translation>
+    </message>
+    <message>
+        <source>Quiz Evaluation</source>
+        <translation>Quiz Evaluation</translation>
+    </message>
+    <message>
+        <source>Manage questions</source>
+        <translation>Manage questions</translation>
+    </message>
+    <message>
+        <source>Add questions</source>
+        <translation>Add questions</translation>
+    </message>
+    <message>
+        <source>Add questions per CSV-file</source>
+        <translation>Add questions per CSV-file</translation>
+    </message>
+    <message>
+        <source>Delete questions</source>
+        <translation>Delete questions</translation>
+    </message>
+    <message>
+        <source>Do you want to cancel the quiz?</source>
+        <translation>Do you want to cancel the quiz?</translation>
+    </message>
+    <message>
+        <source>Database editor</source>
+        <translation>Database editor</translation>
+    </message>
+    <message>
+        <source>The database editor could not be started. The program &quot;quillstone&quot; must stand beside this program or on the PATH.</source>
+        <translation>The database editor could not be started. The program &quot;quillstone&quot; must stand beside this program or on the PATH.</translation>
+    </message>
+    <message>
+        <source>Question bank</source>
+        <translation>Question bank</translation>
+    </message>
+    <message>
+        <source>The question bank is unavailable.</source>
+        <translation>The question bank is unavailable.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>The language could not be stored; it is used until the program ends. %1</source>
+        <translation>The language could not be stored; it is used until the program ends. %1</translation>
+    </message>
+    <message>
+        <source>The quiz settings could not be stored; they are used until the program ends. %1</source>
+        <translation>The quiz settings could not be stored; they are used until the program ends. %1</translation>
+    </message>
+    <message>
+        <source>Changes cannot be stored in %1.</source>
+        <translation>Changes cannot be stored in %1.</translation>
+    </message>
+    <message>
+        <source>The question bank %1 cannot be read, so what was asked for cannot be shown.</source>
+        <translation>The question bank %1 cannot be read, so what was asked for cannot be shown.</translation>
+    </message>
+</context>
+<context>
+    <name>Countdown</name>
+    <message>
+        <source>Time: </source>
+        <translation>Time: </translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseLumoraApp</name>
+    <message>
+        <source>The question bank %1 cannot be used: the tables %2 are missing.</source>
+        <translation>The question bank %1 cannot be used: the tables %2 are missing.</translation>
+    </message>
+    <message>
+        <source>The question bank %1 cannot be opened.</source>
+        <translation>The question bank %1 cannot be opened.</translation>
+    </message>
+    <message>
+        <source>The question bank %1 cannot be used.</source>
+        <translation>The question bank %1 cannot be used.</translation>
+    </message>
+    <message>
+        <source>The question bank %1 stores the language id %2 for its texts, which is none of its languages, so no text can be shown. Choose a language in the main menu.</source>
+        <translation>The question bank %1 stores the language id %2 for its texts, which is none of its languages, so no text can be shown. Choose a language in the main menu.</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseProvisioning</name>
+    <message>
+        <source>%1 is not a regular file; its permissions were left as they are.</source>
+        <translation>%1 is not a regular file; its permissions were left as they are.</translation>
+    </message>
+</context>
+<context>
     <name>DeleteQuestion</name>
     <message>
         <source>Selected questions:</source>
@@ -487,6 +305,52 @@ If explanation is set, the answer is correct.</translation>
     </message>
 </context>
 <context>
+    <name>ExportTarget</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>it is a folder</translation>
+    </message>
+</context>
+<context>
+    <name>ManageQuestionsMenu</name>
+    <message>
+        <source>Database editor ( recommended ):</source>
+        <translation>Database editor ( recommended ):</translation>
+    </message>
+    <message>
+        <source>Database editor</source>
+        <translation>Database editor</translation>
+    </message>
+    <message>
+        <source>Add questions</source>
+        <translation>Add questions</translation>
+    </message>
+    <message>
+        <source>Import questions via CSV-File</source>
+        <translation>Import questions via CSV-file</translation>
+    </message>
+    <message>
+        <source>Export all questions as CSV-file</source>
+        <translation>Export all questions as CSV-file</translation>
+    </message>
+    <message>
+        <source>Delete questions</source>
+        <translation>Delete questions</translation>
+    </message>
+    <message>
+        <source>Back to &amp;menu</source>
+        <translation>Back to &amp;menu</translation>
+    </message>
+    <message>
+        <source>Export questions...</source>
+        <translation>Export questions...</translation>
+    </message>
+    <message>
+        <source>Questions exported: %1 (%2)</source>
+        <translation>Questions exported: %1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>ManagementPassword</name>
     <message>
         <source>The password must not be empty.</source>
@@ -507,6 +371,74 @@ If explanation is set, the answer is correct.</translation>
     <message>
         <source>%1 cannot be read or holds no password, so no password is accepted. Set a new one with lumoraquiz --set-password.</source>
         <translation>%1 cannot be read or holds no password, so no password is accepted. Set a new one with lumoraquiz --set-password.</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;Start quiz</source>
+        <translation>&amp;Start quiz</translation>
+    </message>
+    <message>
+        <source>Manage questions</source>
+        <translation>Manage questions</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Exit</translation>
+    </message>
+</context>
+<context>
+    <name>MultiLanguageEdit</name>
+    <message>
+        <source>German:</source>
+        <translation>German:</translation>
+    </message>
+    <message>
+        <source>English:</source>
+        <translation>English:</translation>
+    </message>
+    <message>
+        <source>Estonian:</source>
+        <translation>Estonian:</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordCheck</name>
+    <message>
+        <source>Please enter the right password!</source>
+        <translation>Please enter the right password!</translation>
+    </message>
+    <message>
+        <source>Enter password</source>
+        <translation>Enter password</translation>
+    </message>
+</context>
+<context>
+    <name>Quiz</name>
+    <message>
+        <source>Question:</source>
+        <translation>Question:</translation>
+    </message>
+    <message>
+        <source>Current category:</source>
+        <translation>Current category:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>-&gt;</source>
+        <translation>-&gt;</translation>
+    </message>
+    <message>
+        <source>Explanation </source>
+        <translation>Explanation </translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -546,23 +478,72 @@ If explanation is set, the answer is correct.</translation>
         <source>The questions cannot be read, so nothing was exported and %1 was left as it was. %2</source>
         <translation>The questions cannot be read, so nothing was exported and %1 was left as it was. %2</translation>
     </message>
-</context>
-<context>
-    <name>DatabaseLumoraApp</name>
     <message>
-        <source>The question bank %1 cannot be used: %2</source>
-        <translation>The question bank %1 cannot be used: %2</translation>
-    </message>
-    <message>
-        <source>The question bank %1 cannot be used: the tables %2 are missing.</source>
-        <translation>The question bank %1 cannot be used: the tables %2 are missing.</translation>
+        <source>%1 is the question bank itself; nothing was exported.</source>
+        <translation>%1 is the question bank itself; nothing was exported.</translation>
     </message>
 </context>
 <context>
-    <name>DatabaseProvisioning</name>
+    <name>QuizEvaluation</name>
     <message>
-        <source>%1 is not a regular file; its permissions were left as they are.</source>
-        <translation>%1 is not a regular file; its permissions were left as they are.</translation>
+        <source>Repeat wrong answers</source>
+        <translation>Repeat wrong answers</translation>
+    </message>
+    <message>
+        <source>Review answers</source>
+        <translation>Review answers</translation>
+    </message>
+    <message>
+        <source>Quiz settings:</source>
+        <translation>Quiz settings:</translation>
+    </message>
+    <message>
+        <source>Number of questions:</source>
+        <translation>Number of questions:</translation>
+    </message>
+    <message>
+        <source>Time per question:</source>
+        <translation>Time per question:</translation>
+    </message>
+    <message>
+        <source>Categories:</source>
+        <translation>Categories:</translation>
+    </message>
+    <message>
+        <source>Quiz evaluation:</source>
+        <translation>Quiz evaluation:</translation>
+    </message>
+    <message>
+        <source>Correct:</source>
+        <translation>Correct:</translation>
+    </message>
+    <message>
+        <source>Correct ( in % ):</source>
+        <translation>Correct ( in % ):</translation>
+    </message>
+    <message>
+        <source>Total time:</source>
+        <translation>Total time:</translation>
+    </message>
+    <message>
+        <source>Average time per question:</source>
+        <translation>Average time per question:</translation>
+    </message>
+    <message>
+        <source>Unlimited</source>
+        <translation>Unlimited</translation>
+    </message>
+    <message>
+        <source>Back to menu</source>
+        <translation>Back to menu</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Restart</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -586,6 +567,55 @@ If explanation is set, the answer is correct.</translation>
     <message>
         <source>Back to evaluation</source>
         <translation>Back to evaluation</translation>
+    </message>
+</context>
+<context>
+    <name>QuizSettings</name>
+    <message>
+        <source>Number of questions:</source>
+        <translation>Number of questions:</translation>
+    </message>
+    <message>
+        <source>Time per question:</source>
+        <translation>Time per question:</translation>
+    </message>
+    <message>
+        <source>Time enable</source>
+        <translation>Time enable</translation>
+    </message>
+    <message>
+        <source>Categories:</source>
+        <translation>Categories:</translation>
+    </message>
+    <message>
+        <source>Back to &amp;menu</source>
+        <translation>Back to &amp;menu</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>Quiz settings</source>
+        <translation>Quiz settings</translation>
+    </message>
+    <message>
+        <source>There are no questions in the chosen categories.</source>
+        <translation>There are no questions in the chosen categories.</translation>
+    </message>
+</context>
+<context>
+    <name>RadioButtonSelection</name>
+    <message>
+        <source>There is nothing to show!</source>
+        <translation>There is nothing to show!</translation>
+    </message>
+</context>
+<context>
+    <name>SqlFailure</name>
+    <message>
+        <source>The database gave no reason.</source>
+        <translation>The database gave no reason.</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "quiz/screens/controller.h"
 
 #include "common/widgets/dialogs.h"
+#include "quiz/core/databaseprovisioning.h"
 #include "quiz/core/questiondeletion.h"
 #include "quiz/core/questionimport.h"
 #include "quiz/core/quizcsvwriter.h"
@@ -28,6 +29,9 @@
 Controller::Controller(QWidget *parent) : QWidget(parent)
 {
     ui.setupUi(this);
+    // Said once control is back in the event loop, not in the middle of building a screen.
+    database.setReadFailureHandler(
+        [this] { QMetaObject::invokeMethod(this, &Controller::reportReadFailure, Qt::QueuedConnection); });
     showMenu();
 }
 
@@ -78,28 +82,47 @@ void Controller::showMenu()
 
 bool Controller::bankAvailable()
 {
-    if (bankProblem.isEmpty())
+    // Composed when said, so that it speaks the language chosen since the start.
+    const QString problem = database.bankProblem();
+    if (problem.isEmpty())
         return true;
     Dialogs::warning(this, tr("Question bank"),
-                     tr("The question bank is unavailable.") + QLatin1Char(' ') + bankProblem);
+                     tr("The question bank is unavailable.") + QLatin1Char(' ') + problem);
     return false;
 }
 
-void Controller::reportBankProblems(const QString &provisioningProblem)
+void Controller::reportBankProblems()
 {
-    if (!provisioningProblem.isEmpty())
-        Dialogs::warning(this, tr("Question bank"), provisioningProblem);
-    bankProblem = database.bankProblem();
-    if (!bankProblem.isEmpty()) {
-        Dialogs::warning(this, tr("Question bank"), bankProblem);
+    if (const QString problem = databaseFileProblem(); !problem.isEmpty())
+        Dialogs::warning(this, tr("Question bank"), problem);
+    if (const QString problem = database.bankProblem(); !problem.isEmpty()) {
+        Dialogs::warning(this, tr("Question bank"), problem);
         return;
     }
+    if (const QString problem = database.languageProblem(); !problem.isEmpty())
+        Dialogs::warning(this, tr("Question bank"), problem);
     const QString readOnly = database.writeProblem();
     if (!readOnly.isEmpty()) {
-        Dialogs::warning(
-            this, tr("Question bank"),
-            tr("Changes cannot be stored in %1: %2").arg(DatabaseLumoraApp::shownPath(), readOnly));
+        Dialogs::warning(this, tr("Question bank"),
+                         tr("Changes cannot be stored in %1.").arg(DatabaseLumoraApp::shownPath()) +
+                             QLatin1Char(' ') + readOnly);
     }
+    reportReadFailure();
+}
+
+void Controller::reportReadFailure()
+{
+    const QString failure = database.takeReadFailure();
+    // A bank that cannot be used at all was said to be so at the start, and is again where it is needed.
+    if (failure.isEmpty() || !database.bankProblem().isEmpty())
+        return;
+    Dialogs::warning(this, tr("Question bank"),
+                     tr("The question bank %1 cannot be read, so what was asked for cannot be shown.")
+                             .arg(DatabaseLumoraApp::shownPath()) +
+                         QLatin1Char(' ') + failure);
+    // The menu needs nothing of the bank; any other screen would show what could not be read.
+    if (!qobject_cast<Menu *>(ui.verticalLayout->itemAt(0)->widget()))
+        showMenu();
 }
 
 void Controller::showQuizSettings()

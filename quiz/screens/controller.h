@@ -71,9 +71,9 @@ public slots:
     void showDeleteQuestion();
     void showPasswordCheck();
     void showDatabaseEditor();
-    // Says once, after the window is shown, what providing the file found, and when the file cannot serve
-    // as the bank or cannot be written.
-    void reportBankProblems(const QString &provisioningProblem = QString());
+    // Says once, after the window is shown, when the file is no regular file, cannot serve as the bank,
+    // stores a language it does not have, or cannot be written.
+    void reportBankProblems();
 
     qint64 getCurrentLanguageId();
     void changeLanguageToDE();
@@ -149,6 +149,8 @@ private:
     void changeLanguage(const QString &countryCode, qint64 langId);
     // False, after saying so, when the file cannot serve as the bank.
     bool bankAvailable();
+    // Says that a read of the bank failed, and leaves a screen that would show what was not read.
+    void reportReadFailure();
     // Return presses the focused button, and Tab stops only where something can be done.
     static void prepareForKeyboard(QWidget *widget);
     // Shows a small window of its own centred over the main window.
@@ -186,7 +188,6 @@ private:
     };
     FinishedQuiz finished;
     std::optional<RepeatPlan> repeatPlan;
-    QString bankProblem;
     QTranslator translator;
     QTranslator qtTranslator; // Qt's own texts
     DatabaseLumoraApp database;

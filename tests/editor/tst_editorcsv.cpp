@@ -426,8 +426,7 @@ private slots:
                 quiz.setQuestionAnswer(answer, question, a == 0);
             }
             QCOMPARE(quiz.finishWrites(), QString());
-            QCOMPARE(QuizCsvWriter::write(QStringLiteral("export.csv"), QuizCsvWriter::text(quiz)),
-                     QString());
+            QCOMPARE(QuizCsvWriter::exportAll(QStringLiteral("export.csv"), quiz), QString());
         }
         {
             Modell editor;

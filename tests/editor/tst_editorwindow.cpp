@@ -1007,6 +1007,14 @@ private slots:
         QCOMPARE(runProgram({QStringLiteral("--export-csv"), path(QStringLiteral("out")), path()}, &said), 0);
         QVERIFY2(said.contains(QStringLiteral("Exported 4 question(s)")), qPrintable(said));
         QVERIFY(QFile::exists(path(QStringLiteral("out.csv"))));
+        // A bank whose name ends in ".csv" is never its own export's target.
+        QVERIFY(QFile::copy(path(), path(QStringLiteral("bank.csv"))));
+        QCOMPARE(runProgram({QStringLiteral("--export-csv"), path(QStringLiteral("bank.csv")),
+                             path(QStringLiteral("bank.csv"))},
+                            &said),
+                 1);
+        QVERIFY2(said.contains(QStringLiteral("is the open question bank itself")), qPrintable(said));
+        QCOMPARE(savedCategories(path(QStringLiteral("bank.csv"))), 2);
         QCOMPARE(runProgram({QStringLiteral("--examples"), dir->path()}, &said), 0);
         for (const char *name : {"file.csv", "file_multiLang.csv", "file_database.sql"})
             QVERIFY(QFile::exists(path(QLatin1String(name))));

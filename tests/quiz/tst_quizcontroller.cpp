@@ -3,6 +3,7 @@
 #include "quiz/screens/controller.h"
 #include "quiz/screens/menu.h"
 #include "tests/support/dialogscript.h"
+#include "tests/support/filedamage.h"
 #include "tests/support/guitest.h"
 #include "tests/support/scratchdirectory.h"
 #include "tests/support/sqlqueries.h"
@@ -232,7 +233,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("not a database") << QByteArray(4096, 'x') << "file is not a database";
+        QTest::newRow("not a database") << QByteArray(4096, 'x') << "File is not a database.";
         QTest::newRow("other tables") << QByteArray() << "the tables lang, category";
     }
 
@@ -295,7 +296,8 @@ private slots:
         DialogScript dialogs;
         dialogs.acknowledgeMessage();
         controller.saveQuizSettings(7, 12, {categoryId});
-        QVERIFY(dialogs.requests().last().text.contains(QStringLiteral("disk on fire")));
+        QVERIFY2(dialogs.requests().last().text.contains(QStringLiteral("Disk on fire.")),
+                 qPrintable(dialogs.requests().last().text));
         QCOMPARE(controller.getNumberOfQuestions(), 7);
         QCOMPARE(controller.getTimePerQuestion(), 12);
         QCOMPARE(controller.getCurrentCategoryIds(), QList<qint64>{categoryId});
@@ -309,7 +311,7 @@ private slots:
 
         dialogs.acknowledgeMessage();
         controller.changeLanguageToDE();
-        QVERIFY(dialogs.requests().last().text.contains(QStringLiteral("disk on fire")));
+        QVERIFY(dialogs.requests().last().text.contains(QStringLiteral("Disk on fire.")));
         QCOMPARE(controller.getCurrentLanguageId(), 1);
         QCOMPARE(menuButtonText(controller, "pbQuizSettings"), QStringLiteral("Quiz &starten"));
         QCOMPARE(SqlQueries::scalar(QStringLiteral("SELECT current_country_code FROM settings")).toString(),
@@ -400,6 +402,65 @@ private slots:
         controller.show();
         controller.reportBankProblems();
         QCOMPARE(dialogs.requests().size(), 0);
+    }
+
+    // A damaged page is said with SQLite's own words, never shown as nameless categories.
+    void damagedTableIsSaidNotShownEmpty()
+    {
+        provision();
+        {
+            DatabaseLumoraApp database;
+            database.setCategoryText(2, database.addCategory(), QStringLiteral("Animals"));
+        }
+        QVERIFY(
+            FileDamage::damageTable(DatabaseLumoraApp::fileName, "category_lang", FileDamage::Page::Root));
+        DialogScript dialogs;
+        dialogs.acknowledgeMessage();
+        Controller controller;
+        controller.show();
+        controller.showQuizSettings();
+        QTRY_COMPARE(dialogs.requests().size(), 1);
+        QVERIFY2(
+            dialogs.requests().first().text.contains(QStringLiteral("cannot be read")) &&
+                dialogs.requests().first().text.endsWith(QStringLiteral("Database disk image is malformed.")),
+            qPrintable(dialogs.requests().first().text));
+        QVERIFY(GuiTest::onDisplay<Menu>(controller));
+    }
+
+    void unknownLanguageIsSaidAtStart()
+    {
+        provision();
+        QVERIFY(QSqlQuery().exec(QStringLiteral("UPDATE settings SET current_lang_id = 7")));
+        DialogScript dialogs;
+        dialogs.acknowledgeMessage();
+        Controller controller;
+        controller.show();
+        controller.reportBankProblems();
+        QVERIFY2(dialogs.requests().first().text.contains(QStringLiteral("language id 7")),
+                 qPrintable(dialogs.requests().first().text));
+    }
+
+    // A message is composed when it is said, in the language of that moment; SQLite's words come last.
+    void messagesSpeakTheLanguageChosenSinceTheStart()
+    {
+        provision();
+        fileConnection.reset();
+        QFile file(DatabaseLumoraApp::fileName);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, 'x'));
+        file.close();
+        DialogScript dialogs;
+        for (int i = 0; i < 3; ++i)
+            dialogs.acknowledgeMessage();
+        Controller controller;
+        controller.show();
+        controller.reportBankProblems();
+        controller.changeLanguageToDE(); // cannot be stored, used until the end
+        controller.showQuizSettings();
+        const QString said = dialogs.requests().last().text;
+        QVERIFY2(said.startsWith(QStringLiteral("Die Fragenbank ist nicht verfügbar. Die Fragenbank ")) &&
+                     said.endsWith(QStringLiteral("kann nicht verwendet werden. File is not a database.")),
+                 qPrintable(said));
     }
 
     void missingEditorIsReported()

@@ -74,7 +74,7 @@ class TestQuizCsv : public QObject
 
     QByteArray exported()
     {
-        const QString failure = QuizCsvWriter::write(QStringLiteral("export.csv"), QuizCsvWriter::text(*db));
+        const QString failure = QuizCsvWriter::exportAll(QStringLiteral("export.csv"), *db);
         if (!failure.isEmpty())
             return failure.toUtf8();
         QFile file(QStringLiteral("export.csv"));
@@ -291,7 +291,7 @@ private slots:
                                                 "WHEN NEW.answer_text = 'Maus' BEGIN SELECT RAISE(ABORT, "
                                                 "'disk on fire'); END")));
         const QString failure = importFile(QByteArray(oneQuestion).replace("Tiere", "Tiere0") + oneQuestion);
-        QVERIFY2(failure.contains(QStringLiteral("disk on fire")), qPrintable(failure));
+        QVERIFY2(failure.contains(QStringLiteral("Disk on fire.")), qPrintable(failure));
         for (const char *table : {"category", "category_lang", "question", "question_lang", "answer",
                                   "answer_lang", "question_answer"})
             QCOMPARE(count(table), 0);
@@ -310,8 +310,7 @@ private slots:
 
     void unwritableExportIsReported()
     {
-        const QString failure =
-            QuizCsvWriter::write(QStringLiteral("no-such-folder/export.csv"), QStringLiteral("x"));
+        const QString failure = QuizCsvWriter::exportAll(QStringLiteral("no-such-folder/export.csv"), *db);
         QVERIFY(failure.startsWith(QStringLiteral("no-such-folder/export.csv cannot be written")));
     }
 

@@ -148,26 +148,40 @@ private slots:
 
     void passwordIsComparedExactly_data()
     {
+        QTest::addColumn<QString>("stored"); // empty: the delivered one
         QTest::addColumn<QString>("entered");
         QTest::addColumn<bool>("opens");
-        QTest::newRow("delivered password") << "pecan" << true;
-        QTest::newRow("other case") << "Pecan" << false;
-        QTest::newRow("blank before") << " pecan" << false;
-        QTest::newRow("blank after") << "pecan " << false;
-        QTest::newRow("empty") << "" << false;
+        QTest::newRow("delivered password") << ""
+                                            << "pecan" << true;
+        QTest::newRow("other case") << ""
+                                    << "Pecan" << false;
+        QTest::newRow("blank before") << ""
+                                      << " pecan" << false;
+        QTest::newRow("blank after") << ""
+                                     << "pecan " << false;
+        QTest::newRow("empty") << ""
+                               << "" << false;
+        QTest::newRow("letters beyond ASCII") << "Käse"
+                                              << "Käse" << true;
+        QTest::newRow("without the umlaut") << "Käse"
+                                            << "Kase" << false;
     }
 
     void passwordIsComparedExactly()
     {
+        QFETCH(QString, stored);
         QFETCH(QString, entered);
         QFETCH(bool, opens);
+        if (!stored.isEmpty())
+            QCOMPARE(ManagementPassword::change(stored), QString());
         click(onDisplay<Menu>(*controller), QStringLiteral("pbManageQuestions"));
         QCOMPARE(openWindows<PasswordCheck>().size(), 1);
         PasswordCheck *gate = openWindows<PasswordCheck>().first();
         QPointer<PasswordCheck> gateAlive(gate);
         auto *entry = gate->findChild<QLineEdit *>();
         QCOMPARE(entry->echoMode(), QLineEdit::Password);
-        QTest::keyClicks(entry, entered);
+        for (const QChar letter : entered) // keyClicks() takes ASCII only
+            QTest::sendKeyEvent(QTest::Click, entry, Qt::Key_unknown, QString(letter), Qt::NoModifier);
         QTest::keyClick(entry, Qt::Key_Return);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(gateAlive.isNull()); // one attempt, then the gate is gone
@@ -353,7 +367,7 @@ private slots:
         QCOMPARE(onDisplay<AddQuestion>(*controller), form);
         QLabel *problem = child<QLabel>(form, QStringLiteral("tlWriteError"));
         QVERIFY(problem->isVisible());
-        QVERIFY(problem->text().contains(QStringLiteral("disk full")));
+        QVERIFY(problem->text().contains(QStringLiteral("Disk full.")));
         QCOMPARE(child<QWidget>(form, QStringLiteral("mleQuestion"))->findChild<QLineEdit *>("leDE")->text(),
                  QStringLiteral("Nearest star?"));
         for (const char *table : {"category", "category_lang", "question", "question_lang", "answer",
@@ -498,7 +512,7 @@ private slots:
         QCOMPARE(dialogs.requests().size(), 2);
         QVERIFY(dialogs.requests().last().text.startsWith(
             QStringLiteral("The questions could not be deleted; all of them are kept.")));
-        QVERIFY(dialogs.requests().last().text.contains(QStringLiteral("disk on fire")));
+        QVERIFY(dialogs.requests().last().text.contains(QStringLiteral("Disk on fire.")));
         QCOMPARE(controller->getAllQuestionIds(), questions);
         QCOMPARE(count("answer"), 12);
         QCOMPARE(view->checkList()->rowCount(), 4);

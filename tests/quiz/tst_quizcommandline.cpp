@@ -1,0 +1,209 @@
+// lumoraquiz's commands as a user runs them: the real program in a working folder of its own, with a
+// settings folder of its own.
+#include "tests/support/filedamage.h"
+#include "tests/support/scratchdirectory.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <thread>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+const char quizCsv[] = "Tiere;Animals;Loomad\r\nWas bellt?;What barks?;Mis haugub?\r\nKatze;Cat;Kass\r\n"
+                       "Hund;Dog;Koer;Er bellt;It barks;See haugub\r\nMaus;Mouse;Hiir\r\nFisch;Fish;Kala\r\n";
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void write(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+} // namespace
+
+class TestQuizCommandLine : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ScratchDirectory> scratch;
+    QTemporaryDir settings;
+
+    struct Run
+    {
+        int exitCode = -1;
+        QByteArray out;
+        QByteArray err;
+    };
+
+    Run run(const QStringList &arguments, const QByteArray &input = QByteArray())
+    {
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), settings.path());
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(LUMORAQUIZ_PROGRAM), arguments);
+        program.write(input);
+        program.closeWriteChannel();
+        program.waitForFinished(30000);
+        return {program.exitCode(), program.readAllStandardOutput(), program.readAllStandardError()};
+    }
+
+    QString settingsFile() const { return settings.filePath(QStringLiteral("lumora/lumoraquiz.ini")); }
+
+    // A bank of one question in the working folder.
+    void makeBank()
+    {
+        write(QStringLiteral("in.csv"), quizCsv);
+        QCOMPARE(run({"--import-csv", "in.csv"}).exitCode, 0);
+    }
+
+private slots:
+    void init()
+    {
+        scratch = std::make_unique<ScratchDirectory>();
+        QDir(settings.path()).removeRecursively();
+        QDir().mkpath(settings.path());
+    }
+    void cleanup() { scratch.reset(); }
+
+    void exportOntoTheBankIsRefused_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("its own name") << "databaseLumoraApp";
+        QTest::newRow("through a folder") << "sub/../databaseLumoraApp";
+        QTest::newRow("a symbolic link") << "link.csv";
+        QTest::newRow("a hard link") << "hard.csv";
+    }
+
+    void exportOntoTheBankIsRefused()
+    {
+        QFETCH(QString, target);
+        makeBank();
+        QVERIFY(QDir().mkdir(QStringLiteral("sub")));
+        QVERIFY(QFile::link(QStringLiteral("databaseLumoraApp"), QStringLiteral("link.csv")));
+#ifdef Q_OS_UNIX
+        QCOMPARE(::link("databaseLumoraApp", "hard.csv"), 0);
+#endif
+        const QByteArray bank = contentOf(QStringLiteral("databaseLumoraApp"));
+        const Run exported = run({"--export-csv", target});
+        QCOMPARE(exported.exitCode, 1);
+        QVERIFY2(exported.err.contains("is the question bank itself"), exported.err.constData());
+        QCOMPARE(contentOf(QStringLiteral("databaseLumoraApp")), bank);
+    }
+
+    // The bank's texts fail to read after the first questions are out: the earlier export stays whole.
+    void exportWhoseReadFailsHalfwayKeepsTheOldTarget()
+    {
+        QByteArray many;
+        for (int i = 0; i < 300; ++i)
+            many += QByteArray(quizCsv).replace("Was bellt?", "Frage Nummer " + QByteArray::number(i));
+        write(QStringLiteral("in.csv"), many);
+        QCOMPARE(run({"--import-csv", "in.csv"}).exitCode, 0);
+        QVERIFY(FileDamage::damageTable(QStringLiteral("databaseLumoraApp"), "question_lang",
+                                        FileDamage::Page::LastLeaf));
+        write(QStringLiteral("out.csv"), "an earlier export");
+        const Run exported = run({"--export-csv", "out.csv"});
+        QCOMPARE(exported.exitCode, 1);
+        QVERIFY2(exported.err.contains("Database disk image is malformed."), exported.err.constData());
+        QCOMPARE(contentOf(QStringLiteral("out.csv")), QByteArray("an earlier export"));
+    }
+
+    // A folder in the bank's place: every command says it cannot open it and changes nothing.
+    void bankThatCannotBeOpenedFailsEveryCommand()
+    {
+        QVERIFY(QDir().mkdir(QStringLiteral("databaseLumoraApp")));
+        write(QStringLiteral("in.csv"), quizCsv);
+        write(QStringLiteral("out.csv"), "an earlier export");
+        const Run imported = run({"--import-csv", "in.csv"});
+        QCOMPARE(imported.exitCode, 1);
+        QVERIFY2(imported.err.contains("cannot be opened"), imported.err.constData());
+        QVERIFY(!imported.out.contains("Imported"));
+        const Run exported = run({"--export-csv", "out.csv"});
+        QCOMPARE(exported.exitCode, 1);
+        QVERIFY2(exported.err.contains("cannot be opened"), exported.err.constData());
+        QCOMPARE(contentOf(QStringLiteral("out.csv")), QByteArray("an earlier export"));
+    }
+
+#ifdef Q_OS_UNIX
+    // A pipe is written into, not replaced by a file; standard output carries the file alone.
+    void exportIntoAPipeOrStandardOutput()
+    {
+        makeBank();
+        QCOMPARE(::mkfifo("pipe", 0600), 0);
+        QByteArray received;
+        std::thread reader([&received] {
+            QFile pipe(QStringLiteral("pipe"));
+            if (pipe.open(QIODevice::ReadOnly))
+                received = pipe.readAll();
+        });
+        const Run intoPipe = run({"--export-csv", "pipe"});
+        reader.join();
+        QCOMPARE(intoPipe.exitCode, 0);
+        QVERIFY(received.startsWith("Tiere;Animals;Loomad\r\n"));
+        struct stat status;
+        QCOMPARE(::stat("pipe", &status), 0);
+        QVERIFY(S_ISFIFO(status.st_mode));
+
+        const Run toOutput = run({"--export-csv", "/dev/stdout"});
+        QCOMPARE(toOutput.exitCode, 0);
+        QCOMPARE(toOutput.out, received);
+        QVERIFY(toOutput.err.contains("Exported 1 question(s)"));
+    }
+#endif
+
+    void passwordStore_data()
+    {
+        QTest::addColumn<QByteArray>("password");
+        QTest::addColumn<QString>("settings"); // "link": a link to another file
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("a link") << QByteArray("new one\n") << "link" << 1 << "is a link";
+        QTest::newRow("an unreadable line")
+            << QByteArray("new one\n") << "[General]\nno equals sign\nkept=1\n"
+            << 0 << "held lines that could not be read";
+        QTest::newRow("a NUL in the password") << QByteArray("new\0one\n", 8) << "" << 1 << "NUL character";
+    }
+
+    void passwordStore()
+    {
+        QFETCH(QByteArray, password);
+        QFETCH(QString, settings);
+        QFETCH(int, exitCode);
+        QFETCH(QString, said);
+        QVERIFY(QDir().mkpath(QFileInfo(settingsFile()).path()));
+        const QString other = scratch->filePath(QStringLiteral("other.ini"));
+        write(other, "[General]\nsomebody=else\n");
+        if (settings == QLatin1String("link"))
+            QVERIFY(QFile::link(other, settingsFile()));
+        else if (!settings.isEmpty())
+            write(settingsFile(), settings.toUtf8());
+
+        const Run changed = run({"--set-password"}, password);
+        QCOMPARE(changed.exitCode, exitCode);
+        QVERIFY2(changed.err.contains(said.toUtf8()), changed.err.constData());
+        // Nothing is written through a link, and success is said only when the hash is stored.
+        QCOMPARE(contentOf(other), QByteArray("[General]\nsomebody=else\n"));
+        QCOMPARE(contentOf(settingsFile()).contains("managementPassword"), exitCode == 0);
+        if (exitCode == 0)
+            QVERIFY(contentOf(settingsFile()).contains("kept=1"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestQuizCommandLine)
+#include "tst_quizcommandline.moc"
