@@ -365,12 +365,32 @@ Wenn die Erklärung angegeben ist, ist die Frage richtig.</translation>
         <translation>Nicht genug Speicher, um das Passwort zu hashen.</translation>
     </message>
     <message>
-        <source>%1 cannot be written.</source>
-        <translation>%1 kann nicht geschrieben werden.</translation>
-    </message>
-    <message>
         <source>%1 cannot be read or holds no password, so no password is accepted. Set a new one with lumoraquiz --set-password.</source>
         <translation>%1 kann nicht gelesen werden oder enthält kein Passwort, daher wird kein Passwort angenommen. Setzen Sie ein neues mit lumoraquiz --set-password.</translation>
+    </message>
+    <message>
+        <source>The password must not hold a NUL character: it could never be typed.</source>
+        <translation>Das Passwort darf kein NUL-Zeichen enthalten: es könnte nie eingegeben werden.</translation>
+    </message>
+    <message>
+        <source>%1 is a link; the password is stored only in a file of its own. Nothing was changed.</source>
+        <translation>%1 ist eine Verknüpfung; das Passwort wird nur in einer eigenen Datei gespeichert. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file. Nothing was changed.</source>
+        <translation>%1 ist keine gewöhnliche Datei. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written. Nothing was changed.</source>
+        <translation>%1 kann nicht geschrieben werden. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The new password is in force, but others may be able to read %1: its permissions could not be set to its owner&apos;s alone.</source>
+        <translation>Das neue Passwort gilt, aber andere können %1 womöglich lesen: die Rechte konnten nicht auf den Eigentümer allein gesetzt werden.</translation>
+    </message>
+    <message>
+        <source>%1 held lines that could not be read; they were dropped.</source>
+        <translation>%1 enthielt Zeilen, die nicht gelesen werden konnten; sie wurden verworfen.</translation>
     </message>
 </context>
 <context>

@@ -365,12 +365,32 @@ Kui seletus on seatud, on vastus õige.</translation>
         <translation>Parooli räsimiseks pole piisavalt mälu.</translation>
     </message>
     <message>
-        <source>%1 cannot be written.</source>
-        <translation>Faili %1 ei saa kirjutada.</translation>
-    </message>
-    <message>
         <source>%1 cannot be read or holds no password, so no password is accepted. Set a new one with lumoraquiz --set-password.</source>
         <translation>Faili %1 ei saa lugeda või selles pole parooli, seega ühtegi parooli ei võeta vastu. Määrake uus käsuga lumoraquiz --set-password.</translation>
+    </message>
+    <message>
+        <source>The password must not hold a NUL character: it could never be typed.</source>
+        <translation>Parool ei tohi sisaldada NUL-märki: seda ei saaks kunagi sisestada.</translation>
+    </message>
+    <message>
+        <source>%1 is a link; the password is stored only in a file of its own. Nothing was changed.</source>
+        <translation>%1 on link; parool salvestatakse ainult oma faili. Midagi ei muudetud.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file. Nothing was changed.</source>
+        <translation>%1 pole tavaline fail. Midagi ei muudetud.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written. Nothing was changed.</source>
+        <translation>Faili %1 ei saa kirjutada. Midagi ei muudetud.</translation>
+    </message>
+    <message>
+        <source>The new password is in force, but others may be able to read %1: its permissions could not be set to its owner&apos;s alone.</source>
+        <translation>Uus parool kehtib, kuid teised võivad faili %1 lugeda: selle õigusi ei saanud seada ainult omanikule.</translation>
+    </message>
+    <message>
+        <source>%1 held lines that could not be read; they were dropped.</source>
+        <translation>%1 sisaldas ridu, mida ei saanud lugeda; need jäeti välja.</translation>
     </message>
 </context>
 <context>

@@ -365,12 +365,32 @@ If explanation is set, the answer is correct.</translation>
         <translation>Not enough memory to hash the password.</translation>
     </message>
     <message>
-        <source>%1 cannot be written.</source>
-        <translation>%1 cannot be written.</translation>
-    </message>
-    <message>
         <source>%1 cannot be read or holds no password, so no password is accepted. Set a new one with lumoraquiz --set-password.</source>
         <translation>%1 cannot be read or holds no password, so no password is accepted. Set a new one with lumoraquiz --set-password.</translation>
+    </message>
+    <message>
+        <source>The password must not hold a NUL character: it could never be typed.</source>
+        <translation>The password must not hold a NUL character: it could never be typed.</translation>
+    </message>
+    <message>
+        <source>%1 is a link; the password is stored only in a file of its own. Nothing was changed.</source>
+        <translation>%1 is a link; the password is stored only in a file of its own. Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file. Nothing was changed.</source>
+        <translation>%1 is not a regular file. Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written. Nothing was changed.</source>
+        <translation>%1 cannot be written. Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>The new password is in force, but others may be able to read %1: its permissions could not be set to its owner&apos;s alone.</source>
+        <translation>The new password is in force, but others may be able to read %1: its permissions could not be set to its owner&apos;s alone.</translation>
+    </message>
+    <message>
+        <source>%1 held lines that could not be read; they were dropped.</source>
+        <translation>%1 held lines that could not be read; they were dropped.</translation>
     </message>
 </context>
 <context>
