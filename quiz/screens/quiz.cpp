@@ -7,6 +7,8 @@
 
 #include <QDebug>
 #include <QKeySequence>
+#include <QPushButton>
+#include <QShortcut>
 #include <QScrollBar>
 #include <QSet>
 
@@ -18,8 +20,14 @@ Quiz::Quiz(Controller *controller, QWidget *parent) : QWidget(parent), controlle
     // Questions, answers and explanations use the window's width, not a column that shifts with each text.
     ui.horizontalLayout->setStretch(1, 1);
     ui.horizontalLayout_2->setStretch(1, 1);
-    // Return moves on like "->", so a whole run works from the keyboard.
-    ui.pbForward->setShortcut(QKeySequence(Qt::Key_Return));
+    // Return moves on like "->", so a whole run works from the keyboard; on a focused button it presses
+    // that button, as Space does.
+    for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
+        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, [this] {
+            auto *focused = qobject_cast<QPushButton *>(focusWidget());
+            (focused ? focused : ui.pbForward)->click();
+        });
+    }
 
     // A repeat of the wrong answers asks exactly those, with the time of the quiz they came from.
     const std::optional<Controller::RepeatPlan> repeat = controller->takeRepeatPlan();

@@ -360,6 +360,49 @@ private slots:
                  replace);
     }
 
+    // Every screen fits the window's first size in every language: none widens it for the rest of the run.
+    void everyScreenFitsTheWindowInEveryLanguage_data()
+    {
+        QTest::addColumn<LanguageSwitch>("switchLanguage");
+        QTest::newRow("German") << LanguageSwitch(&Controller::changeLanguageToDE);
+        QTest::newRow("Estonian") << LanguageSwitch(&Controller::changeLanguageToEE);
+        QTest::newRow("English") << LanguageSwitch(&Controller::changeLanguageToEN);
+    }
+
+    void everyScreenFitsTheWindowInEveryLanguage()
+    {
+        QFETCH(LanguageSwitch, switchLanguage);
+        provision();
+        Controller controller;
+        const qint64 categoryId = controller.addCategory();
+        controller.setENCategoryText(categoryId, QStringLiteral("Animals"));
+        controller.setDECategoryText(categoryId, QStringLiteral("Tiere"));
+        controller.setEECategoryText(categoryId, QStringLiteral("Loomad"));
+        const qint64 questionId = controller.addQuestion(categoryId);
+        controller.setENQuestionText(questionId, QStringLiteral("What barks?"));
+        controller.saveQuizSettings(1, 25, {categoryId});
+        controller.show();
+        const QSize first = controller.size();
+        (controller.*switchLanguage)();
+        const QList<std::pair<const char *, void (Controller::*)()>> screens = {
+            {"menu", &Controller::showMenu},
+            {"quiz settings", &Controller::showQuizSettings},
+            {"quiz", &Controller::showQuiz},
+            {"evaluation", &Controller::showLastQuizEvaluation},
+            {"review", &Controller::showQuizReview},
+            {"management", &Controller::showManageQuestionsMenu},
+            {"add question", &Controller::showAddQuestion},
+            {"import", &Controller::showAddQuestionsPerFile},
+            {"delete", &Controller::showDeleteQuestion}};
+        for (const auto &[name, show] : screens) {
+            (controller.*show)();
+            QApplication::processEvents();
+            QVERIFY2(controller.minimumSizeHint().width() <= first.width(),
+                     qPrintable(QStringLiteral("%1 needs %2 px").arg(QLatin1String(name)).arg(
+                         controller.minimumSizeHint().width())));
+        }
+    }
+
     void menuWorksByKeyboard()
     {
         provision();

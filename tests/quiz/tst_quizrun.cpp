@@ -240,6 +240,11 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), quiz->findChild<QPushButton *>("pbForward"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), quiz->findChild<QPushButton *>("pbCancel"));
+        // Return on "Cancel" asks whether to cancel, as Space does, and leaves the question open.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(openWindows<CancelWindow>().size(), 1);
+        QVERIFY(!quiz->findChild<AnswerExplanationWidget *>()->isVisible());
+        click(openWindows<CancelWindow>().first(), "pbNo");
     }
 
     void verdictIsScrolledIntoView()
