@@ -36,6 +36,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -216,6 +217,64 @@ int startQuizAndReportFirstPaint()
     return 0;
 }
 
+// One text of 10 MB in the bank, in turn a category's name, a question's text and an answer's text with
+// its explanation, in the language shown: each screen that shows texts of the bank, its time and longest
+// stall, best of three.
+int longTextFigures(StallWatch &app)
+{
+    QTextStream out(stdout);
+    out << "quiz screens with one text of 10 MB in the bank, offscreen (best of 3)\n";
+    const QString longText = QStringLiteral("Ein sehr langer Text über Õunad ja Äpfel. ").repeated(250000);
+    const QList<std::pair<const char *, const char *>> places = {
+        {"a category's name", "UPDATE category_lang SET category_text = ?1 WHERE lang_id = 2"},
+        {"a question's text",
+         "UPDATE question_lang SET question_text = ?1 WHERE lang_id = 2 AND question_id = 1"},
+        {"an answer's text and explanation", "UPDATE answer_lang SET answer_text = ?1, explanation_text = ?1 "
+                                             "WHERE lang_id = 2 AND answer_id = 1"}};
+    for (const auto &[place, update] : places) {
+        QTemporaryDir dir;
+        QDir::setCurrent(dir.path());
+        provisionDatabaseFile();
+        QuizBank::insertBank(DatabaseLumoraApp::fileName, 1, 1);
+        {
+            const SqliteConnection::Scoped connection(DatabaseLumoraApp::fileName);
+            QSqlQuery query(connection.database());
+            query.prepare(QLatin1String(update));
+            query.addBindValue(longText);
+            query.exec();
+        }
+        Dialogs::setAnswerer([](const Dialogs::Request &) { return QVariant(int(QMessageBox::Yes)); });
+        Controller controller;
+        controller.resize(1000, 700);
+        controller.show();
+        if (!QTest::qWaitForWindowExposed(&controller))
+            return 1;
+        controller.saveQuizSettings(1, 0, {1});
+        ActionFigures settings, deleteScreen, quiz, solution;
+        for (int round = 0; round < 3; ++round) {
+            queued(&controller, "showMenu");
+            keepBest(settings, measure(app, [&] { queued(&controller, "showQuizSettings"); }));
+            keepBest(deleteScreen, measure(app, [&] { queued(&controller, "showDeleteQuestion"); }));
+            keepBest(quiz, measure(app, [&] { queued(&controller, "showQuiz"); }));
+            keepBest(solution, measure(app, [&] {
+                         QTest::mouseClick(controller.findChild<QPushButton *>(QStringLiteral("pbForward")),
+                                           Qt::LeftButton);
+                     }));
+        }
+        out << "  " << place << ":\n";
+        for (const auto &[name, figures] :
+             {std::pair<const char *, ActionFigures>{"open the settings screen", settings},
+              {"open the delete screen", deleteScreen},
+              {"start a quiz", quiz},
+              {"show the verdict", solution}})
+            out << QStringLiteral("    %1: %2 ms, longest stall %3 ms\n")
+                       .arg(QLatin1String(name))
+                       .arg(figures.ms, 0, 'f', 1)
+                       .arg(figures.stallMs, 0, 'f', 1);
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -226,6 +285,8 @@ int main(int argc, char *argv[])
     initQuizResources();
     if (app.arguments().value(1) == QLatin1String("--startup"))
         return startQuizAndReportFirstPaint();
+    if (app.arguments().value(1) == QLatin1String("--long-text"))
+        return longTextFigures(app);
     const int questions = app.arguments().size() > 1 ? app.arguments().at(1).toInt() : 100000;
 
     QTemporaryDir dir;

@@ -1,5 +1,7 @@
 #include "editor/csv/csvmanager.h"
 
+#include "common/core/csvfile.h"
+
 #include "editor/csv/csvparsing.h"
 #include "editor/csv/csvrows.h"
 #include "editor/csv/importlog.h"
@@ -25,10 +27,12 @@ bool CSVManager::import(const QString &path, bool quizAppFile, int headerRows,
     {
         Missing,
         InUse,
+        TooLarge,
         Empty,
         Read
     };
     Outcome outcome = Outcome::Missing;
+    QString sizeProblem;
     WorkProgress progress;
     m_runWork({tr("Reading %1 ...").arg(QDir::toNativeSeparators(path))}, progress, [&] {
         QFile file(path);
@@ -37,6 +41,11 @@ bool CSVManager::import(const QString &path, bool quizAppFile, int headerRows,
         // Read only: a file that is read-only, or open in another program for reading, still imports.
         if (!file.open(QIODevice::ReadOnly)) {
             outcome = Outcome::InUse;
+            return;
+        }
+        sizeProblem = CsvFile::sizeProblem(path, file.size());
+        if (!sizeProblem.isEmpty()) {
+            outcome = Outcome::TooLarge;
             return;
         }
         const QList<QStringList> rows = CsvRows::split(
@@ -50,6 +59,8 @@ bool CSVManager::import(const QString &path, bool quizAppFile, int headerRows,
     });
     if (outcome == Outcome::InUse)
         emit convertionError(QStringLiteral("File is still in use?!"));
+    if (outcome == Outcome::TooLarge)
+        emit convertionError(sizeProblem);
     if (outcome == Outcome::Empty)
         emit convertionError(QStringLiteral("Is the File Empty?"));
     return outcome == Outcome::Read;

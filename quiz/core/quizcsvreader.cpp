@@ -1,5 +1,6 @@
 #include "quiz/core/quizcsvreader.h"
 
+#include "common/core/csvfile.h"
 #include "common/core/textdecoding.h"
 
 #include <QCoreApplication>
@@ -213,9 +214,9 @@ QuizCsvReader::Result QuizCsvReader::read(const QStringList &fileNames)
             result.detail = file.errorString();
             return result;
         }
-        if (file.size() > largestFile) {
+        if (const QString problem = CsvFile::sizeProblem(fileName, file.size()); !problem.isEmpty()) {
             result.outcome = Outcome::TooLarge;
-            result.detail = QString::number((file.size() + 1024 * 1024 - 1) / (1024 * 1024)); // rounded up
+            result.detail = problem;
             return result;
         }
         if (!readFile(file, result))
@@ -250,10 +251,7 @@ QString QuizCsvReader::Result::describe() const
             .arg(file)
             .arg(lineNumber);
     case Outcome::TooLarge:
-        return QCoreApplication::translate("QuizCsvReader",
-                                           "%1 is too large: %2 MiB, at most %3 MiB can be read.")
-            .arg(file, detail)
-            .arg(largestFile / (1024 * 1024));
+        return detail;
     case Outcome::IncompleteQuestion:
         return QCoreApplication::translate(
                    "QuizCsvReader", "%1, line %2: the file ends after %3 of the 6 lines of this question.")

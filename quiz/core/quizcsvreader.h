@@ -52,9 +52,6 @@ public:
         TooLarge
     };
 
-    // A larger file is refused by name instead of filling the memory.
-    static constexpr qint64 largestFile = 256 * 1024 * 1024;
-
     struct Result
     {
         Outcome outcome = Outcome::NoFileChosen;

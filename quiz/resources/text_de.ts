@@ -134,6 +134,10 @@ Wenn die Erklärung angegeben ist, ist die Frage richtig.</translation>
         <source>TextLabel</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Show the whole texts</source>
+        <translation>Ganze Texte zeigen</translation>
+    </message>
 </context>
 <context>
     <name>CancelWindow</name>
@@ -245,6 +249,13 @@ Wenn die Erklärung angegeben ist, ist die Frage richtig.</translation>
     <message>
         <source>Time: </source>
         <translation>Zeit: </translation>
+    </message>
+</context>
+<context>
+    <name>CsvFile</name>
+    <message>
+        <source>%1 is too large: %2 MiB, at most %3 MiB can be read.</source>
+        <translation>%1 ist zu groß: %2 MiB, höchstens %3 MiB können gelesen werden.</translation>
     </message>
 </context>
 <context>
@@ -435,6 +446,13 @@ Wenn die Erklärung angegeben ist, ist die Frage richtig.</translation>
     </message>
 </context>
 <context>
+    <name>QuestionAnswerWidget</name>
+    <message>
+        <source>Show the whole texts</source>
+        <translation>Ganze Texte zeigen</translation>
+    </message>
+</context>
+<context>
     <name>Quiz</name>
     <message>
         <source>Question:</source>
@@ -482,10 +500,6 @@ Wenn die Erklärung angegeben ist, ist die Frage richtig.</translation>
     <message>
         <source>%1, line %2: the file is UTF-8 with a damaged character there.</source>
         <translation>%1, Zeile %2: Die Datei ist UTF-8 mit einem beschädigten Zeichen an dieser Stelle.</translation>
-    </message>
-    <message>
-        <source>%1 is too large: %2 MiB, at most %3 MiB can be read.</source>
-        <translation>%1 ist zu groß: %2 MiB, höchstens %3 MiB können gelesen werden.</translation>
     </message>
 </context>
 <context>
@@ -629,6 +643,13 @@ Wenn die Erklärung angegeben ist, ist die Frage richtig.</translation>
     <message>
         <source>There is nothing to show!</source>
         <translation>Es gibt nichts zum anzeigen!</translation>
+    </message>
+</context>
+<context>
+    <name>ShownText</name>
+    <message>
+        <source>Whole text</source>
+        <translation>Ganzer Text</translation>
     </message>
 </context>
 <context>

@@ -134,6 +134,10 @@ Kui seletus on seatud, on vastus õige.</translation>
         <source>TextLabel</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Show the whole texts</source>
+        <translation>Näita tekste tervikuna</translation>
+    </message>
 </context>
 <context>
     <name>CancelWindow</name>
@@ -245,6 +249,13 @@ Kui seletus on seatud, on vastus õige.</translation>
     <message>
         <source>Time: </source>
         <translation>Aeg: </translation>
+    </message>
+</context>
+<context>
+    <name>CsvFile</name>
+    <message>
+        <source>%1 is too large: %2 MiB, at most %3 MiB can be read.</source>
+        <translation>%1 on liiga suur: %2 MiB, lugeda saab kuni %3 MiB.</translation>
     </message>
 </context>
 <context>
@@ -435,6 +446,13 @@ Kui seletus on seatud, on vastus õige.</translation>
     </message>
 </context>
 <context>
+    <name>QuestionAnswerWidget</name>
+    <message>
+        <source>Show the whole texts</source>
+        <translation>Näita tekste tervikuna</translation>
+    </message>
+</context>
+<context>
     <name>Quiz</name>
     <message>
         <source>Question:</source>
@@ -482,10 +500,6 @@ Kui seletus on seatud, on vastus õige.</translation>
     <message>
         <source>%1, line %2: the file is UTF-8 with a damaged character there.</source>
         <translation>%1, rida %2: fail on UTF-8 ja selles kohas on vigane märk.</translation>
-    </message>
-    <message>
-        <source>%1 is too large: %2 MiB, at most %3 MiB can be read.</source>
-        <translation>%1 on liiga suur: %2 MiB, lugeda saab kuni %3 MiB.</translation>
     </message>
 </context>
 <context>
@@ -629,6 +643,13 @@ Kui seletus on seatud, on vastus õige.</translation>
     <message>
         <source>There is nothing to show!</source>
         <translation>Ei ole midagi kuvada!</translation>
+    </message>
+</context>
+<context>
+    <name>ShownText</name>
+    <message>
+        <source>Whole text</source>
+        <translation>Kogu tekst</translation>
     </message>
 </context>
 <context>

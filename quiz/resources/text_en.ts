@@ -134,6 +134,10 @@ If explanation is set, the answer is correct.</translation>
         <source>TextLabel</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Show the whole texts</source>
+        <translation>Show the whole texts</translation>
+    </message>
 </context>
 <context>
     <name>CancelWindow</name>
@@ -245,6 +249,13 @@ If explanation is set, the answer is correct.</translation>
     <message>
         <source>Time: </source>
         <translation>Time: </translation>
+    </message>
+</context>
+<context>
+    <name>CsvFile</name>
+    <message>
+        <source>%1 is too large: %2 MiB, at most %3 MiB can be read.</source>
+        <translation>%1 is too large: %2 MiB, at most %3 MiB can be read.</translation>
     </message>
 </context>
 <context>
@@ -435,6 +446,13 @@ If explanation is set, the answer is correct.</translation>
     </message>
 </context>
 <context>
+    <name>QuestionAnswerWidget</name>
+    <message>
+        <source>Show the whole texts</source>
+        <translation>Show the whole texts</translation>
+    </message>
+</context>
+<context>
     <name>Quiz</name>
     <message>
         <source>Question:</source>
@@ -482,10 +500,6 @@ If explanation is set, the answer is correct.</translation>
     <message>
         <source>%1, line %2: the file is UTF-8 with a damaged character there.</source>
         <translation>%1, line %2: the file is UTF-8 with a damaged character there.</translation>
-    </message>
-    <message>
-        <source>%1 is too large: %2 MiB, at most %3 MiB can be read.</source>
-        <translation>%1 is too large: %2 MiB, at most %3 MiB can be read.</translation>
     </message>
 </context>
 <context>
@@ -629,6 +643,13 @@ If explanation is set, the answer is correct.</translation>
     <message>
         <source>There is nothing to show!</source>
         <translation>There is nothing to show!</translation>
+    </message>
+</context>
+<context>
+    <name>ShownText</name>
+    <message>
+        <source>Whole text</source>
+        <translation>Whole text</translation>
     </message>
 </context>
 <context>

@@ -3,14 +3,15 @@
 #include "quiz/core/quizrandom.h"
 #include "quiz/screens/controller.h"
 #include "quiz/widgets/checkbox.h"
+#include "quiz/widgets/showntext.h"
 #include "quiz/widgets/taborder.h"
 
 #include <QDebug>
 #include <QKeySequence>
 #include <QPushButton>
-#include <QShortcut>
 #include <QScrollBar>
 #include <QSet>
+#include <QShortcut>
 
 Quiz::Quiz(Controller *controller, QWidget *parent) : QWidget(parent), controller(controller)
 {
@@ -118,7 +119,8 @@ void Quiz::nextQuestion()
     ui.tlCurrentQuestionNumber->setText(QString::number(currentQuestionNumber) + QStringLiteral(" / ") +
                                         QString::number(questionIds.size()));
     const qint64 questionId = questionIds.at(currentQuestionNumber - 1);
-    ui.tlCurrentQuestionCategory->setText(controller->getCategoryNameForQuestionId(questionId));
+    category = controller->getCategoryNameForQuestionId(questionId);
+    ui.tlCurrentQuestionCategory->setText(ShownText::cut(category));
     ui.questionAnswerWidget->setQuestion(controller->getQuestionTextAt(questionId),
                                          controller->getTrueAnswerTextsToQuestionId(questionId),
                                          controller->getTrueAnswerIdsToQuestionId(questionId),
@@ -164,7 +166,7 @@ void Quiz::checkQuestion()
 
     AnsweredQuestion record;
     record.questionId = questionIds.at(currentQuestionNumber - 1);
-    record.category = ui.tlCurrentQuestionCategory->text();
+    record.category = category;
     record.text = answers->getQuestionText();
     const QStringList texts = answers->getAnswerTexts();
     const QList<bool> ticked = answers->getTickedFlags();

@@ -39,5 +39,6 @@ private:
     int usedTime = 0;
     int secondsPerQuestion = 0; // 0: no limit
     bool timedOut = false;
+    QString category; // of the question on display, whole
     QList<AnsweredQuestion> answered;
 };

@@ -1,6 +1,7 @@
 #include "quiz/screens/quizevaluation.h"
 
 #include "quiz/screens/controller.h"
+#include "quiz/widgets/showntext.h"
 
 #include <algorithm>
 
@@ -23,7 +24,7 @@ QuizEvaluation::QuizEvaluation(Controller *controller, QWidget *parent)
 
     QString categories;
     for (qint64 categoryId : controller->getCurrentCategoryIds())
-        categories += controller->getCategoryNameAt(categoryId) + QStringLiteral("; ");
+        categories += ShownText::cut(controller->getCategoryNameAt(categoryId)) + QStringLiteral("; ");
     ui.tlCategories->setText(categories);
 
     connect(ui.pbMenu, &QPushButton::clicked, controller, &Controller::showMenu);

@@ -1,6 +1,7 @@
 #include "quiz/screens/quizreview.h"
 
 #include "quiz/screens/controller.h"
+#include "quiz/widgets/showntext.h"
 
 #include <QColor>
 
@@ -12,9 +13,15 @@ QString colourOf(bool right)
     return QColor(right ? Qt::darkGreen : Qt::red).name();
 }
 
+// Texts are cut as everywhere; the quiz itself shows them whole on request.
+QString shown(const QString &text)
+{
+    return ShownText::cut(text).toHtmlEscaped();
+}
+
 QString paragraph(const QString &text)
 {
-    return QStringLiteral("<p>") + text.toHtmlEscaped() + QStringLiteral("</p>");
+    return QStringLiteral("<p>") + shown(text) + QStringLiteral("</p>");
 }
 
 } // namespace
@@ -33,10 +40,7 @@ void QuizReview::setQuestions(const QList<AnsweredQuestion> &questions)
     for (int i = 0; i < questions.size(); ++i) {
         const AnsweredQuestion &question = questions.at(i);
         html += QStringLiteral("<h3>") +
-                tr("Question %1 / %2: %3")
-                    .arg(i + 1)
-                    .arg(questions.size())
-                    .arg(question.category.toHtmlEscaped()) +
+                tr("Question %1 / %2: %3").arg(i + 1).arg(questions.size()).arg(shown(question.category)) +
                 QStringLiteral("</h3>");
         html += paragraph(question.text);
         html += QStringLiteral("<table cellspacing=\"4\">");
@@ -45,7 +49,7 @@ void QuizReview::setQuestions(const QList<AnsweredQuestion> &questions)
             html += QStringLiteral("<tr><td>%1:</td><td>%2</td><td style=\"color:%3\">%4</td></tr>")
                         .arg(row + 1)
                         .arg(answer.ticked ? QChar(0x2611) : QChar(0x2610))
-                        .arg(colourOf(answer.right), answer.text.toHtmlEscaped());
+                        .arg(colourOf(answer.right), shown(answer.text));
         }
         html += QStringLiteral("</table>");
         const QString verdict = question.answeredCorrectly ? tr("Right") : tr("Wrong");

@@ -1,5 +1,11 @@
 #include "quiz/widgets/answerexplanationwidget.h"
 
+#include "quiz/widgets/showntext.h"
+
+#include <QPushButton>
+
+#include <algorithm>
+
 AnswerExplanationWidget::AnswerExplanationWidget(QWidget *parent) : QWidget(parent)
 {
     ui.setupUi(this);
@@ -20,8 +26,14 @@ void AnswerExplanationWidget::setExplanations(const QStringList &lines)
         delete item;
     }
     for (const QString &line : lines) {
-        auto *label = new QLabel(line, this);
+        auto *label = new QLabel(ShownText::cut(line), this);
         label->setWordWrap(true);
         ui.gridLayout->addWidget(label, ui.gridLayout->rowCount(), 0);
+    }
+    if (std::any_of(lines.begin(), lines.end(), ShownText::isCut)) {
+        auto *whole = new QPushButton(tr("Show the whole texts"), this);
+        whole->setObjectName(QStringLiteral("wholeTexts"));
+        connect(whole, &QPushButton::clicked, this, [this, lines] { ShownText::showWhole(this, lines); });
+        ui.gridLayout->addWidget(whole, ui.gridLayout->rowCount(), 0, Qt::AlignLeft);
     }
 }

@@ -1,5 +1,7 @@
 #include "quiz/widgets/checklistmodel.h"
 
+#include "quiz/widgets/showntext.h"
+
 #include <utility>
 
 CheckListModel::Row CheckListModel::nothingToShow()
@@ -69,6 +71,8 @@ QVariant CheckListModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole: // a long text is cut at the list's edge
+        return ShownText::cut(row.text);
+    case WholeTextRole:
         return row.text;
     case Qt::CheckStateRole:
         if (row.kind == Kind::Entry)

@@ -33,6 +33,9 @@ public:
     // "There is nothing to show!", for a list or heading without entries.
     static Row nothingToShow();
 
+    // A row's text whole; the display shows long texts cut.
+    static constexpr int WholeTextRole = Qt::UserRole + 1;
+
     using QAbstractListModel::QAbstractListModel;
 
     void setRows(QVector<Row> rows);

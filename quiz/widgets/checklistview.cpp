@@ -1,6 +1,7 @@
 #include "quiz/widgets/checklistview.h"
 
 #include "quiz/widgets/checklistmodel.h"
+#include "quiz/widgets/showntext.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -71,6 +72,16 @@ CheckListView::CheckListView(QWidget *parent) : QListView(parent), list(new Chec
     QPalette lines = palette();
     lines.setColor(QPalette::Base, lines.color(QPalette::Window));
     setPalette(lines);
+}
+
+void CheckListView::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentIndex().isValid() &&
+        (currentIndex().flags() & Qt::ItemIsEnabled)) {
+        ShownText::showWhole(this, {currentIndex().data(CheckListModel::WholeTextRole).toString()});
+        return;
+    }
+    QListView::keyPressEvent(event);
 }
 
 void CheckListView::setEntriesIndented(bool indented)

@@ -2,9 +2,13 @@
 
 #include "quiz/core/quizrandom.h"
 #include "quiz/widgets/checkbox.h"
+#include "quiz/widgets/showntext.h"
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
 
 QuestionAnswerWidget::QuestionAnswerWidget(QWidget *parent) : QWidget(parent)
 {
@@ -16,10 +20,13 @@ void QuestionAnswerWidget::setQuestion(const QString &questionText, QStringList 
                                        QList<qint64> falseAnswerIds)
 {
     createAnswerRows(trueAnswerTexts.size() + falseAnswerTexts.size());
-    questionLabel->setText(questionText);
+    this->questionText = questionText;
+    questionLabel->setText(ShownText::cut(questionText));
     QList<int> usedPositions;
     placeAnswers(trueAnswerTexts, trueAnswerIds, true, usedPositions);
     placeAnswers(falseAnswerTexts, falseAnswerIds, false, usedPositions);
+    const QStringList texts = QStringList{questionText} + answerTexts;
+    wholeTextsButton->setVisible(std::any_of(texts.begin(), texts.end(), ShownText::isCut));
 }
 
 void QuestionAnswerWidget::placeAnswers(QStringList texts, QList<qint64> ids, bool isTrue,
@@ -35,7 +42,8 @@ void QuestionAnswerWidget::placeAnswers(QStringList texts, QList<qint64> ids, bo
         trueFlags[position] = isTrue;
 
         const int answer = QuizRandom::draw(texts.size());
-        answerBoxes.at(position)->setText(texts.takeAt(answer));
+        answerTexts[position] = texts.takeAt(answer);
+        answerBoxes.at(position)->setText(ShownText::cut(answerTexts.at(position)));
         answerIds[position] = ids.value(answer, -1);
         if (answer < ids.size())
             ids.removeAt(answer);
@@ -47,6 +55,7 @@ void QuestionAnswerWidget::createAnswerRows(int count)
     answerBoxes.clear();
     trueFlags.clear();
     answerIds.clear();
+    answerTexts.clear();
     if (QLayout *old = layout()) {
         while (QLayoutItem *item = old->takeAt(0)) {
             delete item->widget();
@@ -66,9 +75,16 @@ void QuestionAnswerWidget::createAnswerRows(int count)
         answerBoxes.append(box);
         trueFlags.append(false);
         answerIds.append(-1);
+        answerTexts.append(QString());
         grid->addWidget(new QLabel(QString::number(row) + QStringLiteral(":")), row, 0);
         grid->addWidget(box, row, 1);
     }
+    wholeTextsButton = new QPushButton(tr("Show the whole texts"), this);
+    wholeTextsButton->setObjectName(QStringLiteral("wholeTexts"));
+    wholeTextsButton->hide();
+    grid->addWidget(wholeTextsButton, count + 1, 1, Qt::AlignLeft);
+    connect(wholeTextsButton, &QPushButton::clicked, this,
+            [this] { ShownText::showWhole(this, QStringList{questionText} + answerTexts); });
 }
 
 bool QuestionAnswerWidget::isAnsweredCorrectly() const
@@ -78,19 +94,6 @@ bool QuestionAnswerWidget::isAnsweredCorrectly() const
             return false;
     }
     return true;
-}
-
-QStringList QuestionAnswerWidget::getAnswerTexts() const
-{
-    QStringList texts;
-    for (const CheckBox *box : answerBoxes)
-        texts.append(box->text());
-    return texts;
-}
-
-QString QuestionAnswerWidget::getQuestionText() const
-{
-    return questionLabel ? questionLabel->text() : QString();
 }
 
 QList<bool> QuestionAnswerWidget::getTickedFlags() const

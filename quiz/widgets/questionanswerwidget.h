@@ -6,6 +6,7 @@
 
 class CheckBox;
 class QLabel;
+class QPushButton;
 
 // A question with its answer boxes in random order; knows which positions hold right answers.
 class QuestionAnswerWidget : public QWidget
@@ -23,9 +24,9 @@ public:
     void setAnswersEnabled(bool enabled);
     QList<qint64> getAnswerIds() const { return answerIds; }
     QList<bool> getTrueFlags() const { return trueFlags; }
-    // Texts and ticks in the order shown.
-    QStringList getAnswerTexts() const;
-    QString getQuestionText() const;
+    // Texts, whole, and ticks in the order shown.
+    QStringList getAnswerTexts() const { return answerTexts; }
+    QString getQuestionText() const { return questionText; }
     QList<bool> getTickedFlags() const;
 
 private:
@@ -33,6 +34,9 @@ private:
     void placeAnswers(QStringList texts, QList<qint64> ids, bool isTrue, QList<int> &usedPositions);
 
     QLabel *questionLabel = nullptr;
+    QPushButton *wholeTextsButton = nullptr; // where a text is shown cut
+    QString questionText;
+    QStringList answerTexts;
     QList<CheckBox *> answerBoxes;
     QList<bool> trueFlags;
     QList<qint64> answerIds;

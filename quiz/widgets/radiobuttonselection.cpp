@@ -1,5 +1,7 @@
 #include "quiz/widgets/radiobuttonselection.h"
 
+#include "quiz/widgets/showntext.h"
+
 #include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -20,7 +22,7 @@ void RadioButtonSelection::setItems(const QList<qint64> &entryIds, const QString
         return;
     }
     for (const QString &text : texts) {
-        auto *button = new QRadioButton(text, this);
+        auto *button = new QRadioButton(ShownText::cut(text), this);
         buttons.append(button);
         layout->addWidget(button);
         connect(button, &QRadioButton::clicked, this, qOverload<>(&RadioButtonSelection::somethingChanged));

@@ -252,6 +252,8 @@ private slots:
         QTest::newRow("quiz-app file of five lines")
             << QByteArray("a\r\nb\r\nc\r\nd\r\ne") << true << "Is the File Empty?";
         QTest::newRow("a folder, not a file") << QByteArray() << false << "File is still in use?!";
+        QTest::newRow("3 GiB") << QByteArray("huge") << false
+                               << "import.csv is too large: 3072 MiB, at most 256 MiB can be read.";
     }
 
     void unreadableFilesAreReported()
@@ -260,10 +262,15 @@ private slots:
         QFETCH(bool, quizApp);
         QFETCH(QString, message);
         const QString path = QStringLiteral("import.csv");
-        if (file.isEmpty())
+        if (file.isEmpty()) {
             QVERIFY(QDir().mkdir(path));
-        else
+        } else if (file == "huge") {
+            QFile huge(path);
+            QVERIFY(huge.open(QIODevice::WriteOnly));
+            QVERIFY(huge.resize(Q_INT64_C(3) << 30)); // sparse: costs no disk
+        } else {
             writeFile(path, file);
+        }
         if (quizApp)
             manager->openAlternativeCSVFileAt(path, {1, 2, 3});
         else

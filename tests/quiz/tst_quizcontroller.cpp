@@ -398,8 +398,9 @@ private slots:
             (controller.*show)();
             QApplication::processEvents();
             QVERIFY2(controller.minimumSizeHint().width() <= first.width(),
-                     qPrintable(QStringLiteral("%1 needs %2 px").arg(QLatin1String(name)).arg(
-                         controller.minimumSizeHint().width())));
+                     qPrintable(QStringLiteral("%1 needs %2 px")
+                                    .arg(QLatin1String(name))
+                                    .arg(controller.minimumSizeHint().width())));
         }
     }
 

@@ -1,3 +1,4 @@
+#include "common/core/csvfile.h"
 #include "quiz/core/questionimport.h"
 #include "quiz/core/quizcsvreader.h"
 #include "quiz/core/quizcsvwriter.h"
@@ -180,7 +181,7 @@ private slots:
     {
         QFile file(QStringLiteral("huge.csv"));
         QVERIFY(file.open(QIODevice::WriteOnly));
-        QVERIFY(file.resize(QuizCsvReader::largestFile + 1)); // sparse: costs no disk
+        QVERIFY(file.resize(CsvFile::largestSize + 1)); // sparse: costs no disk
         file.close();
         const QuizCsvReader::Result result = QuizCsvReader::read({file.fileName()});
         QCOMPARE(int(result.outcome), int(QuizCsvReader::Outcome::TooLarge));

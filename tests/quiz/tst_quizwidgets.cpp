@@ -7,12 +7,16 @@
 #include "quiz/widgets/countdown.h"
 #include "quiz/widgets/questionanswerwidget.h"
 #include "quiz/widgets/radiobuttonselection.h"
+#include "quiz/widgets/showntext.h"
 #include "tests/quiz/manualtime.h"
+#include "tests/support/dialogscript.h"
 #include "tests/support/guitest.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLCDNumber>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -24,6 +28,21 @@ QList<CheckBox *> answerBoxes(QuestionAnswerWidget &widget)
 {
     // Rows are added in order, so the boxes come in display order.
     return widget.findChildren<CheckBox *>();
+}
+
+// A text of megabytes, with blanks to break its lines at.
+const QString longText = QStringLiteral("Ein sehr langer Text über Õunad ja Äpfel. ").repeated(25000);
+
+// What the whole-text window of the next action shows, its lines joined again.
+QString shownWhole(DialogScript &dialogs, const std::function<void()> &action)
+{
+    QString shown;
+    dialogs.answerDialog([&shown](QDialog *window) {
+        shown = window->findChild<QPlainTextEdit *>(QStringLiteral("wholeText"))->toPlainText();
+        return int(QDialog::Rejected);
+    });
+    action();
+    return shown.replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
 } // namespace
@@ -112,6 +131,28 @@ private slots:
         view.setCurrentIndex(view.checkList()->index(0));
         QTest::keyClick(&view, Qt::Key_Space);
         QCOMPARE(view.checkList()->checkedIds(), QList<qint64>{4});
+    }
+
+    // A text of megabytes is shown cut, so that the window never stops for it, and whole on request.
+    void longTextsAreShownCutAndWholeOnRequest()
+    {
+        CheckListView view;
+        view.checkList()->setRows({CheckListModel::entry(4, longText)});
+        QCOMPARE(view.checkList()->index(0).data().toString().size(), ShownText::longest + 1);
+        view.setCurrentIndex(view.checkList()->index(0));
+        DialogScript dialogs;
+        QCOMPARE(shownWhole(dialogs, [&view] { QTest::keyClick(&view, Qt::Key_Return); }), longText);
+
+        QuestionAnswerWidget question;
+        question.setQuestion(QStringLiteral("Short?"), {longText}, {1}, {"Wrong"}, {2});
+        const QList<CheckBox *> boxes = answerBoxes(question);
+        const int cut = boxes.at(0)->text().size() > ShownText::longest ? 0 : 1;
+        QVERIFY(boxes.at(cut)->text().endsWith(QChar(0x2026)));
+        QVERIFY(!question.findChild<QPushButton *>(QStringLiteral("wholeTexts"))->isHidden());
+        QCOMPARE(question.getAnswerTexts().at(cut), longText);
+        QCOMPARE(
+            shownWhole(dialogs, [&question] { GuiTest::click(&question, QStringLiteral("wholeTexts")); }),
+            QStringLiteral("Short?  ") + question.getAnswerTexts().join(QStringLiteral("  ")));
     }
 
     void radioButtonSelectionReportsTheChosenId()

@@ -1,0 +1,19 @@
+#include "common/core/csvfile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace CsvFile {
+
+QString sizeProblem(const QString &fileName, qint64 size)
+{
+    if (size <= largestSize)
+        return QString();
+    constexpr qint64 mebibyte = 1024 * 1024;
+    return QCoreApplication::translate("CsvFile", "%1 is too large: %2 MiB, at most %3 MiB can be read.")
+        .arg(QDir::toNativeSeparators(fileName))
+        .arg((size + mebibyte - 1) / mebibyte) // rounded up
+        .arg(largestSize / mebibyte);
+}
+
+} // namespace CsvFile
