@@ -1,5 +1,6 @@
 #include "quiz/core/databaselumoraapp.h"
 
+#include "common/core/lockwaitwatch.h"
 #include "common/core/sqlfailure.h"
 #include "common/core/sqliteconnection.h"
 #include "common/core/transactionguard.h"
@@ -111,6 +112,7 @@ QString DatabaseLumoraApp::writeProblem()
     QSqlQuery &write = m_statements.exec(QStringLiteral("PRAGMA user_version = %1").arg(version));
     const QString failure = write.isActive() ? QString() : errorSentence(write.lastError());
     m_statements.finishAll();
+    endLockWait();
     return failure;
 }
 
@@ -131,9 +133,27 @@ QSqlQuery &DatabaseLumoraApp::run(const QString &statement, const QVariantList &
         return skipped;
     }
     QSqlQuery &query = m_statements.exec(statement, values);
+    endLockWait();
     if (!query.isActive() && m_transaction)
         m_writeError = errorSentence(query.lastError());
     return query;
+}
+
+void DatabaseLumoraApp::setLockWaitHandler(std::function<void(bool waiting)> handler)
+{
+    m_lockWaitHandler = std::move(handler);
+    m_lockWaitWatch = std::make_unique<LockWaitWatch>(m_connection.database(), [this](int) {
+        m_lockWaiting = true;
+        m_lockWaitHandler(true);
+    });
+}
+
+void DatabaseLumoraApp::endLockWait() const
+{
+    if (!m_lockWaiting)
+        return;
+    m_lockWaiting = false;
+    m_lockWaitHandler(false);
 }
 
 void DatabaseLumoraApp::checkRead(const QSqlQuery &query) const
@@ -174,6 +194,7 @@ void DatabaseLumoraApp::beginWrites()
 {
     m_writeError.clear();
     m_transaction = std::make_unique<TransactionGuard>(m_connection.database(), quizSqlLog());
+    endLockWait();
     if (!m_transaction->isActive())
         m_writeError = m_transaction->errorText();
 }
@@ -216,6 +237,7 @@ QString DatabaseLumoraApp::finishWrites()
     m_statements.finishAll();
     if (m_writeError.isEmpty() && !m_transaction->commit())
         m_writeError = m_transaction->errorText();
+    endLockWait();
     m_transaction.reset(); // rolls back unless committed
     return std::exchange(m_writeError, QString());
 }

@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 
+class LockWaitWatch;
 class TransactionGuard;
 
 // The quiz application's only way into "./databaseLumoraApp": one statement per operation on a
@@ -47,6 +48,9 @@ public:
     // until it is taken, and the handler is called when it is noted.
     void setReadFailureHandler(std::function<void()> handler) { m_readFailureHandler = std::move(handler); }
     QString takeReadFailure();
+    // Called with true when a statement waits for another program's lock, again while it waits, and with
+    // false once that statement is done: whoever shows the bank can show that it waits.
+    void setLockWaitHandler(std::function<void(bool waiting)> handler);
 
     // The first gap in ascending ids: {} -> 1, {1,2,3} -> 4, {1,3} -> 2, {2,3} -> 1.
     static qint64 firstFreeId(const QList<qint64> &ascendingIds);
@@ -157,6 +161,8 @@ private:
     QStringList readTexts(const QString &statement, const QVariantList &values = {}) const;
     // Notes a failed read: within a write it fails the write, else it is kept for takeReadFailure().
     void checkRead(const QSqlQuery &query) const;
+    // Tells the lock wait handler that a statement that waited is done.
+    void endLockWait() const;
     void ensureQuizSettingsRow();
     QList<qint64> answerIds(qint64 questionId, bool isTrue) const;
     enum class IdTable
@@ -176,6 +182,9 @@ private:
     mutable QString m_writeError;
     mutable QString m_readFailure;
     std::function<void()> m_readFailureHandler;
+    std::function<void(bool)> m_lockWaitHandler;
+    std::unique_ptr<LockWaitWatch> m_lockWaitWatch;
+    mutable bool m_lockWaiting = false;
     struct FreeIds
     {
         QSet<qint64> taken;

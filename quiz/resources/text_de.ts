@@ -323,6 +323,13 @@ Wenn die Erklärung angegeben ist, ist die Frage richtig.</translation>
     </message>
 </context>
 <context>
+    <name>LockWaitLine</name>
+    <message>
+        <source>Waiting for another program that is using the question bank ...</source>
+        <translation>Warte auf ein anderes Programm, das die Fragenbank gerade benutzt ...</translation>
+    </message>
+</context>
+<context>
     <name>ManageQuestionsMenu</name>
     <message>
         <source>Database editor ( recommended ):</source>

@@ -323,6 +323,13 @@ Kui seletus on seatud, on vastus õige.</translation>
     </message>
 </context>
 <context>
+    <name>LockWaitLine</name>
+    <message>
+        <source>Waiting for another program that is using the question bank ...</source>
+        <translation>Ootan teist programmi, mis küsimuste panka kasutab ...</translation>
+    </message>
+</context>
+<context>
     <name>ManageQuestionsMenu</name>
     <message>
         <source>Database editor ( recommended ):</source>

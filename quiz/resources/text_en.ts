@@ -323,6 +323,13 @@ If explanation is set, the answer is correct.</translation>
     </message>
 </context>
 <context>
+    <name>LockWaitLine</name>
+    <message>
+        <source>Waiting for another program that is using the question bank ...</source>
+        <translation>Waiting for another program that is using the question bank ...</translation>
+    </message>
+</context>
+<context>
     <name>ManageQuestionsMenu</name>
     <message>
         <source>Database editor ( recommended ):</source>

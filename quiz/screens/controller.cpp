@@ -16,6 +16,7 @@
 #include "quiz/screens/quizevaluation.h"
 #include "quiz/screens/quizreview.h"
 #include "quiz/screens/quizsettings.h"
+#include "quiz/widgets/lockwaitline.h"
 
 #include <QApplication>
 #include <QDir>
@@ -29,6 +30,9 @@
 Controller::Controller(QWidget *parent) : QWidget(parent)
 {
     ui.setupUi(this);
+    auto *lockWait = new LockWaitLine(this);
+    ui.verticalLayout->addWidget(lockWait);
+    database.setLockWaitHandler([lockWait](bool waiting) { lockWait->setWaiting(waiting); });
     // Said once control is back in the event loop, not in the middle of building a screen.
     database.setReadFailureHandler(
         [this] { QMetaObject::invokeMethod(this, &Controller::reportReadFailure, Qt::QueuedConnection); });

@@ -9,7 +9,9 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
 class TestQuizDatabase : public QObject
 {
@@ -193,6 +195,29 @@ private slots:
         QCOMPARE(editorMade.getNumberOfQuestions(), 7);
         QCOMPARE(editorMade.getTimePerQuestion(), 12);
         QCOMPARE(SqlQueries::scalar(QStringLiteral("SELECT count(*) FROM quiz_settings")).toInt(), 1);
+    }
+
+    // The other program holds the file for a moment: the write waits, and says so while it waits.
+    void waitForAnotherProgramsLockIsSaid()
+    {
+        QList<bool> said;
+        db->setLockWaitHandler([&said](bool waiting) { said.append(waiting); });
+        sqlite3 *other = nullptr;
+        QCOMPARE(sqlite3_open(DatabaseLumoraApp::fileName.toUtf8().constData(), &other), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        std::thread holder([other] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+        });
+        db->beginWrites();
+        db->setNumberOfQuestions(9);
+        const QString failure = db->finishWrites();
+        holder.join();
+        sqlite3_close(other);
+        QCOMPARE(failure, QString());
+        QCOMPARE(db->getNumberOfQuestions(), 9);
+        QVERIFY2(said.size() >= 2 && said.first() && !said.last() && said.count(false) == 1,
+                 qPrintable(QString::number(said.size())));
     }
 
     // The other program held the file past the busy timeout when a statement was first prepared: once it

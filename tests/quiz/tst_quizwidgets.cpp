@@ -5,6 +5,7 @@
 #include "quiz/widgets/checklistview.h"
 #include "quiz/widgets/clickablelabel.h"
 #include "quiz/widgets/countdown.h"
+#include "quiz/widgets/lockwaitline.h"
 #include "quiz/widgets/questionanswerwidget.h"
 #include "quiz/widgets/radiobuttonselection.h"
 #include "quiz/widgets/showntext.h"
@@ -21,6 +22,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -153,6 +155,22 @@ private slots:
         QCOMPARE(
             shownWhole(dialogs, [&question] { GuiTest::click(&question, QStringLiteral("wholeTexts")); }),
             QStringLiteral("Short?  ") + question.getAnswerTexts().join(QStringLiteral("  ")));
+    }
+
+    void lockWaitIsShownWithTheWaitCursor()
+    {
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *line = new LockWaitLine(&window);
+        layout->addWidget(line);
+        window.show();
+        line->setWaiting(true);
+        line->setWaiting(true);
+        QVERIFY(line->isVisible());
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        line->setWaiting(false);
+        QVERIFY(!line->isVisible());
+        QVERIFY(!QGuiApplication::overrideCursor());
     }
 
     void radioButtonSelectionReportsTheChosenId()
