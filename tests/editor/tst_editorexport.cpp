@@ -115,7 +115,7 @@ private slots:
         model.openDatabase(dir.filePath(QStringLiteral("bank.sqlite")));
         UserDataBase &bank = *model.getUserDataBase();
         bank = bankWith({true, false, false, false});
-        bank.categories.first().texts[0].text = QStringLiteral("Größe € 😀");
+        bank.categories.first().texts[0].text = QStringLiteral("Größe ÿ € 😀"); // ÿ: the last of Latin-1
         bank.categories.first().state = Deleted; // marked but not saved: still exported
 
         const QString path = dir.filePath(QStringLiteral("export.csv"));
@@ -133,7 +133,7 @@ private slots:
         const QByteArray bytes = file.readAll();
         QVERIFY(bytes.startsWith("COUNTRYCODE;CATEGORY;"));
         QVERIFY(bytes.contains("\r\nDE;Gr\xF6\xDF"
-                               "e ? ??;Was?;"));
+                               "e \xFF ? ??;Was?;"));
         QVERIFY(bytes.endsWith("||||||||||||\r\n"));
         QVERIFY(!bytes.contains('#'));
     }

@@ -604,6 +604,14 @@ private slots:
                                connection.database())
                 .toString(),
             QStringLiteral("Plants DE"));
+
+        // "Save" asked for on closing fails the same way: the window stays, with every edit.
+        dialogs.answerQuestion(QMessageBox::Save);
+        dialogs.acknowledgeMessage();
+        QVERIFY(!window()->close());
+        QVERIFY(window()->isVisible());
+        QCOMPARE(texts(categories), (QStringList{"Animals DE", "Flowers"}));
+        QCOMPARE(bank().categories[0].questions[0].state, int(Deleted));
     }
 
     void savedBankIsShownAnewFromTheFile()
