@@ -152,7 +152,7 @@ int main(int argc, char *argv[])
         [&] {
             WorkProgress progress;
             const SqliteConnection::Scoped connection(emptyPath);
-            BankSaver(connection.database()).save(asNew, progress);
+            BankSaver(connection.database()).save(asNew, progress, BankSaver::OnConflict::WriteNothing);
         });
     const double saveAndReloadMs = bestOfMs(
         3,

@@ -22,6 +22,8 @@ struct Answer
     qint64 id;
     bool trueAnswer = false;
     int state = Unchanged;
+    // The fingerprint (RowFingerprint) of its texts and its links to questions as loaded; 0 when new.
+    quint64 loadedRows = 0;
     QList<LanguageText> texts;
     QList<LanguageText> explanations;
 };

@@ -1,11 +1,14 @@
 #include "editor/model/bankreader.h"
 
+#include "editor/model/rowfingerprint.h"
 #include "editor/model/tabledescriptor.h"
 
 #include "common/core/sqlfailure.h"
 #include "editor/model/editorlog.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QtEndian>
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -82,11 +85,12 @@ public:
             first = &element;
     }
     Element *find(qint64 id) const { return m_byId.value(id); }
-    // Gives the elements that share an id the texts of the first one.
+    // Gives the elements that share an id the texts of the first one, and what they looked like.
     void copyShared() const
     {
         for (const auto &[first, other] : m_sharing) {
             other->texts = first->texts;
+            other->loadedRows = first->loadedRows;
             copyExplanations(*first, *other);
         }
     }
@@ -106,14 +110,14 @@ void readTexts(const QSqlDatabase &db, BankTable table, bool withExplanation, bo
                const TextTargets<Element> &targets, Store store, WorkProgress &progress, QString &failure)
 {
     const TableDescriptor &descriptor = tableDescriptor(table);
-    const QString column = utf8File ? QStringLiteral("CAST(%1 AS BLOB)") : QStringLiteral("%1");
     QSqlQuery query(db);
     query.setForwardOnly(true);
     runRead(query,
             QStringLiteral("SELECT %1, lang_id, %2%3 FROM %4")
-                .arg(descriptor.columns.at(0), column.arg(descriptor.columns.at(2)),
-                     withExplanation ? QStringLiteral(", ") + column.arg(QStringLiteral("explanation_text"))
-                                     : QString(),
+                .arg(descriptor.columns.at(0), textColumn(descriptor.columns.at(2), utf8File),
+                     withExplanation
+                         ? QStringLiteral(", ") + textColumn(QStringLiteral("explanation_text"), utf8File)
+                         : QString(),
                      descriptor.name),
             failure);
     while (query.next()) {
@@ -175,23 +179,52 @@ QString checkSchema(const QSqlDatabase &db)
         .arg(db.databaseName(), missing.join(QStringLiteral(", ")));
 }
 
+QString textColumn(const QString &column, bool utf8File)
+{
+    return utf8File ? QStringLiteral("CAST(%1 AS BLOB)").arg(column) : column;
+}
+
+bool isUtf8File(const QSqlDatabase &db, QString &failure)
+{
+    QSqlQuery query(db);
+    runRead(query, QStringLiteral("PRAGMA encoding"), failure);
+    return query.next() && query.value(0).toString() == QLatin1String("UTF-8");
+}
+
+quint32 fileVersion(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(24))
+        return 0;
+    const QByteArray counter = file.read(4);
+    return counter.size() == 4 ? qFromBigEndian<quint32>(counter.constData()) : 0;
+}
+
 QString read(const QSqlDatabase &db, UserDataBase &bank, WorkProgress &progress)
 {
     QString failure;
-    progress.startStep(progress.step(), rowCount(db, failure));
+    // One read transaction: no other program's write can come between the tables.
     QSqlQuery query(db);
+    runRead(query, QStringLiteral("BEGIN"), failure);
+    progress.startStep(progress.step(), rowCount(db, failure));
     query.setForwardOnly(true);
 
     runRead(query, QStringLiteral("SELECT lang_id, country_code FROM lang"), failure);
+    // The transaction holds the file now: its change counter stays as it is until the end.
+    bank.fileVersion = fileVersion(db.databaseName());
     while (query.next()) {
         progress.advance();
-        bank.languages.append(languageType(query.value(0).toLongLong(), query.value(1).toString()));
+        languageType language(query.value(0).toLongLong(), query.value(1).toString());
+        language.loadedRows = RowFingerprint('G').add(query.value(1)).value();
+        bank.languages.append(language);
     }
 
     runRead(query, QStringLiteral("SELECT category_id FROM category"), failure);
     while (query.next()) {
         progress.advance();
-        bank.categories.append(Category(query.value(0).toLongLong()));
+        Category category(query.value(0).toLongLong());
+        category.loadedRows = RowFingerprint('C').value();
+        bank.categories.append(category);
     }
 
     QHash<qint64, QList<qint64>> questionsByCategory;
@@ -204,7 +237,13 @@ QString read(const QSqlDatabase &db, UserDataBase &bank, WorkProgress &progress)
         questionsByCategory[query.value(1).toLongLong()].append(query.value(0).toLongLong());
     }
 
-    QHash<qint64, QList<QPair<qint64, bool>>> answersByQuestion;
+    struct Link
+    {
+        qint64 answerId;
+        bool isTrue;
+    };
+    QHash<qint64, QList<Link>> answersByQuestion;
+    QHash<qint64, quint64> linksOfAnswer; // every question an answer belongs to, and whether it is right
     runRead(
         query,
         QStringLiteral("SELECT question_id, answer_id, is_True FROM question_answer") +
@@ -212,8 +251,9 @@ QString read(const QSqlDatabase &db, UserDataBase &bank, WorkProgress &progress)
         failure);
     while (query.next()) {
         progress.advance();
-        answersByQuestion[query.value(0).toLongLong()].append(
-            {query.value(1).toLongLong(), query.value(2).toBool()});
+        const qint64 answerId = query.value(1).toLongLong();
+        answersByQuestion[query.value(0).toLongLong()].append({answerId, query.value(2).toBool()});
+        linksOfAnswer[answerId] += RowFingerprint('A').add(query.value(0).toLongLong()).add(query.value(2)).value();
     }
     query.finish();
 
@@ -224,17 +264,23 @@ QString read(const QSqlDatabase &db, UserDataBase &bank, WorkProgress &progress)
     for (Category &category : bank.categories) {
         const QList<qint64> questionIds = questionsByCategory.value(category.id);
         category.questions.reserve(questionIds.size());
-        for (qint64 questionId : questionIds)
-            category.addQuestion(Question(questionId, &category));
+        for (qint64 questionId : questionIds) {
+            Question question(questionId, &category);
+            question.loadedRows = RowFingerprint('Q').add(category.id).value();
+            category.loadedChildren += RowFingerprint('N').add(questionId).value();
+            category.addQuestion(question);
+        }
         categories.add(category);
     }
     for (Category &category : bank.categories) {
         for (Question &question : category.questions) {
-            const QList<QPair<qint64, bool>> answerRows = answersByQuestion.value(question.id);
-            question.answers.reserve(answerRows.size());
-            for (const auto &[answerId, isTrue] : answerRows) {
-                Answer answer(answerId, &question);
-                answer.setTrue(isTrue);
+            const QList<Link> links = answersByQuestion.value(question.id);
+            question.answers.reserve(links.size());
+            for (const Link &link : links) {
+                Answer answer(link.answerId, &question);
+                answer.setTrue(link.isTrue);
+                answer.loadedRows = linksOfAnswer.value(link.answerId);
+                question.loadedChildren += RowFingerprint('L').add(link.answerId).value();
                 question.addAnswer(answer);
             }
             questions.add(question);
@@ -244,22 +290,24 @@ QString read(const QSqlDatabase &db, UserDataBase &bank, WorkProgress &progress)
     }
     questionsByCategory.clear();
     answersByQuestion.clear();
+    linksOfAnswer.clear();
 
-    runRead(query, QStringLiteral("PRAGMA encoding"), failure);
-    const bool utf8File = query.next() && query.value(0).toString() == QLatin1String("UTF-8");
-    query.finish();
+    const bool utf8File = isUtf8File(db, failure);
     const auto storeText = [utf8File](auto &element, qint64 langId, const QSqlQuery &row) {
         element.texts.append(LanguageText(langId, textValue(row.value(2), utf8File), Unchanged));
+        element.loadedRows += RowFingerprint('T').add(langId).add(row.value(2)).value();
     };
     readTexts(db, BankTable::CategoryText, false, utf8File, categories, storeText, progress, failure);
     readTexts(db, BankTable::QuestionText, false, utf8File, questions, storeText, progress, failure);
     readTexts(
         db, BankTable::AnswerText, true, utf8File, answers,
-        [&storeText, utf8File](Answer &answer, qint64 langId, const QSqlQuery &row) {
-            storeText(answer, langId, row);
+        [utf8File](Answer &answer, qint64 langId, const QSqlQuery &row) {
+            answer.texts.append(LanguageText(langId, textValue(row.value(2), utf8File), Unchanged));
             answer.explanations.append(LanguageText(langId, textValue(row.value(3), utf8File), Unchanged));
+            answer.loadedRows += RowFingerprint('T').add(langId).add(row.value(2)).add(row.value(3)).value();
         },
         progress, failure);
+    runRead(query, QStringLiteral("COMMIT"), failure);
 
     // The texts as the language-by-language reading aligns them: per saved language the first row.
     alignBank(bank.categories, bank.languages);

@@ -13,8 +13,15 @@ namespace BankReader {
 
 // Empty when the file is a question database; otherwise why it is not.
 QString checkSchema(const QSqlDatabase &db);
-// Fills bank, which must be empty, counting the rows read in the current step of progress. Returns
-// SQLite's message when a read failed; the bank is then incomplete.
+// Fills bank, which must be empty, in one read transaction, counting the rows read in the current step
+// of progress; notes the fingerprints of the rows each element was read from, and the file's version.
+// Returns SQLite's message when a read failed; the bank is then incomplete.
 QString read(const QSqlDatabase &db, UserDataBase &bank, WorkProgress &progress);
+
+// The file's change counter, which every write by any program changes; 0 when it cannot be read.
+quint32 fileVersion(const QString &path);
+// A text column as the bank is read: as bytes in a UTF-8 file, whose conversion is left to the reader.
+QString textColumn(const QString &column, bool utf8File);
+bool isUtf8File(const QSqlDatabase &db, QString &failure);
 
 } // namespace BankReader

@@ -9,6 +9,9 @@
 
 namespace {
 
+using Element = BankConflict::Element;
+using Mine = BankConflict::Mine;
+
 QString truthText(bool isTrue)
 {
     return isTrue ? QStringLiteral("true") : QStringLiteral("false");
@@ -32,13 +35,19 @@ QString explanationText(const LanguageText *explanation)
 
 } // namespace
 
-QString BankSaver::save(const UserDataBase &bank, WorkProgress &progress)
+BankSaver::Outcome BankSaver::save(const UserDataBase &bank, WorkProgress &progress, OnConflict onConflict)
 {
     // Of no known length while it waits for another program's lock and while it deletes.
     progress.startStep(progress.step(), 0);
     TransactionGuard transaction(m_db, editorSqlLog());
     if (!transaction.isActive())
-        return transaction.errorText();
+        return {transaction.errorText(), {}, false};
+
+    Outcome outcome;
+    outcome.conflicts = BankConflicts::find(m_db, bank, outcome.failure);
+    if (!outcome.failure.isEmpty() || (!outcome.conflicts.isEmpty() && onConflict == OnConflict::WriteNothing))
+        return outcome; // rolled back: nothing was written
+    m_skips = ConflictSkips(outcome.conflicts);
 
     bool written = true;
     for (const languageType &language : qAsConst(bank.languages))
@@ -54,9 +63,12 @@ QString BankSaver::save(const UserDataBase &bank, WorkProgress &progress)
         written = written && writeChanges(category, bank.languages.size());
 
     m_statements.finishAll();
-    if (written && transaction.commit())
-        return QString();
-    return written ? transaction.errorText() : m_failure;
+    if (written && transaction.commit()) {
+        outcome.written = true;
+        return outcome;
+    }
+    outcome.failure = written ? transaction.errorText() : m_failure;
+    return outcome;
 }
 
 bool BankSaver::run(const QString &statement, const QVariantList &values)
@@ -83,6 +95,9 @@ bool BankSaver::insertRow(const QString &statement, const QVariantList &values, 
 
 bool BankSaver::saveLanguage(const languageType &language)
 {
+    if (m_skips.skips(Element::Language, language.id, Mine::Edited) ||
+        m_skips.skips(Element::Language, language.id, Mine::MarkedForDeletion))
+        return true;
     switch (language.state) {
     case Deleted:
         for (BankTable textTable :
@@ -107,12 +122,20 @@ bool BankSaver::deleteMarked(const UserDataBase &bank)
     QVector<qint64> categories;
     QVector<qint64> questions;
     QVector<qint64> answers;
+    // A deletion in conflict keeps everything below the element too.
+    auto marked = [this](Element element, const auto &item) {
+        return item.state == Deleted && !m_skips.skips(element, item.id, Mine::MarkedForDeletion);
+    };
     for (const Category &category : bank.categories) {
+        if (category.state == Deleted && !marked(Element::Category, category))
+            continue;
         const bool categoryDeleted = category.state == Deleted;
         for (const Question &question : category.questions) {
+            if (!categoryDeleted && question.state == Deleted && !marked(Element::Question, question))
+                continue;
             const bool questionDeleted = categoryDeleted || question.state == Deleted;
             for (const Answer &answer : question.answers) {
-                if (questionDeleted || answer.state == Deleted)
+                if (questionDeleted || marked(Element::Answer, answer))
                     answers.append(answer.id);
             }
             if (questionDeleted)
@@ -160,27 +183,32 @@ bool BankSaver::writeChanges(const Category &category, int languageCount)
         return true;
     }
     if (category.state == Changed && languageCount >= category.texts.size() &&
+        !m_skips.skips(Element::Category, category.id, Mine::Edited) &&
         !updateTexts(BankTable::CategoryText, category.id, category.texts))
         return false;
     qint64 newCategoryId = 0;
     if (category.state == New && !insertCategory(category, newCategoryId))
         return false;
+    const bool questionsAdded = !m_skips.skips(Element::Category, category.id, Mine::AddedTo);
 
     for (const Question &question : category.questions) {
         m_progress->advance();
-        if (question.state == Deleted)
+        if (question.state == Deleted || (question.state == New && !questionsAdded))
             continue;
-        if (question.state == Changed && !updateTexts(BankTable::QuestionText, question.id, question.texts))
+        if (question.state == Changed && !m_skips.skips(Element::Question, question.id, Mine::Edited) &&
+            !updateTexts(BankTable::QuestionText, question.id, question.texts))
             return false;
         qint64 newQuestionId = 0;
         if (question.state == New &&
             !insertQuestion(question, category.state == New ? newCategoryId : question.categoryId,
                             newQuestionId))
             return false;
+        const bool answersAdded = !m_skips.skips(Element::Question, question.id, Mine::AddedTo);
         for (const Answer &answer : question.answers) {
-            if (answer.state == Changed && !updateAnswer(answer))
+            if (answer.state == Changed && !m_skips.skips(Element::Answer, answer.id, Mine::Edited) &&
+                !updateAnswer(answer))
                 return false;
-            if (answer.state == New &&
+            if (answer.state == New && answersAdded &&
                 !insertAnswer(answer, question.state == New ? newQuestionId : answer.questionId))
                 return false;
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/core/preparedstatements.h"
+#include "editor/model/bankconflicts.h"
 #include "editor/model/editorlog.h"
 #include "editor/model/tabledescriptor.h"
 #include "editor/model/userdatabase.h"
@@ -13,18 +14,32 @@
 // Writes the change states of a bank to its file in one transaction: languages, then deletions, then
 // updates and inserts, parents before children so that new ids reach the children. Values are always
 // bound, so texts are stored exactly as typed. Nothing is written below a category or question that is
-// marked for deletion: it would only leave rows pointing at deleted ids.
+// marked for deletion: it would only leave rows pointing at deleted ids. Before anything is written,
+// every stored row the save would change or delete, and every element it would add under, is compared
+// with what was loaded (BankConflicts): what another program changed meanwhile is never overwritten,
+// deleted or orphaned.
 class BankSaver
 {
 public:
+    enum class OnConflict
+    {
+        WriteNothing, // any conflict stops the whole save
+        LeaveThemOut  // the edits in conflict are left out, the others written
+    };
+    struct Outcome
+    {
+        QString failure;               // SQLite's message; the file is then as it was
+        QList<BankConflict> conflicts; // found, whatever was written
+        bool written = false;          // committed
+    };
+
     explicit BankSaver(const QSqlDatabase &db) : m_db(db), m_statements(db, editorSqlLog()) {}
 
     // Reads the bank only: new rows get their ids from the file, and their children are written with
-    // them, but the bank keeps its old ids (a reload brings the new ones). Returns SQLite's message of
-    // the first failure, after which the file is rolled back to where it was; an empty text when
-    // everything was committed. Counts the categories and questions written in the current step of
+    // them, but the bank keeps its old ids (a reload brings the new ones). After a failure the file is
+    // rolled back to where it was. Counts the categories and questions written in the current step of
     // progress.
-    QString save(const UserDataBase &bank, WorkProgress &progress);
+    Outcome save(const UserDataBase &bank, WorkProgress &progress, OnConflict onConflict);
 
 private:
     bool saveLanguage(const languageType &language);
@@ -47,4 +62,5 @@ private:
     PreparedStatements m_statements;
     QString m_failure;
     WorkProgress *m_progress = nullptr;
+    ConflictSkips m_skips;
 };

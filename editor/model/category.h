@@ -14,6 +14,9 @@ struct Category
 
     qint64 id;
     int state = Unchanged;
+    // Fingerprints (RowFingerprint) of its own rows and of its questions' ids as loaded; 0 when new.
+    quint64 loadedRows = 0;
+    quint64 loadedChildren = 0;
     QList<LanguageText> texts;
     QList<Question> questions;
 };

@@ -14,6 +14,8 @@ struct languageType
     qint64 id;
     int state = Unchanged;
     QString countryCode;
+    // The fingerprint of its row as loaded (RowFingerprint); 0 for a language added since.
+    quint64 loadedRows = 0;
 };
 
 Q_DECLARE_METATYPE(QList<languageType>)

@@ -178,8 +178,9 @@ bool Modell::extractDataFromDatabase()
     return true;
 }
 
-bool Modell::saveChangesToDataBase()
+bool Modell::saveChangesToDataBase(BankSaver::OnConflict onConflict)
 {
+    m_conflicts.clear();
     if (!isOpen()) {
         emit saveFailed(tr("No database is open."));
         return false;
@@ -189,20 +190,22 @@ bool Modell::saveChangesToDataBase()
     const QString path = m_path;
     UserDataBase bank = takeBank();
     WorkProgress progress;
-    QString saveFailure;
+    BankSaver::Outcome saved;
     QString readFailure;
     m_runWork({tr("Saving ..."), tr("Reading %1 ...").arg(nativePath(path))}, progress, [&] {
         const SqliteConnection::Scoped connection(path, QStringLiteral("editor-bank"));
-        saveFailure = BankSaver(connection.database()).save(bank, progress);
-        if (!saveFailure.isEmpty())
+        saved = BankSaver(connection.database()).save(bank, progress, onConflict);
+        if (!saved.written)
             return;
         bank = UserDataBase();
         progress.startStep(1, 0);
         readFailure = readBank(connection.database(), bank, progress);
     });
-    if (!saveFailure.isEmpty()) {
+    m_conflicts = saved.conflicts;
+    if (!saved.written) {
         m_bank = std::move(bank);
-        emit saveFailed(tr("Nothing was saved; the file is unchanged. %1").arg(saveFailure));
+        if (!saved.failure.isEmpty())
+            emit saveFailed(tr("Nothing was saved; the file is unchanged. %1").arg(saved.failure));
         return false;
     }
     if (!readFailure.isEmpty()) {
@@ -241,4 +244,9 @@ void Modell::exportDataBaseAsCSV(QString path)
         return;
     }
     emit exported(fileName, replaced);
+}
+
+bool Modell::fileChangedElsewhere() const
+{
+    return isOpen() && BankReader::fileVersion(m_path) != m_bank.fileVersion;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/model/banksaver.h"
 #include "editor/model/userdatabase.h"
 #include "editor/model/workprogress.h"
 
@@ -42,8 +43,15 @@ public slots:
     void closeDatabase();
     // Reads the whole bank anew; a failed read empties it, closes the file and emits openFailed.
     bool extractDataFromDatabase();
-    // Returns whether every change reached the file; otherwise saveFailed has said why.
-    bool saveChangesToDataBase();
+    // Writes the changes and reads the bank anew. An edit that meets what another program changed since
+    // the load is a conflict: by default any conflict stops the save, and conflicts() names them; else
+    // the edits in conflict are left out, the others saved, and conflicts() names what was left out.
+    // Returns whether the save was written; otherwise saveFailed has said why, or conflicts() says.
+    bool saveChangesToDataBase(BankSaver::OnConflict onConflict = BankSaver::OnConflict::WriteNothing);
+    // The conflicts the last save found.
+    const QList<BankConflict> &conflicts() const { return m_conflicts; }
+    // Whether another program has written the file since the bank was read from it.
+    bool fileChangedElsewhere() const;
     void exportDataBaseAsCSV(QString path);
 
 private:
@@ -62,6 +70,7 @@ private:
     UserDataBase takeBank();
 
     UserDataBase m_bank;
+    QList<BankConflict> m_conflicts;
     QString m_path;
     bool m_open = false;
     WorkRunner m_runWork = runHere;

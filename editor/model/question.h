@@ -20,6 +20,9 @@ struct Question
     qint64 id;
     qint64 categoryId = 0;
     int state = Unchanged;
+    // Fingerprints (RowFingerprint) of its own rows and of its answers' ids as loaded; 0 when new.
+    quint64 loadedRows = 0;
+    quint64 loadedChildren = 0;
     QList<LanguageText> texts;
     QList<Answer> answers;
 };

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QtGlobal>
+
+class QByteArray;
+class QString;
+class QVariant;
+
+// What an element's stored rows looked like, in 64 bits: each row is hashed from its values, and the
+// row hashes are added up, so that the rows may come in any order. Whoever loads a bank notes the
+// fingerprints of its elements; a save compares them with the rows the file holds by then, and so
+// finds what another program changed, deleted or reused meanwhile.
+class RowFingerprint
+{
+public:
+    // Starts a row of the given table; the values follow.
+    explicit RowFingerprint(char table) { mix(quint64(quint8(table)) + 1); }
+
+    RowFingerprint &add(qint64 value);
+    // A text as the file's reader gets it: the bytes of a UTF-8 file's text, the characters of another.
+    RowFingerprint &add(const QVariant &text);
+
+    quint64 value() const;
+
+private:
+    void mix(quint64 word);
+    void addBytes(const char *data, qsizetype size);
+
+    quint64 state = 0x9E3779B97F4A7C15ull;
+};
