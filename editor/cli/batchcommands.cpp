@@ -69,7 +69,13 @@ QString importInto(Modell &model, ImportKind kind, const QString &file, const QL
     QString saveFailure;
     QObject::connect(&model, &Modell::saveFailed,
                      [&saveFailure](const QString &message) { saveFailure = message; });
-    model.saveChangesToDataBase();
+    if (!model.saveChangesToDataBase() && saveFailure.isEmpty()) {
+        QStringList lines = {QStringLiteral("nothing was saved: another program changed what these edits "
+                                            "apply to since the file was read:")};
+        for (const BankConflict &conflict : model.conflicts())
+            lines << QStringLiteral("  ") + conflict.describe();
+        saveFailure = lines.join(QLatin1Char('\n'));
+    }
     return saveFailure;
 }
 

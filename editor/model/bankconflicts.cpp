@@ -55,8 +55,8 @@ public:
         for (const languageType &language : bank.languages) {
             if (language.state == Changed || language.state == Deleted)
                 add(Element::Language, language.id, language.countryCode,
-                    language.state == Deleted ? Mine::MarkedForDeletion : Mine::Edited, language.loadedRows, 0,
-                    false);
+                    language.state == Deleted ? Mine::MarkedForDeletion : Mine::Edited, language.loadedRows,
+                    0, false);
         }
         for (const Category &category : bank.categories)
             addCategory(category);
@@ -71,7 +71,8 @@ private:
     Check *add(Element element, qint64 id, const QString &text, Mine mine, quint64 rows, quint64 children,
                bool withChildren)
     {
-        m_checks.push_back(std::make_unique<Check>(Check{element, id, text, mine, rows, children, withChildren, {}}));
+        m_checks.push_back(
+            std::make_unique<Check>(Check{element, id, text, mine, rows, children, withChildren, {}}));
         m_ids[int(element)].insert(id);
         return m_checks.back().get();
     }
@@ -79,8 +80,8 @@ private:
     // A marked element with everything loaded below it.
     void addDeletion(const Category &category)
     {
-        Check *marked = add(Element::Category, category.id, firstText(category.texts), Mine::MarkedForDeletion,
-                            category.loadedRows, category.loadedChildren, true);
+        Check *marked = add(Element::Category, category.id, firstText(category.texts),
+                            Mine::MarkedForDeletion, category.loadedRows, category.loadedChildren, true);
         for (const Question &question : category.questions) {
             if (stored(question.id, question.state))
                 addBelow(marked, question);
@@ -89,8 +90,8 @@ private:
 
     void addDeletion(const Question &question)
     {
-        Check *marked = add(Element::Question, question.id, firstText(question.texts), Mine::MarkedForDeletion,
-                            question.loadedRows, question.loadedChildren, true);
+        Check *marked = add(Element::Question, question.id, firstText(question.texts),
+                            Mine::MarkedForDeletion, question.loadedRows, question.loadedChildren, true);
         for (const Answer &answer : question.answers) {
             if (stored(answer.id, answer.state))
                 marked->below.append(add(Element::Answer, answer.id, QString(), Mine::MarkedForDeletion,
@@ -119,16 +120,16 @@ private:
             return;
         }
         if (category.state == Changed)
-            add(Element::Category, category.id, firstText(category.texts), Mine::Edited, category.loadedRows, 0,
-                false);
+            add(Element::Category, category.id, firstText(category.texts), Mine::Edited, category.loadedRows,
+                0, false);
         bool addsQuestions = false;
         for (const Question &question : category.questions) {
             addsQuestions = addsQuestions || question.state == New;
             addQuestion(question);
         }
         if (addsQuestions)
-            add(Element::Category, category.id, firstText(category.texts), Mine::AddedTo, category.loadedRows, 0,
-                false);
+            add(Element::Category, category.id, firstText(category.texts), Mine::AddedTo, category.loadedRows,
+                0, false);
     }
 
     void addQuestion(const Question &question)
@@ -140,19 +141,20 @@ private:
             return;
         }
         if (question.state == Changed)
-            add(Element::Question, question.id, firstText(question.texts), Mine::Edited, question.loadedRows, 0,
-                false);
+            add(Element::Question, question.id, firstText(question.texts), Mine::Edited, question.loadedRows,
+                0, false);
         bool addsAnswers = false;
         for (const Answer &answer : question.answers) {
             addsAnswers = addsAnswers || answer.state == New;
             if (!stored(answer.id, answer.state) || answer.state == Unchanged)
                 continue;
             add(Element::Answer, answer.id, firstText(answer.texts),
-                answer.state == Deleted ? Mine::MarkedForDeletion : Mine::Edited, answer.loadedRows, 0, false);
+                answer.state == Deleted ? Mine::MarkedForDeletion : Mine::Edited, answer.loadedRows, 0,
+                false);
         }
         if (addsAnswers)
-            add(Element::Question, question.id, firstText(question.texts), Mine::AddedTo, question.loadedRows, 0,
-                false);
+            add(Element::Question, question.id, firstText(question.texts), Mine::AddedTo, question.loadedRows,
+                0, false);
     }
 
     std::vector<std::unique_ptr<Check>> m_checks;
@@ -212,11 +214,13 @@ public:
         }
         if (fillIds(checks.ids(Element::Answer))) {
             // An answer's row is its texts and its links: one that lost both is gone.
-            read(QStringLiteral("SELECT answer_id, question_id, is_True FROM question_answer WHERE answer_id IN %1"),
+            read(QStringLiteral(
+                     "SELECT answer_id, question_id, is_True FROM question_answer WHERE answer_id IN %1"),
                  [this](const QSqlQuery &row) {
                      Stored &answer = at(Element::Answer, row.value(0).toLongLong());
                      answer.exists = true;
-                     answer.rows += RowFingerprint('A').add(row.value(1).toLongLong()).add(row.value(2)).value();
+                     answer.rows +=
+                         RowFingerprint('A').add(row.value(1).toLongLong()).add(row.value(2)).value();
                  });
             read(QStringLiteral("SELECT answer_id, lang_id, %2, %3 FROM answer_lang WHERE answer_id IN %1")
                      .arg(QStringLiteral("%1"), answerText, explanation),

@@ -72,7 +72,10 @@ public:
     }
 
 private:
-    static int kind(BankConflict::Element element, BankConflict::Mine mine) { return 4 * int(element) + int(mine); }
+    static int kind(BankConflict::Element element, BankConflict::Mine mine)
+    {
+        return 4 * int(element) + int(mine);
+    }
 
     QSet<QPair<qint64, int>> m_skipped;
 };

@@ -8,10 +8,10 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QtEndian>
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QtEndian>
 #include <QVariant>
 #include <QVector>
 
@@ -253,7 +253,8 @@ QString read(const QSqlDatabase &db, UserDataBase &bank, WorkProgress &progress)
         progress.advance();
         const qint64 answerId = query.value(1).toLongLong();
         answersByQuestion[query.value(0).toLongLong()].append({answerId, query.value(2).toBool()});
-        linksOfAnswer[answerId] += RowFingerprint('A').add(query.value(0).toLongLong()).add(query.value(2)).value();
+        linksOfAnswer[answerId] +=
+            RowFingerprint('A').add(query.value(0).toLongLong()).add(query.value(2)).value();
     }
     query.finish();
 

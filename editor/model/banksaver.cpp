@@ -45,7 +45,8 @@ BankSaver::Outcome BankSaver::save(const UserDataBase &bank, WorkProgress &progr
 
     Outcome outcome;
     outcome.conflicts = BankConflicts::find(m_db, bank, outcome.failure);
-    if (!outcome.failure.isEmpty() || (!outcome.conflicts.isEmpty() && onConflict == OnConflict::WriteNothing))
+    if (!outcome.failure.isEmpty() ||
+        (!outcome.conflicts.isEmpty() && onConflict == OnConflict::WriteNothing))
         return outcome; // rolled back: nothing was written
     m_skips = ConflictSkips(outcome.conflicts);
 

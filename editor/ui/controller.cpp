@@ -5,6 +5,7 @@
 #include "editor/csv/csvmanager.h"
 #include "editor/model/modell.h"
 #include "editor/ui/backgroundwork.h"
+#include "editor/ui/conflictdialog.h"
 #include "editor/ui/mainform.h"
 
 #include <QDir>
@@ -103,7 +104,38 @@ bool Controller::onSaveDatabase()
 {
     // The views let go of the bank first: the save replaces every element.
     mainForm->onDatabaseClose();
-    const bool saved = model->saveChangesToDataBase();
+    bool saved = model->saveChangesToDataBase();
     mainForm->onNewDataBase(model->getUserDataBase());
+    if (saved || model->conflicts().isEmpty())
+        return saved;
+    // Nothing was saved: the user decides, with every edit still on display.
+    ConflictDialog ask(model->conflicts(), ConflictDialog::Purpose::AskBeforeSaving, mainForm);
+    if (Dialogs::exec(&ask) != QDialog::Accepted)
+        return false;
+    mainForm->onDatabaseClose();
+    saved = model->saveChangesToDataBase(BankSaver::OnConflict::LeaveThemOut);
+    mainForm->onNewDataBase(model->getUserDataBase());
+    if (saved) {
+        ConflictDialog report(model->conflicts(), ConflictDialog::Purpose::ReportLeftOut, mainForm);
+        Dialogs::exec(&report);
+    }
     return saved;
+}
+
+void Controller::checkForChangesElsewhere()
+{
+    // Nothing to compare while a piece of work holds the bank.
+    if (!mainForm->shownBank() || !model->fileChangedElsewhere())
+        return;
+    if (hasUnsavedChanges(*mainForm->shownBank())) {
+        mainForm->setChangedElsewhere(true);
+        return;
+    }
+    const MainForm::Selection selection = mainForm->selection();
+    mainForm->onDatabaseClose();
+    // A failed read has said why, and leaves the window without a bank.
+    if (model->extractDataFromDatabase()) {
+        mainForm->onNewDataBase(model->getUserDataBase());
+        mainForm->select(selection);
+    }
 }

@@ -30,9 +30,13 @@ signals:
 public slots:
     void openDatabaseAt(QString s);
     void closeDatabase();
-    // Returns whether every change reached the file; otherwise a message has said why, and the bank
-    // with all its changes is shown again.
+    // Returns whether the changes reached the file; otherwise a message has said why, and the bank with
+    // all its changes is shown again. Edits that meet what another program changed meanwhile are shown,
+    // and the user chooses: save the others and read the file anew, or save nothing.
     bool onSaveDatabase();
+    // When another program has written the file: a bank without unsaved changes is read anew, keeping
+    // the selection; otherwise the window says so.
+    void checkForChangesElsewhere();
 
 private slots:
     // Adds an imported bank to the one on display; dropped when none is.

@@ -90,6 +90,39 @@ int EditWidget::currentRow() const
     return selected.isEmpty() ? -1 : list->row(selected.first());
 }
 
+qint64 EditWidget::currentId() const
+{
+    const int row = currentRow();
+    if (row < 0 || row >= shownCount())
+        return -1;
+    switch (currentLevel) {
+    case CategoryType:
+        return categories->at(row).id;
+    case QuestionType:
+        return questions->at(row).id;
+    case AnswerType:
+        return answers->at(row).id;
+    case NoType:
+        break;
+    }
+    return -1;
+}
+
+bool EditWidget::showElement(qint64 id)
+{
+    for (int row = 0; row < shownCount(); ++row) {
+        const qint64 rowId = currentLevel == CategoryType   ? categories->at(row).id
+                             : currentLevel == QuestionType ? questions->at(row).id
+                                                            : answers->at(row).id;
+        if (rowId == id) {
+            list->setCurrentRow(row);
+            onSelectAndContinue();
+            return true;
+        }
+    }
+    return false;
+}
+
 int EditWidget::shownCount() const
 {
     switch (currentLevel) {

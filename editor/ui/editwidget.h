@@ -22,6 +22,11 @@ public:
     void setQuestionList(const EditWidget *list) { questionList = list; }
     // Set by the last rebuild when the shown list's owner is marked for deletion.
     bool isOwnerMarked() const { return ownerMarked; }
+    // The id of the element on the chosen row; -1 without one.
+    qint64 currentId() const;
+    // Chooses the row of the element with this id, and shows what it holds in the next list; false
+    // when the list shows no such element.
+    bool showElement(qint64 id);
     // The category whose questions, or the question whose answers, are shown; null otherwise.
     Category *shownCategory() const { return currentLevel == QuestionType ? ownerCategory : nullptr; }
     Question *shownQuestion() const { return currentLevel == AnswerType ? ownerQuestion : nullptr; }

@@ -18,11 +18,13 @@
 #include <QLabel>
 #include <QMenu>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
 MainForm::MainForm(Controller *controller, QWidget *parent)
-    : QMainWindow(parent), controller(controller), fileLabel(new QLabel), modifiedLabel(new QLabel)
+    : QMainWindow(parent), controller(controller), fileLabel(new QLabel), modifiedLabel(new QLabel),
+      elsewhereLabel(new QLabel)
 {
     setContextMenuPolicy(Qt::PreventContextMenu);
     createWindows();
@@ -52,7 +54,16 @@ MainForm::MainForm(Controller *controller, QWidget *parent)
     modifiedLabel->setObjectName(QStringLiteral("modified"));
     // The file name gives way to a passing message, such as that of an export.
     statusBar()->addWidget(fileLabel, 1);
+    statusBar()->addPermanentWidget(elsewhereLabel);
     statusBar()->addPermanentWidget(modifiedLabel);
+    elsewhereLabel->setObjectName(QStringLiteral("changedElsewhere"));
+    elsewhereLabel->setText(
+        tr("Another program has changed the file since it was read; Save checks your edits against it."));
+    elsewhereLabel->hide();
+    // Another program may write the file at any time: the quiz does while the editor is open.
+    auto *changeWatch = new QTimer(this);
+    connect(changeWatch, &QTimer::timeout, controller, &Controller::checkForChangesElsewhere);
+    changeWatch->start(1000);
     resize(1100, 720);
     updateText();
 
@@ -283,6 +294,7 @@ void MainForm::onNewDataBase(UserDataBase *dbs)
     if (!dbs)
         return;
     currentBank = dbs;
+    setChangedElsewhere(false);
     languageEditor->newLangReference(&dbs->languages);
     categoryList->openAllData(&dbs->categories);
     elementEditor->updateLanguges(dbs->languages);
@@ -310,6 +322,22 @@ void MainForm::onDatabaseClose()
     languageEditor->hide();
     blockView();
     updateStatus();
+}
+
+MainForm::Selection MainForm::selection() const
+{
+    return {categoryList->currentId(), questionList->currentId(), answerList->currentId()};
+}
+
+void MainForm::select(const Selection &selection)
+{
+    if (categoryList->showElement(selection.category) && questionList->showElement(selection.question))
+        answerList->showElement(selection.answer);
+}
+
+void MainForm::setChangedElsewhere(bool changed)
+{
+    elsewhereLabel->setVisible(changed);
 }
 
 void MainForm::blockView()

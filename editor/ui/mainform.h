@@ -31,6 +31,19 @@ public:
     // The bank on display; null while none is.
     UserDataBase *shownBank() const { return currentBank; }
 
+    // The ids of the chosen category, question and answer; -1 where none is chosen.
+    struct Selection
+    {
+        qint64 category = -1;
+        qint64 question = -1;
+        qint64 answer = -1;
+    };
+    Selection selection() const;
+    // Chooses those elements again, as far as the bank still holds them.
+    void select(const Selection &selection);
+    // Says in the status bar that another program has written the file since the bank was read.
+    void setChangedElsewhere(bool changed);
+
 signals:
     void saveData();
     void newLangIndexChosen(int position);
@@ -99,5 +112,6 @@ private:
     QWidget *central;
     QLabel *fileLabel;
     QLabel *modifiedLabel;
+    QLabel *elsewhereLabel;
     int standardLanguagePosition = 0;
 };

@@ -38,6 +38,9 @@ QString columnText(const QVariant &value, bool utf8File)
     return utf8File && !value.isNull() ? QString::fromUtf8(value.toByteArray()) : textOrEmpty(value);
 }
 
+// A question without any answer is never asked: it would count as answered right with nothing ticked.
+const QString askable = QStringLiteral("question_id IN (SELECT question_id FROM question_answer)");
+
 // is_True holds these two texts, never numbers: the selects compare against them.
 QString truthText(bool isTrue)
 {
@@ -436,8 +439,8 @@ QList<qint64> DatabaseLumoraApp::getQuestionIdsToCategoryIds(const QList<qint64>
     QHash<qint64, QList<qint64>> byCategory;
     for (qint64 categoryId : categoryIds)
         byCategory.insert(categoryId, {});
-    QSqlQuery &query =
-        run(QStringLiteral("SELECT question_id, category_id FROM question ORDER BY question_id ASC"));
+    QSqlQuery &query = run(QStringLiteral("SELECT question_id, category_id FROM question WHERE ") + askable +
+                           QStringLiteral(" ORDER BY question_id ASC"));
     while (query.next()) {
         const auto found = byCategory.find(query.value(1).toLongLong());
         if (found != byCategory.end())
@@ -490,13 +493,20 @@ QList<DatabaseLumoraApp::QuestionEntry> DatabaseLumoraApp::QuestionEntries::next
 bool DatabaseLumoraApp::anyQuestionIn(const QList<qint64> &categoryIds) const
 {
     const QSet<qint64> wanted(categoryIds.begin(), categoryIds.end());
-    QSqlQuery &query = run(QStringLiteral("SELECT category_id FROM question"));
+    QSqlQuery &query = run(QStringLiteral("SELECT category_id FROM question WHERE ") + askable);
     bool found = false;
     while (!found && query.next())
         found = wanted.contains(query.value(0).toLongLong());
     checkRead(query);
     query.finish();
     return found;
+}
+
+bool DatabaseLumoraApp::isAskable(qint64 questionId) const
+{
+    return readInt(QStringLiteral("SELECT EXISTS (SELECT 1 FROM question WHERE question_id = ?) AND "
+                                  "EXISTS (SELECT 1 FROM question_answer WHERE question_id = ?)"),
+                   {questionId, questionId}) != 0;
 }
 
 bool DatabaseLumoraApp::categoryHasQuestions(qint64 categoryId) const

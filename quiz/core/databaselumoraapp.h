@@ -85,7 +85,7 @@ public:
 
     QList<qint64> getAllQuestionIds() const;
     // The questions of each category in the order given, each category's in id order; one read of the
-    // question table however many categories are asked for.
+    // question table however many categories are asked for. Only questions with answers can be asked.
     QList<qint64> getQuestionIdsToCategoryIds(const QList<qint64> &categoryIds) const;
     struct QuestionEntry
     {
@@ -111,8 +111,10 @@ public:
     };
     QuestionEntries getQuestionEntries() const;
     bool categoryHasQuestions(qint64 categoryId) const;
-    // Whether any of the categories has a question; stops reading at the first one found.
+    // Whether any of the categories has a question that can be asked; stops reading at the first one.
     bool anyQuestionIn(const QList<qint64> &categoryIds) const;
+    // Whether the question still exists and has answers, so that it can be asked.
+    bool isAskable(qint64 questionId) const;
     QString getQuestionTextAt(qint64 questionId) const;
     QStringList getQuestionTextsAt(qint64 questionId) const;
     qint64 addQuestion(qint64 categoryId);

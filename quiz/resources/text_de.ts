@@ -586,6 +586,13 @@ Wenn die Erklärung angegeben ist, ist die Frage richtig.</translation>
         <source>TextLabel</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>%n question(s) were left out: deleted while the quiz ran.</source>
+        <translation>
+            <numerusform>%n Frage wurde ausgelassen: sie wurde während des Quiz gelöscht.</numerusform>
+            <numerusform>%n Fragen wurden ausgelassen: sie wurden während des Quiz gelöscht.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QuizReview</name>

@@ -586,6 +586,13 @@ Kui seletus on seatud, on vastus õige.</translation>
         <source>TextLabel</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>%n question(s) were left out: deleted while the quiz ran.</source>
+        <translation>
+            <numerusform>%n küsimus jäeti välja: see kustutati viktoriini ajal.</numerusform>
+            <numerusform>%n küsimust jäeti välja: need kustutati viktoriini ajal.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QuizReview</name>

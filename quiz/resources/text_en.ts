@@ -586,6 +586,13 @@ If explanation is set, the answer is correct.</translation>
         <source>TextLabel</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>%n question(s) were left out: deleted while the quiz ran.</source>
+        <translation>
+            <numerusform>%n question was left out: deleted while the quiz ran.</numerusform>
+            <numerusform>%n questions were left out: deleted while the quiz ran.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QuizReview</name>

@@ -143,20 +143,23 @@ void Controller::showQuiz()
 }
 
 void Controller::showQuizEvaluation(int numberOfTrueAnsweredQuestions, int numberOfQuestions,
-                                    int averageTimePerQuestion)
+                                    int averageTimePerQuestion, int droppedQuestions)
 {
     finished.rightAnswers = numberOfTrueAnsweredQuestions;
     finished.numberOfQuestions = numberOfQuestions;
     finished.usedSeconds = averageTimePerQuestion;
+    finished.droppedQuestions = droppedQuestions;
     quizEvaluation =
         showScreen<QuizEvaluation>(QT_TR_NOOP("Quiz Evaluation"), [&](QuizEvaluation *evaluation) {
-            evaluation->setResults(numberOfTrueAnsweredQuestions, numberOfQuestions, averageTimePerQuestion);
+            evaluation->setResults(numberOfTrueAnsweredQuestions, numberOfQuestions, averageTimePerQuestion,
+                                   droppedQuestions);
         });
 }
 
 void Controller::showLastQuizEvaluation()
 {
-    showQuizEvaluation(finished.rightAnswers, finished.numberOfQuestions, finished.usedSeconds);
+    showQuizEvaluation(finished.rightAnswers, finished.numberOfQuestions, finished.usedSeconds,
+                       finished.droppedQuestions);
 }
 
 void Controller::showQuizReview()
@@ -466,6 +469,11 @@ QList<qint64> Controller::getQuestionIdsToCategoryIds(QList<qint64> categoryIds)
 bool Controller::anyQuestionIn(const QList<qint64> &categoryIds)
 {
     return database.anyQuestionIn(categoryIds);
+}
+
+bool Controller::isAskable(qint64 questionId)
+{
+    return database.isAskable(questionId);
 }
 
 DatabaseLumoraApp::QuestionEntries Controller::getQuestionEntries()

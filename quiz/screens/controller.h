@@ -56,9 +56,10 @@ public slots:
     void showMenu();
     void showQuizSettings();
     void showQuiz();
-    // The third value is the total answering time in seconds; the evaluation derives the average.
+    // The third value is the total answering time in seconds; the evaluation derives the average. The
+    // questions asked are counted; dropped ones were deleted while the quiz ran.
     void showQuizEvaluation(int numberOfTrueAnsweredQuestions, int numberOfQuestions,
-                            int averageTimePerQuestion);
+                            int averageTimePerQuestion, int droppedQuestions = 0);
     void showQuizReview();
     // Back from the review to the evaluation of the same quiz.
     void showLastQuizEvaluation();
@@ -111,6 +112,7 @@ public slots:
     QList<qint64> getAllQuestionIds();
     QList<qint64> getQuestionIdsToCategoryIds(QList<qint64> categoryIds);
     bool anyQuestionIn(const QList<qint64> &categoryIds);
+    bool isAskable(qint64 questionId);
     DatabaseLumoraApp::QuestionEntries getQuestionEntries();
     QString getQuestionTextAt(qint64 questionId);
     QStringList getQuestionTextsAt(qint64 questionId);
@@ -183,6 +185,7 @@ private:
         int rightAnswers = 0;
         int numberOfQuestions = 0;
         int usedSeconds = 0;
+        int droppedQuestions = 0;
         int secondsPerQuestion = 0;
         QList<AnsweredQuestion> questions;
     };

@@ -89,9 +89,15 @@ QList<qint64> Quiz::drawQuestions(const QList<qint64> &candidates, int n)
 void Quiz::nextStep()
 {
     if (questionNext) {
+        // A question deleted meanwhile, or left without answers, is not asked: it is dropped.
+        while (currentQuestionNumber < questionIds.size() &&
+               !controller->isAskable(questionIds.at(currentQuestionNumber))) {
+            questionIds.removeAt(currentQuestionNumber);
+            ++droppedQuestions;
+        }
         if (currentQuestionNumber >= questionIds.size()) {
             controller->keepAnsweredQuestions(answered, secondsPerQuestion);
-            controller->showQuizEvaluation(rightAnswers, questionIds.size(), usedTime);
+            controller->showQuizEvaluation(rightAnswers, questionIds.size(), usedTime, droppedQuestions);
             return;
         }
         timedOut = false;

@@ -35,6 +35,7 @@ private:
     QList<qint64> questionIds;
     int currentQuestionNumber = 0;
     int rightAnswers = 0;
+    int droppedQuestions = 0;
     bool questionNext = true;
     int usedTime = 0;
     int secondsPerQuestion = 0; // 0: no limit

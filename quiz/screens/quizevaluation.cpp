@@ -18,6 +18,7 @@ QuizEvaluation::QuizEvaluation(Controller *controller, QWidget *parent)
     : QWidget(parent), controller(controller)
 {
     ui.setupUi(this);
+    ui.tlDropped->hide();
     ui.tlNumberOfQuestion->setText(QString::number(controller->getNumberOfQuestions()));
     const int timePerQuestion = controller->getTimePerQuestion();
     ui.tlTimePerQuestion->setText(timePerQuestion != 0 ? seconds(timePerQuestion) : tr("Unlimited"));
@@ -39,8 +40,12 @@ QuizEvaluation::QuizEvaluation(Controller *controller, QWidget *parent)
     connect(ui.pbRepeat, &QPushButton::clicked, controller, &Controller::repeatWrongAnswers);
 }
 
-void QuizEvaluation::setResults(int numberOfTrueAnsweredQuestions, int numberOfQuestions, int usedSeconds)
+void QuizEvaluation::setResults(int numberOfTrueAnsweredQuestions, int numberOfQuestions, int usedSeconds,
+                                int droppedQuestions)
 {
+    ui.tlDropped->setVisible(droppedQuestions > 0);
+    ui.tlDropped->setText(
+        tr("%n question(s) were left out: deleted while the quiz ran.", "", droppedQuestions));
     ui.tlCorrect->setText(QString::number(numberOfTrueAnsweredQuestions) + QStringLiteral(" / ") +
                           QString::number(numberOfQuestions));
     // A run without questions has no share and no average: it shows 0 for both.

@@ -13,7 +13,8 @@ class QuizEvaluation : public QWidget
 public:
     QuizEvaluation(Controller *controller, QWidget *parent = nullptr);
 
-    void setResults(int numberOfTrueAnsweredQuestions, int numberOfQuestions, int usedSeconds);
+    void setResults(int numberOfTrueAnsweredQuestions, int numberOfQuestions, int usedSeconds,
+                    int droppedQuestions = 0);
 
 private:
     Ui::QuizEvaluation ui;

@@ -254,23 +254,23 @@ private slots:
         QTest::newRow("quiz imports into a category the editor deletes")
             << Scenario{importIntoAnimals, [](UserDataBase &bank) { category(bank, 1).state = Deleted; },
                         conflict(Element::Category, 1, Theirs::ChangedContent, Mine::MarkedForDeletion)};
-        QTest::newRow("quiz deletes a question the editor edits")
-            << Scenario{deleteQuestion5,
-                        [](UserDataBase &bank) {
-                            question(bank, 5).state = Changed;
-                            editText(question(bank, 5).texts);
-                        },
-                        conflict(Element::Question, 5, Theirs::Deleted, Mine::Edited), "Edited in the editor"};
+        QTest::newRow("quiz deletes a question the editor edits") << Scenario{
+            deleteQuestion5,
+            [](UserDataBase &bank) {
+                question(bank, 5).state = Changed;
+                editText(question(bank, 5).texts);
+            },
+            conflict(Element::Question, 5, Theirs::Deleted, Mine::Edited), "Edited in the editor"};
         QTest::newRow("quiz deletes a question the editor adds an answer to")
             << Scenario{deleteQuestion5, [](UserDataBase &bank) { newAnswerFor(question(bank, 5)); },
                         conflict(Element::Question, 5, Theirs::Deleted, Mine::AddedTo)};
-        QTest::newRow("quiz reuses the id of a question the editor edits")
-            << Scenario{replaceQuestion6,
-                        [](UserDataBase &bank) {
-                            question(bank, 6).state = Changed;
-                            editText(question(bank, 6).texts);
-                        },
-                        conflict(Element::Question, 6, Theirs::Changed, Mine::Edited), "Edited in the editor"};
+        QTest::newRow("quiz reuses the id of a question the editor edits") << Scenario{
+            replaceQuestion6,
+            [](UserDataBase &bank) {
+                question(bank, 6).state = Changed;
+                editText(question(bank, 6).texts);
+            },
+            conflict(Element::Question, 6, Theirs::Changed, Mine::Edited), "Edited in the editor"};
         QTest::newRow("quiz reuses the id of an answer the editor makes wrong")
             << Scenario{replaceQuestion6,
                         [](UserDataBase &bank) {
@@ -285,13 +285,13 @@ private slots:
         QTest::newRow("quiz reuses the id of a category the editor adds a question to")
             << Scenario{replaceCategory3, [](UserDataBase &bank) { newQuestionIn(category(bank, 3)); },
                         conflict(Element::Category, 3, Theirs::Changed, Mine::AddedTo), "Editor's question"};
-        QTest::newRow("quiz deletes a category the editor renames")
-            << Scenario{deleteCategory3,
-                        [](UserDataBase &bank) {
-                            category(bank, 3).state = Changed;
-                            editText(category(bank, 3).texts);
-                        },
-                        conflict(Element::Category, 3, Theirs::Deleted, Mine::Edited), "Edited in the editor"};
+        QTest::newRow("quiz deletes a category the editor renames") << Scenario{
+            deleteCategory3,
+            [](UserDataBase &bank) {
+                category(bank, 3).state = Changed;
+                editText(category(bank, 3).texts);
+            },
+            conflict(Element::Category, 3, Theirs::Deleted, Mine::Edited), "Edited in the editor"};
         QTest::newRow("quiz adds to a category, the editor edits a question of it")
             << Scenario{addToAnimals,
                         [](UserDataBase &bank) {
@@ -300,8 +300,8 @@ private slots:
                         },
                         std::nullopt, "Edited in the editor"};
         QTest::newRow("both add to one category")
-            << Scenario{addToAnimals, [](UserDataBase &bank) { newQuestionIn(category(bank, 1)); }, std::nullopt,
-                        "Editor's question"};
+            << Scenario{addToAnimals, [](UserDataBase &bank) { newQuestionIn(category(bank, 1)); },
+                        std::nullopt, "Editor's question"};
     }
 
     void leavingConflictsOutSavesTheOtherEdits()
@@ -373,8 +373,9 @@ private slots:
         QVERIFY(!editor.fileChangedElsewhere());
         if (!scenario.editorText.isEmpty()) {
             QSqlQuery query;
-            query.prepare(QStringLiteral("SELECT (SELECT count(*) FROM category_lang WHERE category_text = ?) + "
-                                         "(SELECT count(*) FROM question_lang WHERE question_text = ?)"));
+            query.prepare(
+                QStringLiteral("SELECT (SELECT count(*) FROM category_lang WHERE category_text = ?) + "
+                               "(SELECT count(*) FROM question_lang WHERE question_text = ?)"));
             query.addBindValue(scenario.editorText);
             query.addBindValue(scenario.editorText);
             QVERIFY(query.exec() && query.next());

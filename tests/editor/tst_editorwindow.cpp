@@ -35,6 +35,7 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <atomic>
 
@@ -612,6 +613,95 @@ private slots:
         QVERIFY(window()->isVisible());
         QCOMPARE(texts(categories), (QStringList{"Animals DE", "Flowers"}));
         QCOMPARE(bank().categories[0].questions[0].state, int(Deleted));
+    }
+
+    void conflictsAreLeftToTheUser_data()
+    {
+        QTest::addColumn<bool>("saveOthers");
+        QTest::newRow("keep editing") << false;
+        QTest::newRow("save the other edits") << true;
+    }
+
+    // Another program deletes a question that is edited here: the save names it, and the user decides.
+    void conflictsAreLeftToTheUser()
+    {
+        QFETCH(bool, saveOthers);
+        openSampleBank();
+        bank().categories[0].questions[0].state = Changed;
+        bank().categories[0].questions[0].texts[0].text = QStringLiteral("Edited question");
+        bank().categories[1].state = Changed;
+        bank().categories[1].texts[0].text = QStringLiteral("Edited category");
+        window()->refreshView();
+        {
+            const SqliteConnection::Scoped other(path());
+            QSqlQuery(other.database())
+                .exec(QStringLiteral("DELETE FROM question_lang WHERE question_id = 1"));
+            QSqlQuery(other.database()).exec(QStringLiteral("DELETE FROM question WHERE question_id = 1"));
+        }
+
+        DialogScript dialogs;
+        QStringList listed;
+        auto readList = [&listed](QDialog *dialog) {
+            const auto *list = dialog->findChild<QTreeWidget *>(QStringLiteral("conflicts"));
+            for (int row = 0; row < list->topLevelItemCount(); ++row) {
+                const QTreeWidgetItem *item = list->topLevelItem(row);
+                listed << item->text(0) + QStringLiteral(" | ") + item->text(1) + QStringLiteral(" | ") +
+                              item->text(2);
+            }
+        };
+        dialogs.answerDialog([&](QDialog *dialog) {
+            readList(dialog);
+            return int(saveOthers ? QDialog::Accepted : QDialog::Rejected);
+        });
+        if (saveOthers) {
+            dialogs.answerDialog([&](QDialog *dialog) {
+                readList(dialog);
+                return int(QDialog::Accepted);
+            });
+        }
+        trigger(QStringLiteral("save"));
+        const QString conflict =
+            QStringLiteral("Question 1 \"Edited question\" | deleted it | you edited it");
+        QCOMPARE(listed, saveOthers ? (QStringList{conflict, conflict}) : QStringList{conflict});
+        const SqliteConnection::Scoped connection(path());
+        QCOMPARE(
+            SqlQueries::scalar(QStringLiteral("SELECT category_text FROM category_lang WHERE category_id = 2 "
+                                              "AND lang_id = 1"),
+                               connection.database())
+                .toString(),
+            saveOthers ? QStringLiteral("Edited category") : QStringLiteral("Plants DE"));
+        QCOMPARE(SqlQueries::count(QStringLiteral("question_lang"), connection.database()), 9);
+        // Kept editing: every edit is still there, unsaved; saved: the bank is the file's.
+        QCOMPARE(hasUnsavedChanges(bank()), !saveOthers);
+        QCOMPARE(bank().categories[0].questions.size(), saveOthers ? 1 : 2);
+    }
+
+    void changesOfAnotherProgramAreReadOrSaid()
+    {
+        openSampleBank();
+        choose(answers, 2);
+        const auto changeElsewhere = [this](const QString &text) {
+            const SqliteConnection::Scoped other(path());
+            QSqlQuery update(other.database());
+            update.prepare(
+                QStringLiteral("UPDATE category_lang SET category_text = ? WHERE category_id = 2 AND "
+                               "lang_id = 1"));
+            update.addBindValue(text);
+            QVERIFY(update.exec());
+        };
+        // Nothing unsaved: the bank is read anew, and the same rows stay chosen.
+        changeElsewhere(QStringLiteral("Plants, renamed elsewhere"));
+        controller->checkForChangesElsewhere();
+        QCOMPARE(texts(categories).at(1), QStringLiteral("Plants, renamed elsewhere"));
+        QCOMPARE(rowsOf(categories)->currentRow(), 0);
+        QCOMPARE(rowsOf(questions)->currentRow(), 0);
+        QCOMPARE(rowsOf(answers)->currentRow(), 2);
+        // Unsaved edits: the window says so, and nothing is read.
+        click(answers, QStringLiteral("delete"));
+        changeElsewhere(QStringLiteral("Renamed again"));
+        controller->checkForChangesElsewhere();
+        QCOMPARE(texts(categories).at(1), QStringLiteral("Plants, renamed elsewhere"));
+        QVERIFY(!child<QLabel>(window(), QStringLiteral("changedElsewhere"))->isHidden());
     }
 
     void savedBankIsShownAnewFromTheFile()

@@ -418,6 +418,40 @@ private slots:
 
     // Four questions: right, wrong, too late, right. The review shows them as asked; the repeat asks the
     // two others again with the same time, and leaves the stored settings alone.
+    // Questions without answers are never drawn; ones deleted while the quiz runs are dropped, not shown
+    // empty and counted right.
+    void onlyQuestionsThatCanBeAskedAreAsked()
+    {
+        const qint64 categoryId = QuestionBank::addCategory(*controller, QStringLiteral("History"));
+        const QList<qint64> questions = QuestionBank::addSimpleQuestions(*controller, categoryId, 3);
+        const qint64 empty = QuestionBank::addQuestion(*controller, categoryId, QStringLiteral("Empty"), {});
+        QCOMPARE(controller->getQuestionIdsToCategoryIds({categoryId}), questions);
+        QVERIFY(!controller->isAskable(empty));
+
+        controller->saveQuizSettings(3, 0, {categoryId});
+        controller->showQuiz();
+        auto *quiz = onDisplay<Quiz>(*controller);
+        auto *answers = quiz->findChild<QuestionAnswerWidget *>();
+        const qint64 shown =
+            questions.at(answers->getQuestionText().split(QLatin1Char(' ')).at(1).toInt() - 1);
+        const QList<bool> right = answers->getTrueFlags();
+        const QList<CheckBox *> boxes = answers->findChildren<CheckBox *>();
+        for (int i = 0; i < boxes.size(); ++i)
+            boxes.at(i)->setChecked(right.at(i));
+        click(quiz, "pbForward");
+        QList<qint64> others = questions;
+        others.removeAll(shown);
+        QCOMPARE(controller->deleteQuestionsAndAnswers(others), QString());
+        click(quiz, "pbForward");
+
+        auto *evaluation = onDisplay<QuizEvaluation>(*controller);
+        QVERIFY(evaluation);
+        QCOMPARE(labelText(evaluation, "tlCorrect"), QStringLiteral("1 / 1"));
+        QCOMPARE(labelText(evaluation, "tlDropped"),
+                 QStringLiteral("2 questions were left out: deleted while the quiz ran."));
+        QCOMPARE(controller->getAnsweredQuestions().size(), 1);
+    }
+
     void reviewAndRepeatOfTheWrongAnswers()
     {
         ManualTime time;

@@ -1,0 +1,54 @@
+#include "editor/ui/conflictdialog.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+ConflictDialog::ConflictDialog(const QList<BankConflict> &conflicts, Purpose purpose, QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("conflictDialog"));
+    setWindowTitle(tr("Changed by another program"));
+    auto *layout = new QVBoxLayout(this);
+    auto *explanation = new QLabel(this);
+    explanation->setWordWrap(true);
+    explanation->setText(
+        purpose == Purpose::AskBeforeSaving
+            ? tr("Another program changed the question bank since it was opened here. These of your edits "
+                 "meet its changes, so they cannot be saved as they are. Nothing has been saved yet.")
+            : tr("Your other edits were saved, and the question bank was read anew. These edits were left "
+                 "out; do them again where they still apply."));
+    layout->addWidget(explanation);
+
+    auto *list = new QTreeWidget(this);
+    list->setObjectName(QStringLiteral("conflicts"));
+    list->setRootIsDecorated(false);
+    list->setHeaderLabels({tr("Element"), tr("The other program"), tr("Your edit")});
+    for (const BankConflict &conflict : conflicts)
+        list->addTopLevelItem(
+            new QTreeWidgetItem({conflict.elementName(), conflict.theirsText(), conflict.mineText()}));
+    list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    list->setAccessibleName(tr("Edits that meet another program's changes"));
+    layout->addWidget(list);
+
+    auto *buttons = new QDialogButtonBox(this);
+    if (purpose == Purpose::AskBeforeSaving) {
+        QPushButton *saveOthers = buttons->addButton(tr("&Save the other edits and read the file anew"),
+                                                     QDialogButtonBox::AcceptRole);
+        saveOthers->setObjectName(QStringLiteral("saveOthers"));
+        QPushButton *keepEditing =
+            buttons->addButton(tr("&Keep editing, save nothing"), QDialogButtonBox::RejectRole);
+        keepEditing->setObjectName(QStringLiteral("keepEditing"));
+        // Nothing is lost by the choice a stray Return makes.
+        keepEditing->setDefault(true);
+    } else {
+        buttons->addButton(QDialogButtonBox::Close)->setObjectName(QStringLiteral("close"));
+    }
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    resize(760, 360);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "editor/model/bankconflicts.h"
+
+#include <QDialog>
+
+// Lists the edits that meet what another program changed in the file since it was opened: for each,
+// the element, what the other program did and what the edit was. Asked before a save, it offers to save
+// the other edits and read the file anew, or to go back to editing with nothing saved; after such a save
+// it lists what was left out, so that it can be done again where it still applies.
+class ConflictDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    enum class Purpose
+    {
+        AskBeforeSaving, // accepted: save the other edits
+        ReportLeftOut
+    };
+
+    ConflictDialog(const QList<BankConflict> &conflicts, Purpose purpose, QWidget *parent = nullptr);
+};
