@@ -323,7 +323,8 @@ void Controller::showDatabaseEditor()
         if (QFileInfo(program).canonicalPath() == QDir::current().canonicalPath())
             program.clear(); // a PATH naming "." or an empty entry
     }
-    if (!program.isEmpty() && QProcess::startDetached(program, {}, QDir::currentPath()))
+    if (!program.isEmpty() &&
+        QProcess::startDetached(program, {DatabaseLumoraApp::shownPath()}, QDir::currentPath()))
         return;
     Dialogs::warning(this, tr("Database editor"),
                      tr("The database editor could not be started. The program \"quillstone\" must stand "

@@ -168,14 +168,16 @@ private slots:
     }
 
 #ifdef Q_OS_UNIX
-    // The editor on the PATH starts in the working directory; one in the working directory never starts.
+    // The editor on the PATH starts in the working directory on the quiz's bank; one in the working
+    // directory never starts.
     void editorIsFoundOnThePathNotInTheWorkingDirectory()
     {
         provision();
         auto writeEditor = [](const QString &path) {
             QFile editor(path);
             QVERIFY(editor.open(QIODevice::WriteOnly));
-            editor.write("#!/bin/sh\npwd > \"$(dirname \"$0\")/started-in\"\n");
+            editor.write("#!/bin/sh\n{ pwd; echo \"$1\"; } > \"$(dirname \"$0\")/started-in.new\"\n"
+                         "mv \"$(dirname \"$0\")/started-in.new\" \"$(dirname \"$0\")/started-in\"\n");
             editor.close();
             editor.setPermissions(editor.permissions() | QFileDevice::ExeOwner);
         };
@@ -201,8 +203,12 @@ private slots:
         QTRY_VERIFY(QFileInfo(QStringLiteral("bin/started-in")).size() > 0);
         QFile startedIn(QStringLiteral("bin/started-in"));
         QVERIFY(startedIn.open(QIODevice::ReadOnly));
-        QCOMPARE(QFileInfo(QString::fromLocal8Bit(startedIn.readAll().trimmed())).canonicalFilePath(),
+        const QStringList said =
+            QString::fromLocal8Bit(startedIn.readAll().trimmed()).split(QLatin1Char('\n'));
+        QCOMPARE(QFileInfo(said.value(0)).canonicalFilePath(),
                  QFileInfo(scratch->path()).canonicalFilePath());
+        QCOMPARE(QFileInfo(said.value(1)).canonicalFilePath(),
+                 QFileInfo(DatabaseLumoraApp::fileName).canonicalFilePath());
     }
 #endif
 
