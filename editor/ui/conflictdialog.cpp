@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -50,5 +51,10 @@ ConflictDialog::ConflictDialog(const QList<BankConflict> &conflicts, Purpose pur
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
-    resize(760, 360);
+    // Wide enough for every column, as far as the screen allows.
+    for (int column = 0; column < list->columnCount(); ++column)
+        list->resizeColumnToContents(column);
+    const int wanted = list->header()->length() + 2 * list->frameWidth() + 60;
+    const QRect screen = parent ? parent->screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+    resize(qBound(560, wanted, screen.width() * 9 / 10), 360);
 }

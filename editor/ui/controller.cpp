@@ -17,7 +17,9 @@ Controller::Controller(QObject *parent)
     mainForm->show();
     const WorkRunner besideTheWindow = [this](const QStringList &steps, const WorkProgress &progress,
                                               const std::function<void()> &work) {
+        ++workRunning;
         runInBackground(mainForm, steps, progress, work);
+        --workRunning;
     };
     model->setWorkRunner(besideTheWindow);
     csvManager->setWorkRunner(besideTheWindow);
@@ -124,8 +126,8 @@ bool Controller::onSaveDatabase()
 
 void Controller::checkForChangesElsewhere()
 {
-    // Nothing to compare while a piece of work holds the bank.
-    if (!mainForm->shownBank() || !model->fileChangedElsewhere())
+    // Nothing to compare while a piece of work holds the bank or runs beside the window.
+    if (workRunning > 0 || !mainForm->shownBank() || !model->fileChangedElsewhere())
         return;
     if (hasUnsavedChanges(*mainForm->shownBank())) {
         mainForm->setChangedElsewhere(true);

@@ -48,4 +48,5 @@ private:
     Modell *model;
     CSVManager *csvManager;
     MainForm *mainForm;
+    int workRunning = 0; // pieces of work running beside the window
 };
