@@ -16,4 +16,19 @@ QString sizeProblem(const QString &fileName, qint64 size)
         .arg(largestSize / mebibyte);
 }
 
+QString field(const QString &text, bool keepEmpty)
+{
+    if (text.isEmpty())
+        return keepEmpty ? QStringLiteral("\"\"") : QString();
+    for (const QChar c : text) {
+        if (c == QLatin1Char(';') || c == QLatin1Char('"') || c == QLatin1Char('\n') ||
+            c == QLatin1Char('\r')) {
+            QString quoted = text;
+            quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+            return QLatin1Char('"') + quoted + QLatin1Char('"');
+        }
+    }
+    return text;
+}
+
 } // namespace CsvFile

@@ -1,37 +1,21 @@
 #pragma once
 
 #include <QByteArray>
-#include <QString>
 
-class QTextCodec;
-
+// The one decoding of every file the programs import.
 namespace TextDecoding {
 
-// Text of a file written by the quiz application or a spreadsheet: a byte-order mark decides the
-// encoding; otherwise the locale's. Where the locale is UTF-8 but the bytes are not, they were written
-// on Windows and are read as Windows-1252 so that umlauts survive.
-QString decodeLocalText(const QByteArray &bytes);
-
-// Where a UTF-8 text is damaged: the 1-based line of the first byte that is no UTF-8, when the bytes also
-// hold valid multi-byte sequences (so they are UTF-8, not Windows-1252); 0 otherwise, and for a text
-// marked as UTF-16 or UTF-32.
-int damagedUtf8Line(const QByteArray &bytes);
-
-// The codec decodeLocalText uses for bytes without a byte-order mark, given whether they are valid UTF-8.
-QTextCodec *codecWithoutMark(bool validUtf8);
-
-// The judgement of damagedUtf8Line made one line at a time, for a text read piece by piece. A line ends
-// at LF, which no UTF-8 sequence contains, so the pieces judge as the whole does.
-class Utf8LineCheck
+struct Utf8Text
 {
-public:
-    void addLine(const QByteArray &line);
-    int damagedLine() const { return multiByte ? firstInvalidLine : 0; }
-
-private:
-    int lines = 0;
-    int firstInvalidLine = 0;
-    bool multiByte = false;
+    QByteArray utf8;
+    // Where the bytes hold valid multi-byte UTF-8 and also bytes UTF-8 never uses, they are UTF-8 that
+    // was damaged, not another encoding: the 1-based line of the first bad byte, and no text. 0 otherwise.
+    int damagedLine = 0;
 };
+
+// The text of a file as UTF-8. A byte-order mark decides its encoding, and is dropped; else bytes that
+// are valid UTF-8 are taken as they are; else they are Windows-1252, as spreadsheets and editors on
+// Windows write them (not Latin-1, which lacks š, ž, €, „ and “).
+Utf8Text toUtf8(QByteArray bytes);
 
 } // namespace TextDecoding

@@ -29,14 +29,19 @@ int questionCount(const QList<Category> &categories)
 
 // The import into an open model; returns why it failed.
 QString importInto(Modell &model, ImportKind kind, const QString &file, const QList<qint64> &langIds,
-                   int &imported)
+                   int &imported, int &paddedLines)
 {
     UserDataBase &bank = *model.getUserDataBase();
-    for (qint64 id : langIds) {
+    for (int i = 0; i < langIds.size(); ++i) {
+        const qint64 id = langIds.at(i);
         const bool known = std::any_of(bank.languages.begin(), bank.languages.end(),
                                        [id](const languageType &language) { return language.id == id; });
         if (!known)
             return QStringLiteral("the database has no language with the id %1.").arg(id);
+        // As in the import windows: the texts of two columns would go into one language.
+        if (langIds.indexOf(id) != i)
+            return QStringLiteral("the language id %1 is given twice; each needs a language of its own.")
+                .arg(id);
     }
     QString failure;
     bool received = false;
@@ -48,8 +53,11 @@ QString importInto(Modell &model, ImportKind kind, const QString &file, const QL
     });
     QObject::connect(&importer, &CSVManager::gainedNewData, [&](const UserDataBase &data) {
         received = true;
-        imported = questionCount(data.categories);
         combineImported(bank, data);
+    });
+    QObject::connect(&importer, &CSVManager::imported, [&](const QString &, int questions, int padded) {
+        imported = questions;
+        paddedLines = padded;
     });
     switch (kind) {
     case ImportKind::SingleLanguage:
@@ -89,21 +97,25 @@ QString importFile(ImportKind kind, const QString &file, const QList<qint64> &la
     const bool existed = QFileInfo::exists(database);
     QString failure;
     int imported = 0;
+    int paddedLines = 0;
     {
         Modell model;
         QObject::connect(&model, &Modell::openFailed,
                          [&failure](const QString &message) { failure = message; });
         model.openDatabase(database);
         if (failure.isEmpty())
-            failure = importInto(model, kind, file, langIds, imported);
+            failure = importInto(model, kind, file, langIds, imported, paddedLines);
     }
     // A database made for this import goes again when nothing could be imported into it.
     if (!failure.isEmpty() && !existed)
         QFile::remove(database);
-    if (failure.isEmpty())
+    if (failure.isEmpty()) {
         summary = QStringLiteral("Imported %1 question(s) from %2 into %3")
                       .arg(imported)
                       .arg(native(file), native(database));
+        if (paddedLines > 0)
+            summary += QStringLiteral("; ") + CSVManager::paddedNote(paddedLines);
+    }
     return failure;
 }
 

@@ -1,9 +1,8 @@
 #include "editor/csv/csvmanager.h"
 
 #include "common/core/csvfile.h"
+#include "common/core/csvtable.h"
 
-#include "editor/csv/csvparsing.h"
-#include "editor/csv/csvrows.h"
 #include "editor/csv/importlog.h"
 
 #include <QDir>
@@ -20,50 +19,49 @@ void CSVManager::showErrors(QString s)
     qCDebug(importLog).noquote() << s;
 }
 
-bool CSVManager::import(const QString &path, bool quizAppFile, int headerRows,
-                        const std::function<void(const QList<QStringList> &rows)> &parse)
+QString CSVManager::paddedNote(int paddedLines)
 {
-    enum class Outcome
-    {
-        Missing,
-        InUse,
-        TooLarge,
-        Empty,
-        Read
-    };
-    Outcome outcome = Outcome::Missing;
-    QString sizeProblem;
+    if (paddedLines == 0)
+        return QString();
+    return tr("%n line(s) lacked fields, which were filled with \" SAMPLE TEXT \".", "", paddedLines);
+}
+
+void CSVManager::import(const QString &path, const std::function<CsvParsing::Parsed(const CsvTable &)> &parse)
+{
+    bool found = true;
+    CsvParsing::Parsed parsed;
     WorkProgress progress;
     m_runWork({tr("Reading %1 ...").arg(QDir::toNativeSeparators(path))}, progress, [&] {
         QFile file(path);
-        if (!file.exists())
+        if (!file.exists()) {
+            found = false;
             return;
+        }
         // Read only: a file that is read-only, or open in another program for reading, still imports.
         if (!file.open(QIODevice::ReadOnly)) {
-            outcome = Outcome::InUse;
+            parsed.problem = QStringLiteral("File is still in use?!");
             return;
         }
-        sizeProblem = CsvFile::sizeProblem(path, file.size());
-        if (!sizeProblem.isEmpty()) {
-            outcome = Outcome::TooLarge;
+        parsed.problem = CsvFile::sizeProblem(path, file.size());
+        if (!parsed.problem.isEmpty())
             return;
-        }
-        const QList<QStringList> rows = CsvRows::split(
-            file.readAll(), quizAppFile ? CsvRows::Encoding::LocalText : CsvRows::Encoding::Latin1);
-        if (rows.size() <= headerRows) {
-            outcome = Outcome::Empty;
-            return;
-        }
-        parse(rows);
-        outcome = Outcome::Read;
+        const CsvTable table = CsvTable::parse(file.readAll(), path, parsed.problem);
+        if (parsed.problem.isEmpty())
+            parsed = parse(table);
     });
-    if (outcome == Outcome::InUse)
-        emit convertionError(QStringLiteral("File is still in use?!"));
-    if (outcome == Outcome::TooLarge)
-        emit convertionError(sizeProblem);
-    if (outcome == Outcome::Empty)
-        emit convertionError(QStringLiteral("Is the File Empty?"));
-    return outcome == Outcome::Read;
+    if (!found)
+        return;
+    if (!parsed.problem.isEmpty()) {
+        emit convertionError(parsed.problem);
+        return;
+    }
+    UserDataBase data;
+    data.categories = std::move(parsed.categories);
+    int questions = 0;
+    for (const Category &category : qAsConst(data.categories))
+        questions += category.questions.size();
+    emit gainedNewData(data);
+    emit imported(path, questions, parsed.paddedLines);
 }
 
 void CSVManager::openCSVFileAt(QString s, qint64 langId)
@@ -78,23 +76,16 @@ void CSVManager::openCSVFileAt(QString s)
 
 void CSVManager::openCSVFileAt(QString s, QList<qint64> lang)
 {
-    UserDataBase data;
-    if (import(s, false, 1, [&](const QList<QStringList> &rows) {
-            data.categories = CsvParsing::multiLanguage(rows, lang);
-        }))
-        emit gainedNewData(data);
+    import(s, [&](const CsvTable &table) { return CsvParsing::multiLanguage(table, s, lang);
+});
 }
 
 void CSVManager::openAlternativeCSVFileAt(QString s, QList<qint64> lang)
 {
-    UserDataBase data;
-    const bool enoughLanguages = lang.size() >= 3;
-    if (!import(s, true, 5, [&](const QList<QStringList> &rows) {
-            if (enoughLanguages)
-                data.categories = CsvParsing::quizApp(rows, lang);
-        }))
-        return;
-    if (!enoughLanguages)
+    if (lang.size() < 3) {
         emit tooFewLanguages(lang.size());
-    emit gainedNewData(data);
+        return;
+    }
+    import(s, [&](const CsvTable &table) { return CsvParsing::quizApp(table, s, lang);
+});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/csv/csvparsing.h"
 #include "editor/model/userdatabase.h"
 #include "editor/model/workprogress.h"
 
@@ -25,6 +26,13 @@ signals:
     void gainedNewData(UserDataBase data);
     // The quiz application's file needs three languages; nothing was imported.
     void tooFewLanguages(int given);
+    // After gainedNewData: the file's questions, all with their texts; paddedLines of its lines lacked
+    // fields, which hold " SAMPLE TEXT " now.
+    void imported(QString fileName, int questions, int paddedLines);
+
+public:
+    // What a confirmation adds about padded lines; empty when there were none.
+    static QString paddedNote(int paddedLines);
 
 public slots:
     void openCSVFileAt(QString s, qint64 langId);
@@ -36,11 +44,10 @@ private slots:
     void showErrors(QString s);
 
 private:
-    // Reads the file and hands its rows to parse, through the runner. Returns false when there was
-    // nothing to import: no file at all, or one that cannot be opened or holds no more than
-    // headerRows rows, which convertionError then says.
-    bool import(const QString &path, bool quizAppFile, int headerRows,
-                const std::function<void(const QList<QStringList> &rows)> &parse);
+    // Reads the file and parses its table, through the runner, then hands the result over. Nothing
+    // comes of a path without a file; a file that cannot be read or does not fit its layout is
+    // refused whole, which convertionError says.
+    void import(const QString &path, const std::function<CsvParsing::Parsed(const CsvTable &)> &parse);
 
     WorkRunner m_runWork = runHere;
 };

@@ -1,5 +1,9 @@
 #include "editor/csv/csvparsing.h"
 
+#include "common/core/csvtable.h"
+
+#include <QCoreApplication>
+#include <QDir>
 #include <QHash>
 
 namespace CsvParsing {
@@ -8,18 +12,23 @@ namespace {
 
 constexpr int blockWidth = 12;
 
+QString problemAt(const QString &fileName, int line, const QString &reason)
+{
+    return QCoreApplication::translate("CsvParsing", "%1, line %2: %3")
+        .arg(QDir::toNativeSeparators(fileName))
+        .arg(line)
+        .arg(reason);
+}
+
 // The categories of one block, each name once at the place of its first line, with the questions of
 // all its lines in line order.
-QList<Category> parseBlock(const QList<QStringList> &rows, int block, qint64 langId)
+QList<Category> parseBlock(const CsvTable &table, const QVector<int> &records, int block, qint64 langId)
 {
     const int first = blockWidth * block;
     QList<Category> categories;
     QHash<QString, int> byName;
-    for (int line = 1; line < rows.size(); ++line) {
-        const QStringList &row = rows.at(line);
-        if (row.size() <= first + 10)
-            continue;
-        auto field = [&row, first](int i) { return row.at(first + i); };
+    for (int record : records) {
+        auto field = [&table, record, first](int i) { return table.field(record, first + i); };
         Question question(-1);
         question.texts = {LanguageText(langId, field(2))};
         for (int answerIndex = 0; answerIndex < 4; ++answerIndex) {
@@ -83,27 +92,86 @@ QList<LanguageText> threeTexts(const QStringList &row, int firstField, const QLi
             LanguageText(lang.at(2), row.at(firstField + 2))};
 }
 
-} // namespace
-
-QList<Category> multiLanguage(const QList<QStringList> &rows, QList<qint64> lang)
+// The records that hold something, after the first ones skipped.
+QVector<int> filledRecords(const CsvTable &table, int skipped)
 {
-    if (lang.isEmpty())
-        lang = {-1};
-    const int blocks = rows.size() > 1 ? rows.at(1).size() / blockWidth : 0;
-    const int n = qMin(blocks, lang.size());
-    QList<Category> base = parseBlock(rows, 0, lang.at(0));
-    for (int block = 1; block < n; ++block)
-        mergeBlock(base, parseBlock(rows, block, lang.at(block)));
-    return base;
+    QVector<int> filled;
+    filled.reserve(table.recordCount());
+    for (int record = skipped; record < table.recordCount(); ++record) {
+        if (!table.isBlank(record))
+            filled.append(record);
+    }
+    return filled;
 }
 
-QList<Category> quizApp(const QList<QStringList> &rows, const QList<qint64> &lang)
+} // namespace
+
+Parsed multiLanguage(const CsvTable &table, const QString &fileName, QList<qint64> lang)
 {
+    Parsed parsed;
+    if (lang.isEmpty())
+        lang = {-1};
+    // The first line is the header, and is never read.
+    const QVector<int> records = filledRecords(table, 1);
+    if (records.isEmpty()) {
+        parsed.problem = QStringLiteral("Is the File Empty?");
+        return parsed;
+    }
+    const int blocks = qMax(1, qMin(table.fieldCount(records.first()) / blockWidth, int(lang.size())));
+    // Every block's fields up to the last one's explanations; the last placeholder may be missing.
+    const int needed = blockWidth * blocks - 1;
+    for (int record : records) {
+        if (table.fieldCount(record) < needed) {
+            parsed.problem = problemAt(
+                fileName, table.line(record),
+                QCoreApplication::translate("CsvParsing", "%1 fields, but a question of %2 language(s) "
+                                                          "needs %3: 12 a language, the last "
+                                                          "placeholder may be missing.")
+                    .arg(table.fieldCount(record))
+                    .arg(blocks)
+                    .arg(needed));
+            return parsed;
+        }
+    }
+    parsed.categories = parseBlock(table, records, 0, lang.at(0));
+    for (int block = 1; block < blocks; ++block)
+        mergeBlock(parsed.categories, parseBlock(table, records, block, lang.at(block)));
+    return parsed;
+}
+
+Parsed quizApp(const CsvTable &table, const QString &fileName, const QList<qint64> &lang)
+{
+    Parsed parsed;
+    const QVector<int> records = filledRecords(table, 0);
+    if (records.size() < 6) {
+        parsed.problem = QStringLiteral("Is the File Empty?");
+        return parsed;
+    }
+    if (records.size() % 6 != 0) {
+        const int cut = int(records.size()) % 6;
+        parsed.problem = problemAt(
+            fileName, table.line(records.at(records.size() - cut)),
+            QCoreApplication::translate("CsvParsing", "the file ends after %1 of the 6 lines of this "
+                                                      "question.")
+                .arg(cut));
+        return parsed;
+    }
     QList<Category> categories;
-    const int groups = rows.size() / 6;
-    for (int r = 0; r < 6 * groups; ++r) {
-        QStringList row = rows.at(r);
+    for (int r = 0; r < records.size(); ++r) {
+        QStringList row = table.fields(records.at(r));
+        while (!row.isEmpty() && row.last().isEmpty() && !table.isQuoted(records.at(r), int(row.size()) - 1))
+            row.removeLast();
+        if (row.size() > 6) {
+            parsed.problem = problemAt(
+                fileName, table.line(records.at(r)),
+                QCoreApplication::translate("CsvParsing", "%1 fields. A line needs 3 fields, or 6 for "
+                                                          "a right answer.")
+                    .arg(row.size()));
+            return parsed;
+        }
         if (row.size() <= 5) {
+            if (row.size() < 3 || r % 6 == 2)
+                ++parsed.paddedLines;
             while (row.size() < 9)
                 row.append(QStringLiteral(" SAMPLE TEXT "));
         }
@@ -134,7 +202,8 @@ QList<Category> quizApp(const QList<QStringList> &rows, const QList<qint64> &lan
         }
     }
     markAllNew(categories);
-    return categories;
+    parsed.categories = categories;
+    return parsed;
 }
 
 } // namespace CsvParsing

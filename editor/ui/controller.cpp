@@ -43,6 +43,16 @@ Controller::Controller(QObject *parent)
             [this](const QString &message) { report(tr("Export Database as CSV File"), message); });
     connect(csvManager, &CSVManager::convertionError, this,
             [this](const QString &message) { report(tr("Import"), message); });
+    connect(csvManager, &CSVManager::imported, this, [this](const QString &file, int questions, int padded) {
+        const QString done =
+            tr("Imported %n question(s) from %1.", "", questions).arg(QDir::toNativeSeparators(file));
+        if (padded == 0) {
+            mainForm->statusBar()->showMessage(done, 5000);
+            return;
+        }
+        Dialogs::information(mainForm, tr("Import"),
+                             done + QLatin1Char(' ') + CSVManager::paddedNote(padded));
+    });
     connect(csvManager, &CSVManager::tooFewLanguages, this, [](int given) {
         Dialogs::critical(
             nullptr, QStringLiteral("Import Error!"),

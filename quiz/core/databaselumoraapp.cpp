@@ -708,8 +708,10 @@ QString DatabaseLumoraApp::forEachQuestion(const std::function<void(const Questi
                 // A truth value that is neither text leaves the answer out.
                 const int truth = answers.value(2).toInt();
                 group = truth == 1 ? &right : truth == 2 ? &wrong : nullptr;
-                if (group)
+                if (group) {
                     group->append(QuestionTexts::Answer());
+                    group->last().right = truth == 1;
+                }
             }
             // No language: the answer has no text at all.
             if (group && !answers.value(3).isNull()) {

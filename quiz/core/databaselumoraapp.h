@@ -142,6 +142,7 @@ public:
         {
             QStringList texts;
             QStringList explanations; // one per text
+            bool right = false;
         };
         QStringList categoryNames;
         QStringList questionTexts;

@@ -1,21 +1,24 @@
 #pragma once
 
-#include <QByteArray>
 #include <QList>
+#include <QSharedPointer>
 #include <QString>
 #include <QStringList>
 
-// One question of a quiz CSV file: its six lines, kept as UTF-8 in one block shared by every question of
-// the file until the question is stored, so that a file of 100,000 questions costs about its own size.
-// Every list holds the German, English and Estonian text.
+#include <array>
+
+class CsvTable;
+
+// One question of a quiz CSV file: its six lines, which stay in the table of the file they came from,
+// shared by every question of the file, until the question is stored; so a file of 100,000 questions
+// costs about its own size. Every list holds the German, English and Estonian text.
 class QuizCsvQuestion
 {
 public:
     static constexpr int answerCount = 4;
     static constexpr int lineCount = 2 + answerCount;
 
-    // The six lines stand in text from start up to end, separated by LF.
-    QuizCsvQuestion(const QByteArray &text, int start, int end);
+    QuizCsvQuestion(QSharedPointer<const CsvTable> table, const std::array<int, lineCount> &records);
 
     struct Texts
     {
@@ -25,19 +28,19 @@ public:
         QList<QStringList> explanations; // answerCount entries; empty texts for a wrong answer
         QList<bool> rightAnswers;        // answerCount entries
     };
-    // The fields of the six lines, split once.
+    // The fields of the six lines.
     Texts texts() const;
-    // The six lines as read, each ending in CR LF.
+    // The six lines as the program reads them, each ending in CR LF.
     QString text() const;
 
 private:
-    QByteArray fileText; // shared, not copied
-    int start;
-    int end;
+    QSharedPointer<const CsvTable> table;
+    std::array<int, lineCount> records;
 };
 
-// Reads quiz CSV files: six lines per question, fields separated by ";", empty fields dropped, each
-// line 3 fields (or 6 for a right answer).
+// Reads quiz CSV files: six lines per question, fields separated by ";", empty fields dropped, each line 3
+// fields (or 6 for a right answer). A field in double quotes may hold ";", quotes and line breaks, and is
+// kept even when it is empty, as spreadsheets write it. Empty lines are skipped.
 class QuizCsvReader
 {
 public:
@@ -45,11 +48,9 @@ public:
     {
         Accepted,
         NoFileChosen,
-        CannotOpen,
+        Unreadable, // the file itself: cannot be opened, too large, damaged, no text
         WrongFieldCount,
-        IncompleteQuestion,
-        DamagedText,
-        TooLarge
+        IncompleteQuestion
     };
 
     struct Result
@@ -58,7 +59,7 @@ public:
         QList<QuizCsvQuestion> questions; // of the files read whole, in file order
         QString fileName;                 // where reading stopped, unless accepted
         int lineNumber = 0;
-        QString detail; // field count or the system's reason
+        QString detail; // field count, or the file's problem
 
         bool accepted() const { return outcome == Outcome::Accepted; }
         // Why the files were rejected, naming file and line; empty when accepted.
@@ -66,5 +67,4 @@ public:
     };
 
     static Result read(const QStringList &fileNames);
-    static QStringList fields(const QString &line);
 };

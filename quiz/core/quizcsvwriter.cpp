@@ -1,5 +1,6 @@
 #include "quiz/core/quizcsvwriter.h"
 
+#include "common/core/csvfile.h"
 #include "common/core/exporttarget.h"
 #include "quiz/core/databaselumoraapp.h"
 
@@ -14,14 +15,32 @@ namespace {
 const QString separator = QStringLiteral(";");
 const QString lineEnd = QStringLiteral("\r\n");
 
+// Every text keeps its field: an empty one is written as "", since the import drops empty fields.
+void appendFields(QString &text, const QStringList &fields)
+{
+    for (int i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            text += separator;
+        text += CsvFile::field(fields.at(i), true);
+    }
+}
+
 void appendQuestion(QString &text, const DatabaseLumoraApp::QuestionTexts &question)
 {
-    text += question.categoryNames.join(separator) + lineEnd;
-    text += question.questionTexts.join(separator) + lineEnd;
+    appendFields(text, question.categoryNames);
+    text += lineEnd;
+    appendFields(text, question.questionTexts);
+    text += lineEnd;
     for (const DatabaseLumoraApp::QuestionTexts::Answer &answer : question.answers) {
-        text += answer.texts.join(separator);
-        if (!answer.explanations.isEmpty())
-            text += separator + answer.explanations.join(separator);
+        appendFields(text, answer.texts);
+        // Explanation fields that hold text make an answer right when the file is read; a wrong
+        // answer's are left empty, so it comes back wrong.
+        if (answer.right && !answer.explanations.isEmpty()) {
+            text += separator;
+            appendFields(text, answer.explanations);
+        } else {
+            text += QString(answer.explanations.size(), separator.front());
+        }
         text += lineEnd;
     }
 }

@@ -5,7 +5,9 @@
 class DatabaseLumoraApp;
 
 // Writes every question of the bank as a quiz CSV file: six lines per question when it has four answers,
-// right answers first, lines ending in CR LF and the file in one more LF.
+// right answers first, lines ending in CR LF and the file in one more LF. A text holding ";", a quote or
+// a line break is quoted, and an empty one written as "", so that the file reads back as written; the
+// explanations of a wrong answer are not written, since explanations make an answer right.
 namespace QuizCsvWriter {
 
 // The whole file as text.

@@ -257,6 +257,22 @@ Wenn die Erklärung angegeben ist, ist die Frage richtig.</translation>
         <source>%1 is too large: %2 MiB, at most %3 MiB can be read.</source>
         <translation>%1 ist zu groß: %2 MiB, höchstens %3 MiB können gelesen werden.</translation>
     </message>
+    <message>
+        <source>%1: the file cannot be opened (%2).</source>
+        <translation>%1: Die Datei kann nicht geöffnet werden (%2).</translation>
+    </message>
+    <message>
+        <source>%1, line %2: the file is UTF-8 with a damaged character there.</source>
+        <translation>%1, Zeile %2: Die Datei ist UTF-8 und enthält dort ein beschädigtes Zeichen.</translation>
+    </message>
+    <message>
+        <source>%1, line %2: the file holds a NUL character there, so it is no text file.</source>
+        <translation>%1, Zeile %2: Die Datei enthält dort ein NUL-Zeichen, sie ist also keine Textdatei.</translation>
+    </message>
+    <message>
+        <source>%1, line %2: a quoted field starts on this line and is never closed.</source>
+        <translation>%1, Zeile %2: In dieser Zeile beginnt ein Feld in Anführungszeichen, das nie geschlossen wird.</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseLumoraApp</name>
@@ -493,20 +509,12 @@ Wenn die Erklärung angegeben ist, ist die Frage richtig.</translation>
         <translation>Es wurde keine Datei ausgewählt.</translation>
     </message>
     <message>
-        <source>%1: the file cannot be opened (%2).</source>
-        <translation>%1: Die Datei kann nicht geöffnet werden (%2).</translation>
-    </message>
-    <message>
         <source>%1, line %2: %3 fields. A line needs 3 fields, or 6 for a right answer; empty fields do not count.</source>
         <translation>%1, Zeile %2: %3 Felder. Eine Zeile braucht 3 Felder, bei einer richtigen Antwort 6; leere Felder zählen nicht.</translation>
     </message>
     <message>
         <source>%1, line %2: the file ends after %3 of the 6 lines of this question.</source>
         <translation>%1, Zeile %2: Die Datei endet nach %3 der 6 Zeilen dieser Frage.</translation>
-    </message>
-    <message>
-        <source>%1, line %2: the file is UTF-8 with a damaged character there.</source>
-        <translation>%1, Zeile %2: Die Datei ist UTF-8 mit einem beschädigten Zeichen an dieser Stelle.</translation>
     </message>
 </context>
 <context>

@@ -257,6 +257,22 @@ Kui seletus on seatud, on vastus õige.</translation>
         <source>%1 is too large: %2 MiB, at most %3 MiB can be read.</source>
         <translation>%1 on liiga suur: %2 MiB, lugeda saab kuni %3 MiB.</translation>
     </message>
+    <message>
+        <source>%1: the file cannot be opened (%2).</source>
+        <translation>%1: faili ei saa avada (%2).</translation>
+    </message>
+    <message>
+        <source>%1, line %2: the file is UTF-8 with a damaged character there.</source>
+        <translation>%1, rida %2: fail on UTF-8 ja selles kohas on rikutud märk.</translation>
+    </message>
+    <message>
+        <source>%1, line %2: the file holds a NUL character there, so it is no text file.</source>
+        <translation>%1, rida %2: failis on seal NUL-märk, seega pole see tekstifail.</translation>
+    </message>
+    <message>
+        <source>%1, line %2: a quoted field starts on this line and is never closed.</source>
+        <translation>%1, rida %2: sellel real algab jutumärkides väli, mis ei sulgu kunagi.</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseLumoraApp</name>
@@ -493,20 +509,12 @@ Kui seletus on seatud, on vastus õige.</translation>
         <translation>Ühtegi faili ei valitud.</translation>
     </message>
     <message>
-        <source>%1: the file cannot be opened (%2).</source>
-        <translation>%1: faili ei saa avada (%2).</translation>
-    </message>
-    <message>
         <source>%1, line %2: %3 fields. A line needs 3 fields, or 6 for a right answer; empty fields do not count.</source>
         <translation>%1, rida %2: %3 välja. Real peab olema 3 välja, õige vastuse puhul 6; tühje välju ei arvestata.</translation>
     </message>
     <message>
         <source>%1, line %2: the file ends after %3 of the 6 lines of this question.</source>
         <translation>%1, rida %2: fail lõpeb pärast selle küsimuse %3. rida kuuest.</translation>
-    </message>
-    <message>
-        <source>%1, line %2: the file is UTF-8 with a damaged character there.</source>
-        <translation>%1, rida %2: fail on UTF-8 ja selles kohas on vigane märk.</translation>
     </message>
 </context>
 <context>

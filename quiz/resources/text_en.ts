@@ -257,6 +257,22 @@ If explanation is set, the answer is correct.</translation>
         <source>%1 is too large: %2 MiB, at most %3 MiB can be read.</source>
         <translation>%1 is too large: %2 MiB, at most %3 MiB can be read.</translation>
     </message>
+    <message>
+        <source>%1: the file cannot be opened (%2).</source>
+        <translation>%1: the file cannot be opened (%2).</translation>
+    </message>
+    <message>
+        <source>%1, line %2: the file is UTF-8 with a damaged character there.</source>
+        <translation>%1, line %2: the file is UTF-8 with a damaged character there.</translation>
+    </message>
+    <message>
+        <source>%1, line %2: the file holds a NUL character there, so it is no text file.</source>
+        <translation>%1, line %2: the file holds a NUL character there, so it is no text file.</translation>
+    </message>
+    <message>
+        <source>%1, line %2: a quoted field starts on this line and is never closed.</source>
+        <translation>%1, line %2: a quoted field starts on this line and is never closed.</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseLumoraApp</name>
@@ -493,20 +509,12 @@ If explanation is set, the answer is correct.</translation>
         <translation>No file was chosen.</translation>
     </message>
     <message>
-        <source>%1: the file cannot be opened (%2).</source>
-        <translation>%1: the file cannot be opened (%2).</translation>
-    </message>
-    <message>
         <source>%1, line %2: %3 fields. A line needs 3 fields, or 6 for a right answer; empty fields do not count.</source>
         <translation>%1, line %2: %3 fields. A line needs 3 fields, or 6 for a right answer; empty fields do not count.</translation>
     </message>
     <message>
         <source>%1, line %2: the file ends after %3 of the 6 lines of this question.</source>
         <translation>%1, line %2: the file ends after %3 of the 6 lines of this question.</translation>
-    </message>
-    <message>
-        <source>%1, line %2: the file is UTF-8 with a damaged character there.</source>
-        <translation>%1, line %2: the file is UTF-8 with a damaged character there.</translation>
     </message>
 </context>
 <context>

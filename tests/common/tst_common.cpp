@@ -1,3 +1,5 @@
+#include "common/core/csvfile.h"
+#include "common/core/csvtable.h"
 #include "common/core/preparedstatements.h"
 #include "common/core/sqliteconnection.h"
 #include "common/core/textdecoding.h"
@@ -110,30 +112,122 @@ private slots:
         statements.release();
     }
 
-    void decodeLocalText_data()
+    void textDecoding_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("text");
-        const QString mueller = QStringLiteral("Müller;Õun");
-        QTest::newRow("UTF-8 without mark") << mueller.toUtf8() << mueller;
-        QTest::newRow("UTF-8 with mark") << QByteArray("\xEF\xBB\xBF") + mueller.toUtf8() << mueller;
+        QTest::addColumn<int>("damagedLine");
+        const QString estonian = QStringLiteral("Müller;Õun;šokk žürii „Tere“ 5 €");
+        QTest::newRow("UTF-8 without mark") << estonian.toUtf8() << estonian << 0;
+        QTest::newRow("UTF-8 with mark") << QByteArray("\xEF\xBB\xBF") + estonian.toUtf8() << estonian << 0;
         QTest::newRow("UTF-16LE with mark")
-            << QTextCodec::codecForName("UTF-16LE")->fromUnicode(QChar(0xFEFF) + mueller) << mueller;
+            << QTextCodec::codecForName("UTF-16LE")->fromUnicode(QChar(0xFEFF) + estonian) << estonian << 0;
         QTest::newRow("UTF-32BE with mark")
-            << QTextCodec::codecForName("UTF-32BE")->fromUnicode(QChar(0xFEFF) + mueller) << mueller;
-        QTest::newRow("Windows-1252 from a Windows machine")
-            << QByteArray("M\xFCller;\xD5un;\x80") << QStringLiteral("Müller;Õun;€");
+            << QTextCodec::codecForName("UTF-32BE")->fromUnicode(QChar(0xFEFF) + estonian) << estonian << 0;
+        QTest::newRow("Windows-1252, not Latin-1")
+            << QByteArray("M\xFCller;\xD5un;\x9Aokk \x9E\xFCrii \x84Tere\x93 5 \x80") << estonian << 0;
+        QTest::newRow("UTF-8 damaged on line 2")
+            << QByteArray("L\xC3\xA4nder\r\nL\xC3nder\r\n") << QString() << 2;
+        QTest::newRow("marked UTF-8 with a stray byte") << QByteArray("\xEF\xBB\xBF"
+                                                                      "a\nb\nc\xFC")
+                                                        << QString() << 3;
     }
 
-    void decodeLocalText()
+    void textDecoding()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, text);
-        QTextCodec *previous = QTextCodec::codecForLocale();
-        QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
-        const QString decoded = TextDecoding::decodeLocalText(bytes);
-        QTextCodec::setCodecForLocale(previous);
-        QCOMPARE(decoded, text);
+        QFETCH(int, damagedLine);
+        const TextDecoding::Utf8Text decoded = TextDecoding::toUtf8(bytes);
+        QCOMPARE(decoded.damagedLine, damagedLine);
+        QCOMPARE(QString::fromUtf8(decoded.utf8), text);
+    }
+
+    // Records as spreadsheets write them; "|" stands between fields, "/" between records, and a
+    // quoted field is shown in brackets.
+    void csvTable_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("records");
+        QTest::addColumn<QString>("lines");
+        QTest::newRow("unquoted, empty fields kept") << QByteArray("a;;b;\r\nc") << "a||b|/c"
+                                                     << "1 2";
+        QTest::newRow("mixed line ends") << QByteArray("a\r\nb\nc\rd\r\n") << "a/b/c/d"
+                                         << "1 2 3 4";
+        QTest::newRow("empty lines are records") << QByteArray("a\n\nb") << "a//b"
+                                                 << "1 2 3";
+        QTest::newRow("quoted: separator, quote, line breaks")
+            << QByteArray("\"x;y\";\"sa\"\"g\"\"\";\"1\r\n2\n3\"\r\nz") << "[x;y]|[sa\"g\"]|[1\r\n2\n3]/z"
+            << "1 4";
+        QTest::newRow("quoted empty field") << QByteArray("\"\";a") << "[]|a"
+                                            << "1";
+        QTest::newRow("a text that merely starts with a quote")
+            << QByteArray("\"Faust\" oder Goethe;b") << "\"Faust\" oder Goethe|b"
+            << "1";
+        QTest::newRow("quote inside an unquoted field") << QByteArray("5\" disk;b") << "5\" disk|b"
+                                                        << "1";
+        QTest::newRow("marked UTF-8") << QByteArray("\xEF\xBB\xBF\"L\xC3\xA4nder\"") << "[Länder]"
+                                      << "1";
+    }
+
+    void csvTable()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, records);
+        QFETCH(QString, lines);
+        QString problem;
+        const CsvTable table = CsvTable::parse(bytes, QStringLiteral("t.csv"), problem);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QStringList shown;
+        QStringList starts;
+        for (int record = 0; record < table.recordCount(); ++record) {
+            QStringList fields;
+            for (int index = 0; index < table.fieldCount(record); ++index) {
+                const QString text = table.field(record, index);
+                fields << (table.isQuoted(record, index) ? QLatin1Char('[') + text + QLatin1Char(']') : text);
+            }
+            shown << fields.join(QLatin1Char('|'));
+            starts << QString::number(table.line(record));
+        }
+        QCOMPARE(shown.join(QLatin1Char('/')), records);
+        QCOMPARE(starts.join(QLatin1Char(' ')), lines);
+    }
+
+    void csvTableRefuses_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("quote left open") << QByteArray("a\r\nb;\"c\r\nd") << "t.csv, line 2: a quoted field";
+        QTest::newRow("NUL") << QByteArray("a\nb\n\"c\nd\0e\"", 11) << "t.csv, line 4: the file holds a NUL";
+        QTest::newRow("damaged UTF-8") << QByteArray("\xC3\xA4\n\xC3") << "t.csv, line 2: the file is UTF-8";
+    }
+
+    void csvTableRefuses()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, problem);
+        QString said;
+        const CsvTable table = CsvTable::parse(bytes, QStringLiteral("t.csv"), said);
+        QVERIFY2(said.startsWith(problem), qPrintable(said));
+        QCOMPARE(table.recordCount(), 0);
+    }
+
+    // What the writer quotes comes back from the reader as it was.
+    void csvFieldRoundTrip()
+    {
+        const QStringList texts = {QStringLiteral("plain"), QStringLiteral(""), QStringLiteral("a;b"),
+                                   QStringLiteral("\"quoted\" \"\""), QStringLiteral("two\r\nlines\rand\n")};
+        QCOMPARE(CsvFile::field(QStringLiteral("plain")), QStringLiteral("plain"));
+        QCOMPARE(CsvFile::field(QString()), QString());
+        QStringList written;
+        for (const QString &text : texts)
+            written << CsvFile::field(text, true);
+        QString problem;
+        const CsvTable table =
+            CsvTable::parse((written.join(QLatin1Char(';')) + QStringLiteral("\r\n")).toUtf8(), "t", problem);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QCOMPARE(table.recordCount(), 1);
+        QCOMPARE(table.fields(0), texts);
     }
 };
 

@@ -157,9 +157,17 @@ private slots:
                    block("Tiere", "Q3") + "\r\n" + block("tiere", "Q4") + "\r\n"
             << QList<qint64>{1} << QStringList{"C 1:Tiere", " Q 1:Q1",   " Q 1:Q3", "C 1:Pflanzen",
                                                " Q 1:Q2",   "C 1:tiere", " Q 1:Q4"};
-        QTest::newRow("11 fields are enough, 10 are not")
-            << header + "XX;Eleven;Q;R;E;W1;E1;W2;E2;W3;E3\r\nXX;Ten;Q;R;E;W1;E1;W2;E2;W3\r\n"
-            << QList<qint64>{1} << QStringList{"C 1:Eleven", " Q 1:Q"};
+        QTest::newRow("11 fields are enough") << header + "XX;Eleven;Q;R;E;W1;E1;W2;E2;W3;E3\r\n"
+                                              << QList<qint64>{1} << QStringList{"C 1:Eleven", " Q 1:Q"};
+        QTest::newRow("quoted separators, quotes and line breaks")
+            << header + block("\"Tiere; Haustiere\"", "\"Wer sagt \"\"Wau\"\"?\r\nUnd wer \"\"Miau\"\"?\"")
+            << QList<qint64>{1}
+            << QStringList{"C 1:Tiere; Haustiere", " Q 1:Wer sagt \"Wau\"?\r\nUnd wer \"Miau\"?"};
+        QTest::newRow("mixed line ends and empty lines")
+            << QByteArray("header\n") + block("Tiere", "Q1") + "\r\n\r\n" + block("Tiere", "Q2") + "\n" +
+                   block("Pflanzen", "Q3") + "\r" + block("Pflanzen", "Q4")
+            << QList<qint64>{1}
+            << QStringList{"C 1:Tiere", " Q 1:Q1", " Q 1:Q2", "C 1:Pflanzen", " Q 1:Q3", " Q 1:Q4"};
         QTest::newRow("two blocks, one language: block 0 only")
             << header + block("Tiere", "Q1") + block("Animals", "Q1 EN") + "\r\n"
             << QList<qint64>{4} << QStringList{"C 4:Tiere", " Q 4:Q1"};
@@ -170,9 +178,6 @@ private slots:
             << QStringList{"C 1:Tiere|2:Animals", " Q 1:Q1|2:Q1 EN", " Q 1:Q2", "C 2:Beasts", " Q 2:Q2 EN"};
         QTest::newRow("lines ending in LF alone") << QByteArray("header\n") + block("Tiere", "Q1") + "\n"
                                                   << QList<qint64>{1} << QStringList{"C 1:Tiere", " Q 1:Q1"};
-        QTest::newRow("text after a NUL byte is not read")
-            << header + block("Tiere", "Q1") + "\r\n" + QByteArray(1, '\0') + block("Hidden", "Q2")
-            << QList<qint64>{1} << QStringList{"C 1:Tiere", " Q 1:Q1"};
     }
 
     void editorLayout()
@@ -241,6 +246,55 @@ private slots:
         QCOMPARE(tooFew.count(), 1);
         QCOMPARE(tooFew.first().first().toInt(), 2);
         QCOMPARE(importedCategories().size(), 0);
+    }
+
+    // A line that does not fit refuses the whole file, naming its line.
+    void linesThatDoNotFitRefuseTheFile_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QList<qint64>>("languages"); // three for the quiz application's layout
+        QTest::addColumn<QString>("message");
+        const QByteArray header = "header\r\n";
+        const QList<qint64> one{1};
+        const QList<qint64> quizApp{1, 2, 3};
+        QTest::newRow("10 fields")
+            << header + block("Tiere", "Q1") + "\r\nXX;Ten;Q;R;E;W1;E1;W2;E2;W3\r\n"
+            << one << "import.csv, line 3: 10 fields, but a question of 1 language(s) needs 11";
+        QTest::newRow("second block cut short")
+            << header + block("Tiere", "Q1") + block("Animals", "Q1 EN") + "\r\n" + block("Tiere", "Q2") +
+                   "XX;Beasts\r\n"
+            << QList<qint64>{1, 2}
+            << "import.csv, line 3: 14 fields, but a question of 2 language(s) needs 23";
+        QTest::newRow("quote left open")
+            << header + block("Tiere", "\"Q1") + "\r\n" + block("Tiere", "Q2") + "\r\n"
+            << one << "import.csv, line 2: a quoted field starts on this line and is never closed.";
+        QTest::newRow("NUL byte") << header + block("Tiere", "Q1") + "\r\n" + QByteArray(1, '\0') + "x" << one
+                                  << "import.csv, line 3: the file holds a NUL character";
+        QTest::newRow("damaged UTF-8")
+            << header + block("L\xC3\xA4nder", "Q1") + "\r\n" + block("L\xC3nder", "Q2") << one
+            << "import.csv, line 3: the file is UTF-8 with a damaged character there.";
+        QTest::newRow("quiz-app group cut short")
+            << quizAppQuestion("Tiere", "Q1") + "\r\n" + quizAppQuestion("Tiere", "Q2").left(60) << quizApp
+            << "import.csv, line 8: the file ends after 3 of the 6 lines of this question.";
+        QTest::newRow("quiz-app line of 7 fields")
+            << QByteArray(quizAppQuestion("Tiere", "Q1")).replace("Wrong2 EE", "Wrong2 EE;x;y;z;w") << quizApp
+            << "import.csv, line 5: 7 fields. A line needs 3 fields, or 6 for a right answer.";
+    }
+
+    void linesThatDoNotFitRefuseTheFile()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QList<qint64>, languages);
+        QFETCH(QString, message);
+        writeFile(QStringLiteral("import.csv"), file);
+        if (languages.size() == 3)
+            manager->openAlternativeCSVFileAt(QStringLiteral("import.csv"), languages);
+        else
+            manager->openCSVFileAt(QStringLiteral("import.csv"), languages);
+        QCOMPARE(imported->count(), 0);
+        QCOMPARE(failed->count(), 1);
+        const QString said = failed->first().first().toString();
+        QVERIFY2(said.startsWith(message), qPrintable(said));
     }
 
     void unreadableFilesAreReported_data()

@@ -251,9 +251,9 @@ private slots:
         const auto conflict = [](Element element, qint64 id, Theirs theirs, Mine mine) {
             return std::optional<BankConflict>(BankConflict{element, id, QString(), theirs, mine});
         };
-        QTest::newRow("quiz imports into a category the editor deletes")
-            << Scenario{importIntoAnimals, [](UserDataBase &bank) { category(bank, 1).state = Deleted; },
-                        conflict(Element::Category, 1, Theirs::ChangedContent, Mine::MarkedForDeletion)};
+        QTest::newRow("quiz imports into a category the editor deletes") << Scenario{
+            importIntoAnimals, [](UserDataBase &bank) { category(bank, 1).state = Deleted; },
+            conflict(Element::Category, 1, Theirs::ChangedContent, Mine::MarkedForDeletion), QString()};
         QTest::newRow("quiz deletes a question the editor edits") << Scenario{
             deleteQuestion5,
             [](UserDataBase &bank) {
@@ -263,7 +263,7 @@ private slots:
             conflict(Element::Question, 5, Theirs::Deleted, Mine::Edited), "Edited in the editor"};
         QTest::newRow("quiz deletes a question the editor adds an answer to")
             << Scenario{deleteQuestion5, [](UserDataBase &bank) { newAnswerFor(question(bank, 5)); },
-                        conflict(Element::Question, 5, Theirs::Deleted, Mine::AddedTo)};
+                        conflict(Element::Question, 5, Theirs::Deleted, Mine::AddedTo), QString()};
         QTest::newRow("quiz reuses the id of a question the editor edits") << Scenario{
             replaceQuestion6,
             [](UserDataBase &bank) {
@@ -278,10 +278,10 @@ private slots:
                             right.state = Changed;
                             right.setTrue(false);
                         },
-                        conflict(Element::Answer, 21, Theirs::Changed, Mine::Edited)};
+                        conflict(Element::Answer, 21, Theirs::Changed, Mine::Edited), QString()};
         QTest::newRow("quiz reuses the id of a question the editor deletes")
             << Scenario{replaceQuestion6, [](UserDataBase &bank) { question(bank, 6).state = Deleted; },
-                        conflict(Element::Question, 6, Theirs::Changed, Mine::MarkedForDeletion)};
+                        conflict(Element::Question, 6, Theirs::Changed, Mine::MarkedForDeletion), QString()};
         QTest::newRow("quiz reuses the id of a category the editor adds a question to")
             << Scenario{replaceCategory3, [](UserDataBase &bank) { newQuestionIn(category(bank, 3)); },
                         conflict(Element::Category, 3, Theirs::Changed, Mine::AddedTo), "Editor's question"};

@@ -1041,7 +1041,10 @@ private slots:
             << "no language with the id 9";
         QTest::newRow("too few languages for the quiz app's file")
             << QStringList{"--import", "quizapp", "EXAMPLE", "--langs", "1,2", "BANK"}
-            << "Is the File Empty?";
+            << "needs 3 language ids, 2 given";
+        QTest::newRow("a language id twice")
+            << QStringList{"--import", "multi", "EXAMPLE", "--langs", "1,2,1", "BANK"}
+            << "the language id 1 is given twice";
         QTest::newRow("file that does not exist")
             << QStringList{"--import", "single", "nothing.csv", "--langs", "1", "BANK"} << "is not a file";
         QTest::newRow("export of a database that does not exist")

@@ -1,18 +1,22 @@
-// Feeds any bytes to the editor's CSV parsing in every layout and encoding: it must never crash.
+// Feeds any bytes to the editor's CSV parsing in every layout: it must never crash, and a file it
+// refuses yields no categories.
+#include "common/core/csvtable.h"
 #include "editor/csv/csvparsing.h"
-#include "editor/csv/csvrows.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<int>(size));
-    for (CsvRows::Encoding encoding : {CsvRows::Encoding::Latin1, CsvRows::Encoding::LocalText}) {
-        const QList<QStringList> rows = CsvRows::split(bytes, encoding);
-        CsvParsing::multiLanguage(rows, {1, 2, 3});
-        CsvParsing::multiLanguage(rows, {});
-        CsvParsing::quizApp(rows, {1, 2, 3});
+    QString problem;
+    const CsvTable table = CsvTable::parse(bytes, QStringLiteral("f"), problem);
+    for (const CsvParsing::Parsed &parsed : {CsvParsing::multiLanguage(table, QStringLiteral("f"), {1, 2, 3}),
+                                             CsvParsing::multiLanguage(table, QStringLiteral("f"), {}),
+                                             CsvParsing::quizApp(table, QStringLiteral("f"), {1, 2, 3})}) {
+        if (!parsed.problem.isEmpty() && !parsed.categories.isEmpty())
+            std::abort();
     }
     return 0;
 }

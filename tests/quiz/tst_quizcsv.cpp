@@ -44,20 +44,30 @@ QByteArray firstLines(const QByteArray &text, int lines)
     return text.split('\n').mid(0, lines).join('\n') + '\n';
 }
 
+QString fields(const QStringList &texts)
+{
+    QStringList written;
+    for (const QString &text : texts)
+        written << CsvFile::field(text, true);
+    return written.join(';');
+}
+
 // The export built from the single-element reads, question by question: what the whole-table export
 // must equal.
 QString exportElementByElement(const DatabaseLumoraApp &db)
 {
     QString text;
     for (qint64 questionId : db.getAllQuestionIds()) {
-        text += db.getCategoryNamesAt(db.getCategoryIdForQuestionId(questionId)).join(';') + "\r\n";
-        text += db.getQuestionTextsAt(questionId).join(';') + "\r\n";
-        for (qint64 answerId :
-             db.getTrueAnswerIdsToQuestionId(questionId) + db.getFalseAnswerIdsToQuestionId(questionId)) {
-            text += db.getAnswerTextsAt(answerId).join(';');
+        text += fields(db.getCategoryNamesAt(db.getCategoryIdForQuestionId(questionId))) + "\r\n";
+        text += fields(db.getQuestionTextsAt(questionId)) + "\r\n";
+        const QList<qint64> right = db.getTrueAnswerIdsToQuestionId(questionId);
+        for (qint64 answerId : right + db.getFalseAnswerIdsToQuestionId(questionId)) {
+            text += fields(db.getAnswerTextsAt(answerId));
             const QStringList explanations = db.getExplanationTextsToAnswerId(answerId);
-            if (!explanations.isEmpty())
-                text += ';' + explanations.join(';');
+            if (right.contains(answerId) && !explanations.isEmpty())
+                text += ';' + fields(explanations);
+            else
+                text += QString(explanations.size(), ';');
             text += "\r\n";
         }
     }
@@ -133,6 +143,17 @@ private slots:
         QTest::newRow("semicolon inside a text")
             << QList<QByteArray>{QByteArray(four).replace("Mis haugub?", "Mis; haugub?")}
             << int(O::WrongFieldCount) << 0 << "file0.csv, line 2: 4 fields";
+        QTest::newRow("quoted texts with separators, quotes and line breaks")
+            << QList<QByteArray>{QByteArray(four)
+                                     .replace("Mis haugub?", "\"Mis; haugub?\"")
+                                     .replace("Er bellt", "\"Er sagt \"\"Wau\"\"\r\nlaut\"")}
+            << int(O::Accepted) << 1 << QString();
+        QTest::newRow("quoted empty explanation counts")
+            << QList<QByteArray>{QByteArray(four).replace("It barks", "\"\"")} << int(O::Accepted) << 1
+            << QString();
+        QTest::newRow("quote left open")
+            << QList<QByteArray>{QByteArray(four).replace("Maus", "\"Maus")} << int(O::Unreadable) << 0
+            << "file0.csv, line 5: a quoted field starts on this line and is never closed.";
         QTest::newRow("5 lines") << QList<QByteArray>{firstLines(four, 5)} << int(O::IncompleteQuestion) << 0
                                  << "file0.csv, line 1: the file ends after 5 of the 6 lines";
         QTest::newRow("5-line file among good ones")
@@ -140,7 +161,7 @@ private slots:
             << int(O::IncompleteQuestion) << 1 << "file1.csv, line 1: the file ends after 5";
         QTest::newRow("UTF-8 with one stray byte")
             << QList<QByteArray>{QByteArray(four).replace("Katze", "K\xC3\xA4tze").replace("Maus", "M\xFCus")}
-            << int(O::DamagedText) << 0 << "file0.csv, line 5: the file is UTF-8 with a damaged character";
+            << int(O::Unreadable) << 0 << "file0.csv, line 5: the file is UTF-8 with a damaged character";
         QTest::newRow("Windows-1252 throughout")
             << QList<QByteArray>{QByteArray(four).replace("Maus", "M\xE4us")} << int(O::Accepted) << 1
             << QString();
@@ -184,7 +205,7 @@ private slots:
         QVERIFY(file.resize(CsvFile::largestSize + 1)); // sparse: costs no disk
         file.close();
         const QuizCsvReader::Result result = QuizCsvReader::read({file.fileName()});
-        QCOMPARE(int(result.outcome), int(QuizCsvReader::Outcome::TooLarge));
+        QCOMPARE(int(result.outcome), int(QuizCsvReader::Outcome::Unreadable));
         QVERIFY2(
             result.describe().startsWith(QStringLiteral("huge.csv is too large: 257 MiB, at most 256 MiB")),
             qPrintable(result.describe()));
@@ -194,7 +215,7 @@ private slots:
     {
         const QuizCsvReader::Result result = QuizCsvReader::read(
             {writeFile(QStringLiteral("good.csv"), oneQuestion), QStringLiteral("missing.csv")});
-        QCOMPARE(result.outcome, QuizCsvReader::Outcome::CannotOpen);
+        QCOMPARE(result.outcome, QuizCsvReader::Outcome::Unreadable);
         QVERIFY(result.describe().startsWith(QStringLiteral("missing.csv: the file cannot be opened")));
     }
 
@@ -220,7 +241,7 @@ private slots:
         const QString expected = exportElementByElement(*db);
         QCOMPARE(QuizCsvWriter::text(*db), expected);
         QVERIFY(expected.contains(QStringLiteral("Seven;Why\r\nKaheksa;Sest\r\nNeun;Nine;;\r\n")));
-        QVERIFY(expected.endsWith(QStringLiteral("Mis?\r\n;\r\n"))); // an empty text is still a text
+        QVERIFY(expected.endsWith(QStringLiteral("Mis?\r\n\"\";\r\n"))); // an empty text is still a text
     }
 
     void emptyBankExportsOneLineFeed() { QCOMPARE(exported(), QByteArray("\n")); }

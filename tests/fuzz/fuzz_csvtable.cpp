@@ -1,0 +1,42 @@
+// Feeds any bytes to the CSV reader, decoding included: it must never crash, a problem must name a line
+// that exists, and every table it reads must come back the same when written out and read again.
+#include "common/core/csvfile.h"
+#include "common/core/csvtable.h"
+
+#include <QStringList>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<int>(size));
+    QString problem;
+    const CsvTable table = CsvTable::parse(bytes, QStringLiteral("f"), problem);
+    if (!problem.isEmpty()) {
+        // "f, line N: ..."; no more lines than line end bytes, and one.
+        const int line = problem.section(QLatin1Char(' '), 2, 2).chopped(1).toInt();
+        if (table.recordCount() != 0 || line < 1 || line > bytes.count('\n') + bytes.count('\r') + 1)
+            std::abort();
+        return 0;
+    }
+    QString written;
+    for (int record = 0; record < table.recordCount(); ++record) {
+        if (record > 0 && table.line(record) <= table.line(record - 1))
+            std::abort();
+        QStringList fields;
+        for (int index = 0; index < table.fieldCount(record); ++index)
+            fields << CsvFile::field(table.field(record, index), table.isQuoted(record, index));
+        written += fields.join(QLatin1Char(';')) + QStringLiteral("\r\n");
+    }
+    QString again;
+    const CsvTable reread = CsvTable::parse(written.toUtf8(), QStringLiteral("f"), again);
+    if (!again.isEmpty() || reread.recordCount() != table.recordCount())
+        std::abort();
+    for (int record = 0; record < table.recordCount(); ++record) {
+        if (reread.fields(record) != table.fields(record))
+            std::abort();
+    }
+    return 0;
+}
