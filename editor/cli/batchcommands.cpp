@@ -128,13 +128,10 @@ QString exportCsv(const QString &out, const QString &database, QString &summary)
     QObject::connect(&model, &Modell::openFailed, [&failure](const QString &message) { failure = message; });
     QObject::connect(&model, &Modell::exportFailed,
                      [&failure](const QString &message) { failure = message; });
-    QObject::connect(&model, &Modell::exported, [&summary, &model](const QString &fileName, int replaced) {
+    QObject::connect(&model, &Modell::exported, [&summary, &model](const QString &fileName) {
         summary = QStringLiteral("Exported %1 question(s) to %2")
                       .arg(questionCount(model.getUserDataBase()->categories))
                       .arg(native(fileName));
-        if (replaced > 0)
-            summary +=
-                QStringLiteral("; %1 character(s) outside Latin-1 were written as \"?\"").arg(replaced);
     });
     model.openDatabase(database);
     if (failure.isEmpty())

@@ -1,5 +1,7 @@
 #include "editor/model/bankcsvexport.h"
 
+#include "common/core/csvfile.h"
+
 #include <QStringList>
 
 namespace BankCsvExport {
@@ -14,14 +16,15 @@ const QStringList headerBlock = {
 
 QStringList questionBlock(const Category &category, const Question &question, const languageType &language)
 {
-    QStringList block = {language.countryCode, textForLanguage(category.texts, language.id),
-                         textForLanguage(question.texts, language.id)};
+    QStringList block = {CsvFile::field(language.countryCode),
+                         CsvFile::field(textForLanguage(category.texts, language.id)),
+                         CsvFile::field(textForLanguage(question.texts, language.id))};
     for (bool right : {true, false}) {
         for (const Answer &answer : question.answers) {
             if (answer.isTrue() != right)
                 continue;
-            block << textForLanguage(answer.texts, language.id)
-                  << textForLanguage(answer.explanations, language.id);
+            block << CsvFile::field(textForLanguage(answer.texts, language.id))
+                  << CsvFile::field(textForLanguage(answer.explanations, language.id));
         }
     }
     block << QStringLiteral("||||||||||||");
@@ -52,20 +55,9 @@ QString text(const UserDataBase &bank)
     return text;
 }
 
-QByteArray toLatin1(const QString &text, int &replacedCharacters)
+QByteArray bytes(const QString &text)
 {
-    replacedCharacters = 0;
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    for (const QChar character : text) {
-        if (character.unicode() > 0xff) {
-            bytes.append('?');
-            ++replacedCharacters;
-        } else {
-            bytes.append(static_cast<char>(character.unicode()));
-        }
-    }
-    return bytes;
+    return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
 }
 
 QString fileNameFor(const QString &path)

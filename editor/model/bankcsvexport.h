@@ -7,12 +7,13 @@
 
 // The bank as the editor's multi-language CSV: a header row, then one row per question with a block of
 // fields per language (code, category, question, right answers, wrong answers, each answer with its
-// explanation, and a closing "||||||||||||"), rows ending in CR LF.
+// explanation, and a closing "||||||||||||"), rows ending in CR LF. A text holding ";", a quote or a
+// line break is quoted, so that the import reads every text back as it was.
 namespace BankCsvExport {
 
 QString text(const UserDataBase &bank);
-// Latin-1 bytes of the text; every character outside Latin-1 becomes "?" and is counted.
-QByteArray toLatin1(const QString &text, int &replacedCharacters);
+// The bytes of the file: UTF-8 behind a byte-order mark, which spreadsheets need to read it as UTF-8.
+QByteArray bytes(const QString &text);
 // The file name the export writes: ".csv" is added unless the path holds ".csv" or ".CSV" already.
 QString fileNameFor(const QString &path);
 

@@ -72,8 +72,13 @@ BankSaver::Outcome BankSaver::save(const UserDataBase &bank, WorkProgress &progr
     return outcome;
 }
 
-bool BankSaver::run(const QString &statement, const QVariantList &values)
+bool BankSaver::run(const QString &statement, QVariantList values)
 {
+    // An empty text is stored as '', however it came to be: the text columns take no NULL.
+    for (QVariant &value : values) {
+        if (value.type() == QVariant::String && value.isNull())
+            value = QStringLiteral("");
+    }
     QSqlQuery &query = m_statements.exec(statement, values);
     if (query.isActive())
         return true;

@@ -55,7 +55,7 @@ private:
     bool insertCategory(const Category &category, qint64 &newId);
     bool insertQuestion(const Question &question, qint64 categoryId, qint64 &newId);
     bool insertAnswer(const Answer &answer, qint64 questionId);
-    bool run(const QString &statement, const QVariantList &values);
+    bool run(const QString &statement, QVariantList values);
     bool insertRow(const QString &statement, const QVariantList &values, qint64 &newId);
 
     QSqlDatabase m_db;

@@ -228,11 +228,10 @@ void Modell::exportDataBaseAsCSV(QString path)
             tr("%1 is the open question bank itself; nothing was exported.").arg(nativePath(fileName)));
         return;
     }
-    int replaced = 0;
     QString failure;
     WorkProgress progress;
     m_runWork({tr("Exporting to %1 ...").arg(nativePath(fileName))}, progress, [&] {
-        const QByteArray bytes = BankCsvExport::toLatin1(BankCsvExport::text(m_bank), replaced);
+        const QByteArray bytes = BankCsvExport::bytes(BankCsvExport::text(m_bank));
         ExportTarget file(fileName);
         if (!file.open() || file.device().write(bytes) != bytes.size() || !file.commit()) {
             failure = tr("%1 cannot be written: %2").arg(nativePath(fileName), file.errorString());
@@ -243,7 +242,7 @@ void Modell::exportDataBaseAsCSV(QString path)
         emit exportFailed(failure);
         return;
     }
-    emit exported(fileName, replaced);
+    emit exported(fileName);
 }
 
 bool Modell::fileChangedElsewhere() const

@@ -34,8 +34,7 @@ signals:
     // Nothing was saved: the file is as before and the bank keeps every edit.
     void saveFailed(QString message);
     void exportFailed(QString message);
-    // replacedCharacters: characters outside Latin-1, written as "?".
-    void exported(QString fileName, int replacedCharacters);
+    void exported(QString fileName);
 
 public slots:
     // Opens the file, or creates a new database with the standard languages where none exists.

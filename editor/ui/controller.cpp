@@ -60,16 +60,9 @@ Controller::Controller(QObject *parent)
                 QStringLiteral(" but you need atleast 3 Languages \n to import Data from this CSV "
                                "Type! \n "));
     });
-    connect(model, &Modell::exported, this, [this](const QString &fileName, int replacedCharacters) {
-        const QString written = tr("%1 was written.").arg(QDir::toNativeSeparators(fileName));
-        if (replacedCharacters == 0) {
-            mainForm->statusBar()->showMessage(written, 5000);
-            return;
-        }
-        Dialogs::information(
-            mainForm, tr("Export Database as CSV File"),
-            written + QLatin1Char(' ') +
-                tr("%n character(s) outside Latin-1 were written as \"?\".", "", replacedCharacters));
+    connect(model, &Modell::exported, this, [this](const QString &fileName) {
+        mainForm->statusBar()->showMessage(tr("%1 was written.").arg(QDir::toNativeSeparators(fileName)),
+                                           5000);
     });
 }
 

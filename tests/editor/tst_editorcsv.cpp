@@ -465,7 +465,28 @@ private slots:
                     .contains(QStringLiteral("cannot be written")));
     }
 
-    // The quiz application's export read by the editor, saved, and seen again by the quiz application.
+    // The editor's export read back by its own import: the same texts, in every language.
+    void editorFileRoundTrip()
+    {
+        Modell editor;
+        editor.openDatabase(scratch->filePath(QStringLiteral("bank.sqlite")));
+        UserDataBase &bank = *editor.getUserDataBase();
+        Category category = newCategory(2, QStringLiteral("Größen; „Maße“"));
+        category.questions[1].texts[2].text = QStringLiteral("Mis on \"žürii\"?\r\nJa šokk? 5 €");
+        category.questions[1].answers[3].texts[0].text = QString();
+        bank.categories << category;
+        QVERIFY(editor.saveChangesToDataBase()); // the empty answer text is no NULL
+        editor.exportDataBaseAsCSV(QStringLiteral("export.csv"));
+        manager->openCSVFileAt(QStringLiteral("export.csv"), QList<qint64>{1, 2, 3});
+        QCOMPARE(failed->count(), 0);
+        const QStringList read = summary(importedCategories());
+        QStringList stored = summary(editor.getUserDataBase()->categories);
+        QCOMPARE(read, stored);
+        QVERIFY(read.join(QLatin1Char('\n')).contains(QStringLiteral("3:Mis on \"žürii\"?\r\nJa šokk? 5 €")));
+    }
+
+    // The quiz application's export read by the editor, saved, and seen again by the quiz application;
+    // with every character that needs quoting or another encoding than Latin-1.
     void quizAppFileRoundTrip()
     {
         provisionDatabaseFile();
@@ -473,17 +494,18 @@ private slots:
             DatabaseLumoraApp quiz;
             quiz.beginWrites();
             const qint64 category = quiz.addCategory();
-            quiz.setCategoryText(1, category, QStringLiteral("Größen"));
+            quiz.setCategoryText(1, category, QStringLiteral("Größen; Maße"));
             quiz.setCategoryText(2, category, QStringLiteral("Sizes"));
             quiz.setCategoryText(3, category, QStringLiteral("Suurused"));
             const qint64 question = quiz.addQuestion(category);
             for (int lang = 1; lang <= 3; ++lang)
-                quiz.setQuestionText(lang, question, QStringLiteral("Wie groß ist Tõnis? %1").arg(lang));
+                quiz.setQuestionText(lang, question,
+                                     QStringLiteral("Wie \"groß\"\r\nist Tõnis? %1").arg(lang));
             for (int a = 0; a < 4; ++a) {
                 const qint64 answer = quiz.addAnswer();
                 for (int lang = 1; lang <= 3; ++lang)
-                    quiz.setAnswerText(lang, answer, QStringLiteral("Antwort %1 ä").arg(a),
-                                       a == 0 ? QStringLiteral("Erklärung") : QString());
+                    quiz.setAnswerText(lang, answer, QStringLiteral("„Vastus“ %1 šž €").arg(a),
+                                       a == 0 && lang > 1 ? QStringLiteral("Erklärung;\n2") : QString());
                 quiz.setQuestionAnswer(answer, question, a == 0);
             }
             QCOMPARE(quiz.finishWrites(), QString());
@@ -502,13 +524,16 @@ private slots:
         const QList<qint64> questions = quiz.getAllQuestionIds();
         QCOMPARE(questions.size(), 1);
         QCOMPARE(quiz.getQuestionTextsAt(questions.first()),
-                 (QStringList{"Wie groß ist Tõnis? 1", "Wie groß ist Tõnis? 2", "Wie groß ist Tõnis? 3"}));
+                 (QStringList{"Wie \"groß\"\r\nist Tõnis? 1", "Wie \"groß\"\r\nist Tõnis? 2",
+                              "Wie \"groß\"\r\nist Tõnis? 3"}));
         QCOMPARE(quiz.getCategoryNamesAt(quiz.getCategoryIdForQuestionId(questions.first())),
-                 (QStringList{"Größen", "Sizes", "Suurused"}));
-        QCOMPARE(quiz.getTrueAnswerTextsToQuestionId(questions.first()), QStringList{"Antwort 0 ä"});
+                 (QStringList{"Größen; Maße", "Sizes", "Suurused"}));
+        QCOMPARE(quiz.getTrueAnswerTextsToQuestionId(questions.first()), QStringList{"„Vastus“ 0 šž €"});
+        QCOMPARE(quiz.getFalseAnswerTextsToQuestionId(questions.first()),
+                 (QStringList{"„Vastus“ 1 šž €", "„Vastus“ 2 šž €", "„Vastus“ 3 šž €"}));
         QCOMPARE(
             quiz.getExplanationTextsToAnswerId(quiz.getTrueAnswerIdsToQuestionId(questions.first()).first()),
-            (QStringList{"Erklärung", "Erklärung", "Erklärung"}));
+            (QStringList{"", "Erklärung;\n2", "Erklärung;\n2"}));
     }
 };
 

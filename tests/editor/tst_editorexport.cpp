@@ -109,13 +109,15 @@ private slots:
         QCOMPARE(row.mid(3, 6), (QStringList{"a1_1", "why1", "a2_1", "why1", "a0_1", "Sample Text"}));
     }
 
-    void exportWritesLatin1AndCountsReplacements()
+    void exportWritesUtf8WithMarkAndQuotesWhatNeedsIt()
     {
         Modell model;
         model.openDatabase(dir.filePath(QStringLiteral("bank.sqlite")));
         UserDataBase &bank = *model.getUserDataBase();
         bank = bankWith({true, false, false, false});
-        bank.categories.first().texts[0].text = QStringLiteral("Größe ÿ € 😀"); // ÿ: the last of Latin-1
+        bank.categories.first().texts[0].text = QStringLiteral("Größe šž „Tere“ € 😀");
+        bank.categories.first().questions.first().texts[0].text =
+            QStringLiteral("Wer sagt \"Wau\";\r\nwer nicht?");
         bank.categories.first().state = Deleted; // marked but not saved: still exported
 
         const QString path = dir.filePath(QStringLiteral("export.csv"));
@@ -127,13 +129,14 @@ private slots:
         QSignalSpy exported(&model, &Modell::exported);
         model.exportDataBaseAsCSV(path);
         QCOMPARE(exported.count(), 1);
-        QCOMPARE(exported.first().at(1).toInt(), 3); // the euro sign and the two halves of the emoji
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
-        QVERIFY(bytes.startsWith("COUNTRYCODE;CATEGORY;"));
-        QVERIFY(bytes.contains("\r\nDE;Gr\xF6\xDF"
-                               "e \xFF ? ??;Was?;"));
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF"
+                                 "COUNTRYCODE;CATEGORY;"));
+        QVERIFY(bytes.contains(
+            QStringLiteral("\r\nDE;Größe šž „Tere“ € 😀;\"Wer sagt \"\"Wau\"\";\r\nwer nicht?\";a0_1;")
+                .toUtf8()));
         QVERIFY(bytes.endsWith("||||||||||||\r\n"));
         QVERIFY(!bytes.contains('#'));
     }

@@ -269,6 +269,34 @@ private slots:
                  (QStringList{"", "", ""}));
     }
 
+    // Texts with separators, quotes, line breaks, letters outside Latin-1 and empty explanations come
+    // back from the export as they were; a wrong answer's explanation never makes it right.
+    void quotedTextsSurviveExportAndImport()
+    {
+        const QByteArray tricky = "\"Tiere; Haustiere\";Animals;Loomad\r\n"
+                                  "\"Wer sagt \"\"Wau\"\"?\nUnd wer nicht?\";What barks?;Kes haugub? "
+                                  "\xC5\xA1\xC5\xBE \xE2\x82\xAC\r\n"
+                                  "Hund;Dog;Koer;\"\";It barks;\"\xE2\x80\x9ESee\xE2\x80\x9C haugub\"\r\n"
+                                  "Katze;Cat;Kass\r\n"
+                                  "Maus;Mouse;Hiir\r\n"
+                                  "Wolf;Wolf;Hunt\r\n";
+        QCOMPARE(importFile(tricky), QString());
+        QVERIFY(QSqlQuery().exec(
+            QStringLiteral("UPDATE answer_lang SET explanation_text = 'Miau' WHERE answer_text = 'Cat'")));
+        const QByteArray first = exported();
+        QVERIFY2(first.contains("\r\nKatze;Cat;Kass;;;\r\n"), first.constData());
+        fixture.reset();
+        init();
+        QCOMPARE(importFile(first), QString());
+        QCOMPARE(exported(), first);
+        QCOMPARE(db->getQuestionTextsAt(1),
+                 (QStringList{"Wer sagt \"Wau\"?\nUnd wer nicht?", "What barks?", "Kes haugub? šž €"}));
+        QCOMPARE(db->getCategoryNamesAt(1).first(), QStringLiteral("Tiere; Haustiere"));
+        QCOMPARE(db->getTrueAnswerTextsToQuestionId(1), QStringList{"Dog"});
+        QCOMPARE(db->getExplanationTextsToAnswerId(db->getTrueAnswerIdsToQuestionId(1).first()),
+                 (QStringList{"", "It barks", "„See“ haugub"}));
+    }
+
     void categoriesMatchExactlyInTheCurrentLanguage()
     {
         db->setCurrentLangId(3); // names are compared in Estonian
