@@ -159,7 +159,8 @@ Parsed quizApp(const CsvTable &table, const QString &fileName, const QList<qint6
     QList<Category> categories;
     for (int r = 0; r < records.size(); ++r) {
         QStringList row = table.fields(records.at(r));
-        while (!row.isEmpty() && row.last().isEmpty() && !table.isQuoted(records.at(r), int(row.size()) - 1))
+        // Empty cells beyond the sixth are the sheet's width, not the question's.
+        while (row.size() > 6 && row.last().isEmpty() && !table.isQuoted(records.at(r), int(row.size()) - 1))
             row.removeLast();
         if (row.size() > 6) {
             parsed.problem = problemAt(

@@ -32,6 +32,7 @@ bool readFile(const QString &fileName, QuizCsvReader::Result &result)
         result.detail = problem;
         return false;
     }
+    QList<QuizCsvQuestion> questions;
     std::array<int, QuizCsvQuestion::lineCount> group{};
     int pending = 0; // lines of the question being read
     for (int record = 0; record < table->recordCount(); ++record) {
@@ -46,7 +47,7 @@ bool readFile(const QString &fileName, QuizCsvReader::Result &result)
         }
         group[size_t(pending++)] = record;
         if (pending == QuizCsvQuestion::lineCount) {
-            result.questions.append(QuizCsvQuestion(table, group));
+            questions.append(QuizCsvQuestion(table, group));
             pending = 0;
         }
     }
@@ -57,6 +58,7 @@ bool readFile(const QString &fileName, QuizCsvReader::Result &result)
         result.detail = QString::number(pending);
         return false;
     }
+    result.questions += questions;
     return true;
 }
 

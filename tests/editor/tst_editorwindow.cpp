@@ -13,6 +13,7 @@
 #include "tests/editor/samplebank.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/guitest.h"
+#include "tests/support/spreadsheetfixtures.h"
 #include "tests/support/sqlqueries.h"
 
 #include <QAction>
@@ -1030,6 +1031,142 @@ private slots:
         const QStringList windowRows = fileRows(path(QStringLiteral("window.sqlite")));
         QVERIFY(windowRows.size() > fileRows(path()).size());
         QCOMPARE(fileRows(path(QStringLiteral("batch.sqlite"))), windowRows);
+    }
+
+    // The stored questions in the languages of an import, as SpreadsheetFixtures gives a sheet's.
+    static QStringList storedQuestions(const UserDataBase &bank, const QList<qint64> &langIds,
+                                       bool wrongExplanations)
+    {
+        auto joined = [&langIds](const QList<LanguageText> &texts) {
+            QStringList inLanguages;
+            for (qint64 id : langIds)
+                inLanguages << textForLanguage(texts, id);
+            return inLanguages.join(QLatin1Char('|'));
+        };
+        QStringList lines;
+        for (const Category &category : bank.categories) {
+            for (const Question &question : category.questions) {
+                lines << QStringLiteral("C ") + joined(category.texts)
+                      << QStringLiteral("Q ") + joined(question.texts);
+                for (const Answer &answer : question.answers) {
+                    QString line = (answer.isTrue() ? QStringLiteral("+ ") : QStringLiteral("- ")) +
+                                   joined(answer.texts);
+                    if (answer.isTrue() || wrongExplanations)
+                        line += QStringLiteral(" / ") + joined(answer.explanations);
+                    lines << line;
+                }
+            }
+        }
+        return lines;
+    }
+
+    // What LibreOffice Calc saved, in UTF-8 and Windows-1252, through each layout, in the window and in
+    // batch: every text as it stands in the sheet.
+    void spreadsheetFilesImportExactly_data()
+    {
+        using namespace SpreadsheetFixtures;
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QList<qint64>>("langIds");
+        QTest::addColumn<QStringList>("sheet");
+        for (const char *name :
+             {"quiz-utf8.csv", "quiz-cp1252.csv", "quiz-utf8-bom.csv", "quiz-mixed-line-ends.csv"})
+            QTest::newRow(name) << SpreadsheetFixtures::path(QLatin1String(name)) << "quizapp"
+                                << QList<qint64>{1, 2, 3}
+                                << quizLayoutQuestions(cells(QStringLiteral("quiz.fods")));
+        // A cell the quiz needs filled is an empty text to the editor.
+        QTest::newRow("quiz-missing-explanation-utf8.csv")
+            << SpreadsheetFixtures::path(QStringLiteral("quiz-missing-explanation-utf8.csv")) << "quizapp"
+            << QList<qint64>{1, 2, 3}
+            << quizLayoutQuestions(cells(QStringLiteral("quiz-missing-explanation.fods")));
+        for (const char *name : {"single-utf8.csv", "single-cp1252.csv"})
+            QTest::newRow(name) << SpreadsheetFixtures::path(QLatin1String(name)) << "single"
+                                << QList<qint64>{3}
+                                << editorLayoutQuestions(cells(QStringLiteral("single.fods")), 1);
+        for (const char *name : {"multi-utf8.csv", "multi-cp1252.csv"})
+            QTest::newRow(name) << SpreadsheetFixtures::path(QLatin1String(name)) << "multi"
+                                << QList<qint64>{1, 2, 3}
+                                << editorLayoutQuestions(cells(QStringLiteral("multi.fods")), 3);
+    }
+
+    void spreadsheetFilesImportExactly()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, kind);
+        QFETCH(QList<qint64>, langIds);
+        QFETCH(QStringList, sheet);
+        QCOMPARE(sheet.size(), 4 * 6);
+        startWindow();
+        controller->openDatabaseAt(path(QStringLiteral("window.sqlite")));
+        if (kind == QLatin1String("single"))
+            controller->importer()->openCSVFileAt(file, langIds.first());
+        else if (kind == QLatin1String("multi"))
+            controller->importer()->openCSVFileAt(file, langIds);
+        else
+            controller->importer()->openAlternativeCSVFileAt(file, langIds);
+        QCOMPARE(window()->statusBar()->currentMessage(),
+                 QStringLiteral("Imported 4 question(s) from %1.").arg(QDir::toNativeSeparators(file)));
+        QVERIFY(controller->onSaveDatabase());
+        QCOMPARE(storedQuestions(bank(), langIds, kind != QLatin1String("quizapp")), sheet);
+        controller.reset();
+
+        QStringList ids;
+        for (qint64 id : langIds)
+            ids << QString::number(id);
+        QString said;
+        QCOMPARE(runProgram({QStringLiteral("--import"), kind, file, QStringLiteral("--langs"),
+                             ids.join(QLatin1Char(',')), path(QStringLiteral("batch.sqlite"))},
+                            &said),
+                 0);
+        QVERIFY2(said.contains(QStringLiteral("Imported 4 question(s)")), qPrintable(said));
+        QCOMPARE(fileRows(path(QStringLiteral("batch.sqlite"))),
+                 fileRows(path(QStringLiteral("window.sqlite"))));
+    }
+
+    // A damaged file is refused whole in the window and in batch, naming its line.
+    void damagedSpreadsheetFilesAreRefused_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("closing quote lost")
+            << "quiz-open-quote.csv"
+            << "quizapp"
+            << "quiz-open-quote.csv, line 30: a quoted field starts on this line";
+        QTest::newRow("line cut short")
+            << "multi-cut.csv"
+            << "multi"
+            << "multi-cut.csv, line 3: 26 fields, but a question of 3 language(s) needs 35";
+    }
+
+    void damagedSpreadsheetFilesAreRefused()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        file = SpreadsheetFixtures::path(file);
+        writeSampleBank(path());
+        const QStringList before = fileRows(path());
+        startWindow();
+        controller->openDatabaseAt(path());
+        DialogScript dialogs;
+        dialogs.acknowledgeMessage();
+        if (kind == QLatin1String("multi"))
+            controller->importer()->openCSVFileAt(file, QList<qint64>{1, 2, 3});
+        else
+            controller->importer()->openAlternativeCSVFileAt(file, {1, 2, 3});
+        QCOMPARE(dialogs.requests().size(), 1);
+        QVERIFY2(dialogs.requests().first().text.contains(reason),
+                 qPrintable(dialogs.requests().first().text));
+        QVERIFY(!hasUnsavedChanges(bank()));
+        controller.reset();
+        QString said;
+        QCOMPARE(runProgram({QStringLiteral("--import"), kind, file, QStringLiteral("--langs"),
+                             QStringLiteral("1,2,3"), path()},
+                            &said),
+                 1);
+        QVERIFY2(said.contains(reason), qPrintable(said));
+        QCOMPARE(fileRows(path()), before);
     }
 
     void failedBatchCommandsChangeNothing_data()

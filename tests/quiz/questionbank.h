@@ -54,4 +54,24 @@ inline QList<qint64> addSimpleQuestions(Controller &controller, qint64 categoryI
     return questionIds;
 }
 
+// The stored questions, a line per element as SpreadsheetFixtures gives a sheet's in the quiz layout;
+// the Controller or the database behind it.
+template <class Bank> QStringList storedQuestions(Bank &bank)
+{
+    const QLatin1Char bar('|');
+    QStringList lines;
+    for (qint64 questionId : bank.getAllQuestionIds()) {
+        lines << QStringLiteral("C ") +
+                     bank.getCategoryNamesAt(bank.getCategoryIdForQuestionId(questionId)).join(bar)
+              << QStringLiteral("Q ") + bank.getQuestionTextsAt(questionId).join(bar);
+        for (qint64 answerId : bank.getTrueAnswerIdsToQuestionId(questionId))
+            lines << QStringLiteral("+ %1 / %2")
+                         .arg(bank.getAnswerTextsAt(answerId).join(bar),
+                              bank.getExplanationTextsToAnswerId(answerId).join(bar));
+        for (qint64 answerId : bank.getFalseAnswerIdsToQuestionId(questionId))
+            lines << QStringLiteral("- ") + bank.getAnswerTextsAt(answerId).join(bar);
+    }
+    return lines;
+}
+
 } // namespace QuestionBank

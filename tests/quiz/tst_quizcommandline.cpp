@@ -1,7 +1,9 @@
 // lumoraquiz's commands as a user runs them: the real program in a working folder of its own, with a
 // settings folder of its own.
+#include "common/core/csvtable.h"
 #include "tests/support/filedamage.h"
 #include "tests/support/scratchdirectory.h"
+#include "tests/support/spreadsheetfixtures.h"
 
 #include <QDir>
 #include <QFile>
@@ -122,6 +124,27 @@ private slots:
         QCOMPARE(exported.exitCode, 1);
         QVERIFY2(exported.err.contains("Database disk image is malformed."), exported.err.constData());
         QCOMPARE(contentOf(QStringLiteral("out.csv")), QByteArray("an earlier export"));
+    }
+
+    // Files saved by LibreOffice Calc: all of them or, with one damaged, none, and the damage named.
+    void spreadsheetFilesImportWholeOrNotAtAll()
+    {
+        const QString utf8 = SpreadsheetFixtures::path(QStringLiteral("quiz-utf8.csv"));
+        const QString cp1252 = SpreadsheetFixtures::path(QStringLiteral("quiz-cp1252.csv"));
+        const Run refused =
+            run({"--import-csv", utf8, SpreadsheetFixtures::path(QStringLiteral("quiz-open-quote.csv"))});
+        QCOMPARE(refused.exitCode, 1);
+        QVERIFY2(refused.err.contains("quiz-open-quote.csv, line 30: a quoted field starts on this line"),
+                 refused.err.constData());
+        const Run imported = run({"--import-csv", utf8, cp1252});
+        QCOMPARE(imported.exitCode, 0);
+        QVERIFY2(imported.out.contains("Imported 8 question(s) from 2 file(s)"), imported.out.constData());
+        // Eight questions of six lines, none from the refused run.
+        QCOMPARE(run({"--export-csv", "out.csv"}).exitCode, 0);
+        QString problem;
+        const CsvTable exported = CsvTable::read(QStringLiteral("out.csv"), problem);
+        QCOMPARE(problem, QString());
+        QCOMPARE(exported.recordCount(), 8 * 6 + 1);
     }
 
     // A folder in the bank's place: every command says it cannot open it and changes nothing.

@@ -3,7 +3,9 @@
 #include "quiz/core/quizcsvreader.h"
 #include "quiz/core/quizcsvwriter.h"
 #include "quiz/core/quizresources.h"
+#include "tests/quiz/questionbank.h"
 #include "tests/quiz/quizfixtures.h"
+#include "tests/support/spreadsheetfixtures.h"
 
 #include <QDir>
 #include <QFile>
@@ -295,6 +297,56 @@ private slots:
         QCOMPARE(db->getTrueAnswerTextsToQuestionId(1), QStringList{"Dog"});
         QCOMPARE(db->getExplanationTextsToAnswerId(db->getTrueAnswerIdsToQuestionId(1).first()),
                  (QStringList{"", "It barks", "„See“ haugub"}));
+    }
+
+    // What LibreOffice Calc saved, as it saved it and as files meet it later: every text as it stands in
+    // the sheet, and the same again after the program's own export.
+    void spreadsheetFilesImportExactly_data()
+    {
+        QTest::addColumn<QString>("file");
+        for (const char *name :
+             {"quiz-utf8.csv", "quiz-cp1252.csv", "quiz-utf8-bom.csv", "quiz-mixed-line-ends.csv"})
+            QTest::newRow(name) << SpreadsheetFixtures::path(QLatin1String(name));
+    }
+
+    void spreadsheetFilesImportExactly()
+    {
+        QFETCH(QString, file);
+        const QStringList sheet =
+            SpreadsheetFixtures::quizLayoutQuestions(SpreadsheetFixtures::cells("quiz.fods"));
+        QCOMPARE(sheet.size(), 4 * 6);
+        const QuizCsvReader::Result read = QuizCsvReader::read({file});
+        QVERIFY2(read.accepted(), qPrintable(read.describe()));
+        QCOMPARE(importQuestions(*db, read.questions), QString());
+        QCOMPARE(QuestionBank::storedQuestions(*db), sheet);
+
+        const QByteArray exportedOnce = exported();
+        fixture.reset();
+        init();
+        QCOMPARE(importFile(exportedOnce), QString());
+        QCOMPARE(QuestionBank::storedQuestions(*db), sheet);
+    }
+
+    void damagedSpreadsheetFilesAreRefused_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("closing quote lost")
+            << "quiz-open-quote.csv"
+            << "quiz-open-quote.csv, line 30: a quoted field starts on this line";
+        QTest::newRow("right answer without an explanation")
+            << "quiz-missing-explanation-utf8.csv"
+            << "quiz-missing-explanation-utf8.csv, line 20: 5 fields.";
+    }
+
+    void damagedSpreadsheetFilesAreRefused()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, reason);
+        const QuizCsvReader::Result read = QuizCsvReader::read({SpreadsheetFixtures::path(file)});
+        QVERIFY(!read.accepted());
+        QVERIFY2(read.describe().contains(reason), qPrintable(read.describe()));
+        QVERIFY(read.questions.isEmpty());
     }
 
     void categoriesMatchExactlyInTheCurrentLanguage()

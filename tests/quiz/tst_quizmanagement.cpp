@@ -15,6 +15,7 @@
 #include "tests/quiz/quizfixtures.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/guitest.h"
+#include "tests/support/spreadsheetfixtures.h"
 #include "tests/support/sqlqueries.h"
 
 #include <QCheckBox>
@@ -401,6 +402,32 @@ private slots:
         QVERIFY(onDisplay<AddQuestionsPerFile>(*controller) != screen);
         QCOMPARE(controller->getAllQuestionIds(), (QList<qint64>{1, 2}));
         QCOMPARE(controller->getAllCategoryIds(), QList<qint64>{1});
+    }
+
+    // A spreadsheet's file in Windows-1252 is stored as the sheet holds it; one whose closing quote was
+    // lost is refused with its line.
+    void importScreenReadsSpreadsheetFiles()
+    {
+        DialogScript dialogs;
+        controller->showAddQuestionsPerFile();
+        AddQuestionsPerFile *screen = onDisplay<AddQuestionsPerFile>(*controller);
+        dialogs.answerOpenFiles({SpreadsheetFixtures::path(QStringLiteral("quiz-open-quote.csv"))});
+        click(screen, QStringLiteral("pbOpenFile"));
+        QVERIFY(child<QLabel>(screen, QStringLiteral("tlFileProblem"))
+                    ->text()
+                    .endsWith(
+                        QStringLiteral("quiz-open-quote.csv, line 30: a quoted field starts on this line and "
+                                       "is never closed.")));
+
+        dialogs.answerOpenFiles({SpreadsheetFixtures::path(QStringLiteral("quiz-cp1252.csv"))});
+        click(screen, QStringLiteral("pbOpenFile"));
+        QCOMPARE(child<QLabel>(screen, QStringLiteral("tlNumberOfQuestions"))->text(), QStringLiteral("4"));
+        dialogs.acknowledgeMessage();
+        click(screen, QStringLiteral("pbAddValues"));
+        QCOMPARE(dialogs.requests().last().text, QStringLiteral("Questions imported: 4"));
+        QCOMPARE(QuestionBank::storedQuestions(*controller),
+                 SpreadsheetFixtures::quizLayoutQuestions(
+                     SpreadsheetFixtures::cells(QStringLiteral("quiz.fods"))));
     }
 
     // Rows: Animals, its two questions, Plants, its question, Empty, "There is nothing to show!".
