@@ -70,8 +70,10 @@ QString importInto(Modell &model, ImportKind kind, const QString &file, const QL
         importer.openAlternativeCSVFileAt(file, langIds);
         break;
     }
+    // Problems of the file's lines name it already.
     if (!failure.isEmpty())
-        return QStringLiteral("%1: %2").arg(native(file), failure);
+        return failure.startsWith(native(file)) ? failure
+                                                : QStringLiteral("%1: %2").arg(native(file), failure);
     if (!received)
         return QStringLiteral("%1 cannot be read.").arg(native(file));
     QString saveFailure;

@@ -143,7 +143,7 @@ Parsed quizApp(const CsvTable &table, const QString &fileName, const QList<qint6
 {
     Parsed parsed;
     const QVector<int> records = filledRecords(table, 0);
-    if (records.size() < 6) {
+    if (records.isEmpty()) {
         parsed.problem = QStringLiteral("Is the File Empty?");
         return parsed;
     }

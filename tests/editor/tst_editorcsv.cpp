@@ -304,7 +304,10 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("no line end") << block("Tiere", "Q1") << false << "Is the File Empty?";
         QTest::newRow("quiz-app file of five lines")
-            << QByteArray("a\r\nb\r\nc\r\nd\r\ne") << true << "Is the File Empty?";
+            << QByteArray("a\r\nb\r\nc\r\nd\r\ne") << true
+            << "import.csv, line 1: the file ends after 5 of the 6 lines of this question.";
+        QTest::newRow("quiz-app file of empty lines")
+            << QByteArray("\r\n;;\r\n\n") << true << "Is the File Empty?";
         QTest::newRow("a folder, not a file") << QByteArray() << false << "File is still in use?!";
         QTest::newRow("3 GiB") << QByteArray("huge") << false
                                << "import.csv is too large: 3072 MiB, at most 256 MiB can be read.";
