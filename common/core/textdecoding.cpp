@@ -55,13 +55,15 @@ Utf8Text toUtf8(QByteArray bytes)
     if (QTextCodec *marked = QTextCodec::codecForUtfText(bytes, nullptr)) {
         if (marked->mibEnum() != utf8Mib) {
             QString text = marked->toUnicode(bytes);
-            if (text.startsWith(QChar::ByteOrderMark))
+            while (text.startsWith(QChar::ByteOrderMark))
                 text.remove(0, 1);
             return {text.toUtf8(), 0};
         }
-        bytes.remove(0, 3);
         markedUtf8 = true;
     }
+    // A mark written twice is no text either.
+    while (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
     const Utf8Scan scan = scanUtf8(bytes);
     if (scan.firstInvalid < 0)
         return {bytes, 0};

@@ -13,7 +13,8 @@ struct Utf8Text
     int damagedLine = 0;
 };
 
-// The text of a file as UTF-8. A byte-order mark decides its encoding, and is dropped; else bytes that
+// The text of a file as UTF-8. A byte-order mark decides its encoding, and is dropped (with any further
+// one right behind it); else bytes that
 // are valid UTF-8 are taken as they are; else they are Windows-1252, as spreadsheets and editors on
 // Windows write them (not Latin-1, which lacks š, ž, €, „ and “).
 Utf8Text toUtf8(QByteArray bytes);

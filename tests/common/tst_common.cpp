@@ -120,6 +120,9 @@ private slots:
         const QString estonian = QStringLiteral("Müller;Õun;šokk žürii „Tere“ 5 €");
         QTest::newRow("UTF-8 without mark") << estonian.toUtf8() << estonian << 0;
         QTest::newRow("UTF-8 with mark") << QByteArray("\xEF\xBB\xBF") + estonian.toUtf8() << estonian << 0;
+        QTest::newRow("UTF-16LE with the mark written twice")
+            << QTextCodec::codecForName("UTF-16LE")->fromUnicode(QString(2, QChar(0xFEFF)) + estonian) << estonian
+            << 0;
         QTest::newRow("UTF-16LE with mark")
             << QTextCodec::codecForName("UTF-16LE")->fromUnicode(QChar(0xFEFF) + estonian) << estonian << 0;
         QTest::newRow("UTF-32BE with mark")
