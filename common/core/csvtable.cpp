@@ -7,11 +7,22 @@
 #include <QDir>
 #include <QFile>
 
+#include <cstring>
+
 namespace {
 
 QString atLine(const QString &fileName, int line, const char *reason)
 {
     return QCoreApplication::translate("CsvFile", reason).arg(QDir::toNativeSeparators(fileName)).arg(line);
+}
+
+// QString::fromUtf8 drops a byte-order mark at the start, which inside a file is a field's text.
+QString fieldText(const char *utf8, int size)
+{
+    static const char mark[] = "\xEF\xBB\xBF";
+    if (size >= 3 && std::memcmp(utf8, mark, 3) == 0)
+        return QChar(QChar::ByteOrderMark) + fieldText(utf8 + 3, size - 3);
+    return QString::fromUtf8(utf8, size);
 }
 
 } // namespace
@@ -142,7 +153,7 @@ QString CsvTable::field(int record, int index) const
     if (!found)
         return QString();
     const int end = found->end & ~quotedBit;
-    return QString::fromUtf8(m_text.constData() + found->start, end - found->start);
+    return fieldText(m_text.constData() + found->start, end - found->start);
 }
 
 bool CsvTable::isQuoted(int record, int index) const

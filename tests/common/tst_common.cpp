@@ -121,8 +121,8 @@ private slots:
         QTest::newRow("UTF-8 without mark") << estonian.toUtf8() << estonian << 0;
         QTest::newRow("UTF-8 with mark") << QByteArray("\xEF\xBB\xBF") + estonian.toUtf8() << estonian << 0;
         QTest::newRow("UTF-16LE with the mark written twice")
-            << QTextCodec::codecForName("UTF-16LE")->fromUnicode(QString(2, QChar(0xFEFF)) + estonian) << estonian
-            << 0;
+            << QTextCodec::codecForName("UTF-16LE")->fromUnicode(QString(2, QChar(0xFEFF)) + estonian)
+            << estonian << 0;
         QTest::newRow("UTF-16LE with mark")
             << QTextCodec::codecForName("UTF-16LE")->fromUnicode(QChar(0xFEFF) + estonian) << estonian << 0;
         QTest::newRow("UTF-32BE with mark")
@@ -169,6 +169,11 @@ private slots:
             << "1";
         QTest::newRow("quote inside an unquoted field") << QByteArray("5\" disk;b") << "5\" disk|b"
                                                         << "1";
+        QTest::newRow("a field that starts with U+FEFF")
+            << QByteArray("a;\xEF\xBB\xBF\xEF\xBB\xBF"
+                          "b")
+            << QString("a|") + QChar(0xFEFF) + QChar(0xFEFF) + "b"
+            << "1";
         QTest::newRow("marked UTF-8") << QByteArray("\xEF\xBB\xBF\"L\xC3\xA4nder\"") << "[Länder]"
                                       << "1";
     }
