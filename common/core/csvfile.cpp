@@ -20,15 +20,17 @@ QString field(const QString &text, bool keepEmpty)
 {
     if (text.isEmpty())
         return keepEmpty ? QStringLiteral("\"\"") : QString();
+    // At the start of a file, a leading U+FEFF would read as a byte-order mark.
+    bool quote = text.front() == QChar(QChar::ByteOrderMark);
     for (const QChar c : text) {
-        if (c == QLatin1Char(';') || c == QLatin1Char('"') || c == QLatin1Char('\n') ||
-            c == QLatin1Char('\r')) {
-            QString quoted = text;
-            quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-            return QLatin1Char('"') + quoted + QLatin1Char('"');
-        }
+        quote = quote || c == QLatin1Char(';') || c == QLatin1Char('"') || c == QLatin1Char('\n') ||
+                c == QLatin1Char('\r');
     }
-    return text;
+    if (!quote)
+        return text;
+    QString quoted = text;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
 } // namespace CsvFile

@@ -13,8 +13,8 @@ constexpr qint64 largestSize = 256 * 1024 * 1024;
 QString sizeProblem(const QString &fileName, qint64 size);
 
 // A text as one field of a line that CsvTable reads back unchanged: in double quotes, each quote doubled,
-// when it holds ";", a quote or a line break, else as it is. An empty text that must keep its place is
-// written as "", since an empty field may be dropped where it stands.
+// when it holds ";", a quote or a line break (or starts with U+FEFF), else as it is. An empty text that must
+// keep its place is written as "", since an empty field may be dropped where it stands.
 QString field(const QString &text, bool keepEmpty = false);
 
 } // namespace CsvFile

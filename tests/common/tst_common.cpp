@@ -223,8 +223,9 @@ private slots:
     // What the writer quotes comes back from the reader as it was.
     void csvFieldRoundTrip()
     {
-        const QStringList texts = {QStringLiteral("plain"), QStringLiteral(""), QStringLiteral("a;b"),
-                                   QStringLiteral("\"quoted\" \"\""), QStringLiteral("two\r\nlines\rand\n")};
+        const QStringList texts = {QChar(0xFEFF) + QStringLiteral("plain"), QStringLiteral(""),
+                                   QStringLiteral("a;b"), QStringLiteral("\"quoted\" \"\""),
+                                   QStringLiteral("two\r\nlines\rand\n")};
         QCOMPARE(CsvFile::field(QStringLiteral("plain")), QStringLiteral("plain"));
         QCOMPARE(CsvFile::field(QString()), QString());
         QStringList written;
