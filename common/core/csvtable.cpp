@@ -7,9 +7,15 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
+
+const char neverClosed[] =
+    QT_TRANSLATE_NOOP("CsvFile", "%1, line %2: a quoted field starts on this line and is never closed.");
+const char noText[] =
+    QT_TRANSLATE_NOOP("CsvFile", "%1, line %2: the file holds a NUL character there, so it is no text file.");
 
 QString atLine(const QString &fileName, int line, const char *reason)
 {
@@ -27,6 +33,12 @@ QString fieldText(const char *utf8, int size)
 
 } // namespace
 
+bool CsvRecord::isBlank() const
+{
+    return std::none_of(quoted.begin(), quoted.end(), [](bool isQuoted) { return isQuoted; }) &&
+           std::all_of(fields.begin(), fields.end(), [](const QString &text) { return text.isEmpty(); });
+}
+
 CsvTable CsvTable::read(const QString &fileName, QString &problem)
 {
     QFile file(fileName);
@@ -41,10 +53,10 @@ CsvTable CsvTable::read(const QString &fileName, QString &problem)
     return parse(file.readAll(), fileName, problem);
 }
 
-CsvTable CsvTable::parse(const QByteArray &bytes, const QString &fileName, QString &problem)
+CsvTable CsvTable::parse(QByteArray bytes, const QString &fileName, QString &problem)
 {
     CsvTable table;
-    TextDecoding::Utf8Text decoded = TextDecoding::toUtf8(bytes);
+    TextDecoding::Utf8Text decoded = TextDecoding::toUtf8(std::move(bytes));
     if (decoded.damagedLine > 0) {
         problem = atLine(
             fileName, decoded.damagedLine,
@@ -52,130 +64,104 @@ CsvTable CsvTable::parse(const QByteArray &bytes, const QString &fileName, QStri
         return table;
     }
     table.m_text = std::move(decoded.utf8);
-    problem = table.parseText(fileName);
-    if (!problem.isEmpty())
-        return CsvTable();
+    const int size = int(table.m_text.size());
+    int line = 1;
+    for (int at = 0; at < size;) {
+        table.m_starts.append(at);
+        table.m_lines.append(line);
+        const char *reason = nullptr;
+        at = table.readRecord(at, line, nullptr, reason);
+        if (reason) {
+            problem = atLine(fileName, line, reason);
+            return CsvTable();
+        }
+    }
+    table.m_starts.squeeze();
+    table.m_lines.squeeze();
     return table;
 }
 
-// One pass over the text. Quoted fields are unquoted in place: their text is never longer than the
-// bytes it was written with, so it is written back over them.
-QString CsvTable::parseText(const QString &fileName)
+CsvRecord CsvTable::record(int index) const
 {
-    char *const data = m_text.data();
+    CsvRecord record;
+    int line = m_lines.at(index);
+    const char *reason = nullptr;
+    readRecord(m_starts.at(index), line, &record, reason);
+    return record;
+}
+
+int CsvTable::readRecord(int at, int &line, CsvRecord *record, const char *&problem) const
+{
+    const char *const data = m_text.constData();
     const int size = int(m_text.size());
-    m_fields.reserve(size / 8);
-    m_firstFields.append(0);
-    int at = 0;
-    int line = 1;
     auto isLineBreak = [&](int i) {
         return data[i] == '\n' || (data[i] == '\r' && !(i + 1 < size && data[i + 1] == '\n'));
     };
     auto endsField = [&](int i) { return i >= size || data[i] == ';' || data[i] == '\r' || data[i] == '\n'; };
-    auto noText = [&](int noTextLine) {
-        return atLine(fileName, noTextLine,
-                      QT_TRANSLATE_NOOP("CsvFile",
-                                        "%1, line %2: the file holds a NUL character there, so it is "
-                                        "no text file."));
-    };
-    while (at < size) {
-        m_lines.append(line);
-        for (;;) {
-            int start = at;
-            int written = at;
-            bool quoted = false;
-            if (at < size && data[at] == '"') {
-                // The closing quote is the first one not doubled. Unless a separator or a line end
-                // follows it, the field was never quoted: a text that merely starts with a quote.
-                int close = at + 1;
-                int breaks = 0;
-                for (;; ++close) {
-                    if (close >= size)
-                        return atLine(fileName, line,
-                                      QT_TRANSLATE_NOOP("CsvFile",
-                                                        "%1, line %2: a quoted field starts on this line "
-                                                        "and is never closed."));
-                    if (data[close] == '\0')
-                        return noText(line + breaks);
-                    if (data[close] == '"') {
-                        if (close + 1 < size && data[close + 1] == '"')
-                            ++close;
-                        else
-                            break;
-                    } else if (isLineBreak(close)) {
-                        ++breaks;
-                    }
+    QByteArray text; // of a quoted field, its quotes undone
+    for (;;) {
+        text.resize(0);
+        bool quoted = false;
+        if (at < size && data[at] == '"') {
+            // The closing quote is the first one not doubled. Unless a separator or a line end follows
+            // it, the field was never quoted: a text that merely starts with a quote.
+            int close = at + 1;
+            int breaks = 0;
+            for (;; ++close) {
+                if (close >= size) {
+                    problem = neverClosed;
+                    return -1;
                 }
-                if (endsField(close + 1)) {
-                    quoted = true;
-                    start = written = at + 1;
+                if (data[close] == '\0') {
+                    line += breaks;
+                    problem = noText;
+                    return -1;
+                }
+                if (data[close] == '"') {
+                    if (close + 1 < size && data[close + 1] == '"')
+                        ++close;
+                    else
+                        break;
+                } else if (isLineBreak(close)) {
+                    ++breaks;
+                }
+            }
+            if (endsField(close + 1)) {
+                quoted = true;
+                if (record) {
                     for (int i = at + 1; i < close; ++i) {
-                        data[written++] = data[i];
+                        text.append(data[i]);
                         if (data[i] == '"')
                             ++i;
                     }
-                    line += breaks;
-                    at = close + 1;
                 }
+                line += breaks;
+                at = close + 1;
             }
-            for (; !endsField(at); ++at) {
-                if (data[at] == '\0')
-                    return noText(line);
-                data[written++] = data[at];
-            }
-            m_fields.append({start, written | (quoted ? quotedBit : 0)});
-            if (at >= size)
-                break;
-            if (data[at] == ';') {
-                ++at;
-                continue;
-            }
-            at += data[at] == '\r' && at + 1 < size && data[at + 1] == '\n' ? 2 : 1;
-            ++line;
-            break;
         }
-        m_firstFields.append(int(m_fields.size()));
+        const int rest = at;
+        for (; !endsField(at); ++at) {
+            if (data[at] == '\0') {
+                problem = noText;
+                return -1;
+            }
+        }
+        if (record) {
+            if (quoted) {
+                text.append(data + rest, at - rest);
+                record->fields.append(fieldText(text.constData(), int(text.size())));
+            } else {
+                record->fields.append(fieldText(data + rest, at - rest));
+            }
+            record->quoted.append(quoted);
+        }
+        if (at >= size)
+            return at;
+        if (data[at] == ';') {
+            ++at;
+            continue;
+        }
+        ++line;
+        return at + (data[at] == '\r' && at + 1 < size && data[at + 1] == '\n' ? 2 : 1);
     }
-    m_fields.squeeze();
-    return QString();
-}
-
-const CsvTable::Field *CsvTable::fieldAt(int record, int index) const
-{
-    if (index < 0 || index >= fieldCount(record))
-        return nullptr;
-    return &m_fields.at(m_firstFields.at(record) + index);
-}
-
-QString CsvTable::field(int record, int index) const
-{
-    const Field *found = fieldAt(record, index);
-    if (!found)
-        return QString();
-    const int end = found->end & ~quotedBit;
-    return fieldText(m_text.constData() + found->start, end - found->start);
-}
-
-bool CsvTable::isQuoted(int record, int index) const
-{
-    const Field *found = fieldAt(record, index);
-    return found && (found->end & quotedBit);
-}
-
-QStringList CsvTable::fields(int record) const
-{
-    QStringList all;
-    for (int index = 0; index < fieldCount(record); ++index)
-        all.append(field(record, index));
-    return all;
-}
-
-bool CsvTable::isBlank(int record) const
-{
-    for (int index = 0; index < fieldCount(record); ++index) {
-        const Field *found = fieldAt(record, index);
-        if ((found->end & quotedBit) || found->end != found->start)
-            return false;
-    }
-    return true;
 }

@@ -66,7 +66,7 @@ Utf8Text toUtf8(QByteArray bytes)
         bytes.remove(0, 3);
     const Utf8Scan scan = scanUtf8(bytes);
     if (scan.firstInvalid < 0)
-        return {bytes, 0};
+        return {std::move(bytes), 0};
     if (scan.multiByte || markedUtf8)
         return {QByteArray(), int(bytes.left(scan.firstInvalid).count('\n')) + 1};
     return {QTextCodec::codecForName("Windows-1252")->toUnicode(bytes).toUtf8(), 0};

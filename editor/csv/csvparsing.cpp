@@ -12,6 +12,13 @@ namespace {
 
 constexpr int blockWidth = 12;
 
+// A record that holds something, split once.
+struct Row
+{
+    CsvRecord record;
+    int line;
+};
+
 QString problemAt(const QString &fileName, int line, const QString &reason)
 {
     return QCoreApplication::translate("CsvParsing", "%1, line %2: %3")
@@ -22,13 +29,14 @@ QString problemAt(const QString &fileName, int line, const QString &reason)
 
 // The categories of one block, each name once at the place of its first line, with the questions of
 // all its lines in line order.
-QList<Category> parseBlock(const CsvTable &table, const QVector<int> &records, int block, qint64 langId)
+QList<Category> parseBlock(const QVector<Row> &rows, int block, qint64 langId)
 {
     const int first = blockWidth * block;
     QList<Category> categories;
     QHash<QString, int> byName;
-    for (int record : records) {
-        auto field = [&table, record, first](int i) { return table.field(record, first + i); };
+    for (const Row &row : rows) {
+        const QStringList &fields = row.record.fields;
+        auto field = [&fields, first](int i) { return fields.value(first + i); };
         Question question(-1);
         question.texts = {LanguageText(langId, field(2))};
         for (int answerIndex = 0; answerIndex < 4; ++answerIndex) {
@@ -93,13 +101,13 @@ QList<LanguageText> threeTexts(const QStringList &row, int firstField, const QLi
 }
 
 // The records that hold something, after the first ones skipped.
-QVector<int> filledRecords(const CsvTable &table, int skipped)
+QVector<Row> filledRows(const CsvTable &table, int skipped)
 {
-    QVector<int> filled;
-    filled.reserve(table.recordCount());
-    for (int record = skipped; record < table.recordCount(); ++record) {
-        if (!table.isBlank(record))
-            filled.append(record);
+    QVector<Row> filled;
+    for (int index = skipped; index < table.recordCount(); ++index) {
+        CsvRecord record = table.record(index);
+        if (!record.isBlank())
+            filled.append({std::move(record), table.line(index)});
     }
     return filled;
 }
@@ -112,59 +120,61 @@ Parsed multiLanguage(const CsvTable &table, const QString &fileName, QList<qint6
     if (lang.isEmpty())
         lang = {-1};
     // The first line is the header, and is never read.
-    const QVector<int> records = filledRecords(table, 1);
-    if (records.isEmpty()) {
+    const QVector<Row> rows = filledRows(table, 1);
+    if (rows.isEmpty()) {
         parsed.problem = QStringLiteral("Is the File Empty?");
         return parsed;
     }
-    const int blocks = qMax(1, qMin(table.fieldCount(records.first()) / blockWidth, int(lang.size())));
+    const int blocks = qMax(1, qMin(int(rows.first().record.fields.size()) / blockWidth, int(lang.size())));
     // Every block's fields up to the last one's explanations; the last placeholder may be missing.
     const int needed = blockWidth * blocks - 1;
-    for (int record : records) {
-        if (table.fieldCount(record) < needed) {
+    for (const Row &row : rows) {
+        const int fieldCount = int(row.record.fields.size());
+        if (fieldCount < needed) {
             parsed.problem = problemAt(
-                fileName, table.line(record),
+                fileName, row.line,
                 QCoreApplication::translate("CsvParsing", "%1 fields, but a question of %2 language(s) "
                                                           "needs %3: 12 a language, the last "
                                                           "placeholder may be missing.")
-                    .arg(table.fieldCount(record))
+                    .arg(fieldCount)
                     .arg(blocks)
                     .arg(needed));
             return parsed;
         }
     }
-    parsed.categories = parseBlock(table, records, 0, lang.at(0));
+    parsed.categories = parseBlock(rows, 0, lang.at(0));
     for (int block = 1; block < blocks; ++block)
-        mergeBlock(parsed.categories, parseBlock(table, records, block, lang.at(block)));
+        mergeBlock(parsed.categories, parseBlock(rows, block, lang.at(block)));
     return parsed;
 }
 
 Parsed quizApp(const CsvTable &table, const QString &fileName, const QList<qint64> &lang)
 {
     Parsed parsed;
-    const QVector<int> records = filledRecords(table, 0);
-    if (records.isEmpty()) {
+    const QVector<Row> rows = filledRows(table, 0);
+    if (rows.isEmpty()) {
         parsed.problem = QStringLiteral("Is the File Empty?");
         return parsed;
     }
-    if (records.size() % 6 != 0) {
-        const int cut = int(records.size()) % 6;
+    if (rows.size() % 6 != 0) {
+        const int cut = int(rows.size()) % 6;
         parsed.problem = problemAt(
-            fileName, table.line(records.at(records.size() - cut)),
+            fileName, rows.at(rows.size() - cut).line,
             QCoreApplication::translate("CsvParsing", "the file ends after %1 of the 6 lines of this "
                                                       "question.")
                 .arg(cut));
         return parsed;
     }
     QList<Category> categories;
-    for (int r = 0; r < records.size(); ++r) {
-        QStringList row = table.fields(records.at(r));
+    for (int r = 0; r < rows.size(); ++r) {
+        const CsvRecord &record = rows.at(r).record;
+        QStringList row = record.fields;
         // Empty cells beyond the sixth are the sheet's width, not the question's.
-        while (row.size() > 6 && row.last().isEmpty() && !table.isQuoted(records.at(r), int(row.size()) - 1))
+        while (row.size() > 6 && row.last().isEmpty() && !record.quoted.at(row.size() - 1))
             row.removeLast();
         if (row.size() > 6) {
             parsed.problem = problemAt(
-                fileName, table.line(records.at(r)),
+                fileName, rows.at(r).line,
                 QCoreApplication::translate("CsvParsing", "%1 fields. A line needs 3 fields, or 6 for "
                                                           "a right answer.")
                     .arg(row.size()));

@@ -11,13 +11,13 @@ namespace {
 constexpr int languages = 3;
 
 // The fields that count: an empty field is dropped, unless it was quoted.
-QStringList presentFields(const CsvTable &table, int record)
+QStringList presentFields(const CsvTable &table, int index)
 {
+    const CsvRecord record = table.record(index);
     QStringList present;
-    for (int index = 0; index < table.fieldCount(record); ++index) {
-        QString text = table.field(record, index);
-        if (!text.isEmpty() || table.isQuoted(record, index))
-            present.append(std::move(text));
+    for (int field = 0; field < record.fields.size(); ++field) {
+        if (!record.fields.at(field).isEmpty() || record.quoted.at(field))
+            present.append(record.fields.at(field));
     }
     return present;
 }

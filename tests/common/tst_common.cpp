@@ -189,10 +189,11 @@ private slots:
         QStringList shown;
         QStringList starts;
         for (int record = 0; record < table.recordCount(); ++record) {
+            const CsvRecord read = table.record(record);
             QStringList fields;
-            for (int index = 0; index < table.fieldCount(record); ++index) {
-                const QString text = table.field(record, index);
-                fields << (table.isQuoted(record, index) ? QLatin1Char('[') + text + QLatin1Char(']') : text);
+            for (int index = 0; index < read.fields.size(); ++index) {
+                const QString &text = read.fields.at(index);
+                fields << (read.quoted.at(index) ? QLatin1Char('[') + text + QLatin1Char(']') : text);
             }
             shown << fields.join(QLatin1Char('|'));
             starts << QString::number(table.line(record));
@@ -236,7 +237,7 @@ private slots:
             CsvTable::parse((written.join(QLatin1Char(';')) + QStringLiteral("\r\n")).toUtf8(), "t", problem);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QCOMPARE(table.recordCount(), 1);
-        QCOMPARE(table.fields(0), texts);
+        QCOMPARE(table.record(0).fields, texts);
     }
 };
 

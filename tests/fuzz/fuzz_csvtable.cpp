@@ -25,9 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (int record = 0; record < table.recordCount(); ++record) {
         if (record > 0 && table.line(record) <= table.line(record - 1))
             std::abort();
+        const CsvRecord read = table.record(record);
         QStringList fields;
-        for (int index = 0; index < table.fieldCount(record); ++index)
-            fields << CsvFile::field(table.field(record, index), table.isQuoted(record, index));
+        for (int index = 0; index < read.fields.size(); ++index)
+            fields << CsvFile::field(read.fields.at(index), read.quoted.at(index));
         written += fields.join(QLatin1Char(';')) + QStringLiteral("\r\n");
     }
     QString again;
@@ -35,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!again.isEmpty() || reread.recordCount() != table.recordCount())
         std::abort();
     for (int record = 0; record < table.recordCount(); ++record) {
-        if (reread.fields(record) != table.fields(record))
+        if (reread.record(record).fields != table.record(record).fields)
             std::abort();
     }
     return 0;
