@@ -76,8 +76,8 @@ void CSVManager::openCSVFileAt(QString s)
 
 void CSVManager::openCSVFileAt(QString s, QList<qint64> lang)
 {
-    import(s, [&](const CsvTable &table) { return CsvParsing::multiLanguage(table, s, lang);
-});
+    const auto parse = [&](const CsvTable &table) { return CsvParsing::multiLanguage(table, s, lang); };
+    import(s, parse);
 }
 
 void CSVManager::openAlternativeCSVFileAt(QString s, QList<qint64> lang)
@@ -86,6 +86,6 @@ void CSVManager::openAlternativeCSVFileAt(QString s, QList<qint64> lang)
         emit tooFewLanguages(lang.size());
         return;
     }
-    import(s, [&](const CsvTable &table) { return CsvParsing::quizApp(table, s, lang);
-});
+    const auto parse = [&](const CsvTable &table) { return CsvParsing::quizApp(table, s, lang); };
+    import(s, parse);
 }

@@ -44,6 +44,9 @@ Controller::Controller(QObject *parent)
     connect(csvManager, &CSVManager::convertionError, this,
             [this](const QString &message) { report(tr("Import"), message); });
     connect(csvManager, &CSVManager::imported, this, [this](const QString &file, int questions, int padded) {
+        // Without a bank on display the import went nowhere.
+        if (!mainForm->shownBank())
+            return;
         const QString done =
             tr("Imported %n question(s) from %1.", "", questions).arg(QDir::toNativeSeparators(file));
         if (padded == 0) {

@@ -923,6 +923,7 @@ private slots:
         window()->findChild<QAction *>(QStringLiteral("closeFile"))->trigger();
         controller->importer()->openCSVFileAt(writtenExample(ExampleFiles::Example::SingleLanguageCsv), 1);
         QCOMPARE(bank().categories.size(), 0);
+        QVERIFY(!window()->statusBar()->currentMessage().startsWith(QStringLiteral("Imported")));
     }
 
     void examplesFromTheExtrasMenu()
