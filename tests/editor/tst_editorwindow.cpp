@@ -961,6 +961,29 @@ private slots:
         return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
     }
 
+    // An import of the kind "single", "multi" or "quizapp", as its window starts it.
+    void importInWindow(const QString &kind, const QString &file, const QList<qint64> &langIds)
+    {
+        if (kind == QLatin1String("single"))
+            controller->importer()->openCSVFileAt(file, langIds.first());
+        else if (kind == QLatin1String("multi"))
+            controller->importer()->openCSVFileAt(file, langIds);
+        else
+            controller->importer()->openAlternativeCSVFileAt(file, langIds);
+    }
+
+    // The same import by quillstone in batch; returns its exit status.
+    int importInBatch(const QString &kind, const QString &file, const QList<qint64> &langIds,
+                      const QString &database, QString *said)
+    {
+        QStringList ids;
+        for (qint64 id : langIds)
+            ids << QString::number(id);
+        return runProgram({QStringLiteral("--import"), kind, file, QStringLiteral("--langs"),
+                           ids.join(QLatin1Char(',')), database},
+                          said);
+    }
+
     // Every row of the bank tables of a file, read on a connection of its own.
     QStringList fileRows(const QString &file)
     {
@@ -1011,23 +1034,12 @@ private slots:
 
         startWindow();
         controller->openDatabaseAt(path(QStringLiteral("window.sqlite")));
-        if (kind == QLatin1String("single"))
-            controller->importer()->openCSVFileAt(file, langIds.first());
-        else if (kind == QLatin1String("multi"))
-            controller->importer()->openCSVFileAt(file, langIds);
-        else
-            controller->importer()->openAlternativeCSVFileAt(file, langIds);
+        importInWindow(kind, file, langIds);
         QVERIFY(controller->onSaveDatabase());
         controller.reset();
 
-        QStringList ids;
-        for (qint64 id : langIds)
-            ids << QString::number(id);
         QString said;
-        QCOMPARE(runProgram({QStringLiteral("--import"), kind, file, QStringLiteral("--langs"),
-                             ids.join(QLatin1Char(',')), path(QStringLiteral("batch.sqlite"))},
-                            &said),
-                 0);
+        QCOMPARE(importInBatch(kind, file, langIds, path(QStringLiteral("batch.sqlite")), &said), 0);
         QVERIFY2(said.contains(QStringLiteral("Imported")), qPrintable(said));
         const QStringList windowRows = fileRows(path(QStringLiteral("window.sqlite")));
         QVERIFY(windowRows.size() > fileRows(path()).size());
@@ -1099,26 +1111,15 @@ private slots:
         QCOMPARE(sheet.size(), 4 * 6);
         startWindow();
         controller->openDatabaseAt(path(QStringLiteral("window.sqlite")));
-        if (kind == QLatin1String("single"))
-            controller->importer()->openCSVFileAt(file, langIds.first());
-        else if (kind == QLatin1String("multi"))
-            controller->importer()->openCSVFileAt(file, langIds);
-        else
-            controller->importer()->openAlternativeCSVFileAt(file, langIds);
+        importInWindow(kind, file, langIds);
         QCOMPARE(window()->statusBar()->currentMessage(),
                  QStringLiteral("Imported 4 question(s) from %1.").arg(QDir::toNativeSeparators(file)));
         QVERIFY(controller->onSaveDatabase());
         QCOMPARE(storedQuestions(bank(), langIds, kind != QLatin1String("quizapp")), sheet);
         controller.reset();
 
-        QStringList ids;
-        for (qint64 id : langIds)
-            ids << QString::number(id);
         QString said;
-        QCOMPARE(runProgram({QStringLiteral("--import"), kind, file, QStringLiteral("--langs"),
-                             ids.join(QLatin1Char(',')), path(QStringLiteral("batch.sqlite"))},
-                            &said),
-                 0);
+        QCOMPARE(importInBatch(kind, file, langIds, path(QStringLiteral("batch.sqlite")), &said), 0);
         QVERIFY2(said.contains(QStringLiteral("Imported 4 question(s)")), qPrintable(said));
         QCOMPARE(fileRows(path(QStringLiteral("batch.sqlite"))),
                  fileRows(path(QStringLiteral("window.sqlite"))));
@@ -1152,20 +1153,14 @@ private slots:
         controller->openDatabaseAt(path());
         DialogScript dialogs;
         dialogs.acknowledgeMessage();
-        if (kind == QLatin1String("multi"))
-            controller->importer()->openCSVFileAt(file, QList<qint64>{1, 2, 3});
-        else
-            controller->importer()->openAlternativeCSVFileAt(file, {1, 2, 3});
+        importInWindow(kind, file, {1, 2, 3});
         QCOMPARE(dialogs.requests().size(), 1);
         QVERIFY2(dialogs.requests().first().text.contains(reason),
                  qPrintable(dialogs.requests().first().text));
         QVERIFY(!hasUnsavedChanges(bank()));
         controller.reset();
         QString said;
-        QCOMPARE(runProgram({QStringLiteral("--import"), kind, file, QStringLiteral("--langs"),
-                             QStringLiteral("1,2,3"), path()},
-                            &said),
-                 1);
+        QCOMPARE(importInBatch(kind, file, {1, 2, 3}, path(), &said), 1);
         QVERIFY2(said.contains(reason), qPrintable(said));
         QCOMPARE(fileRows(path()), before);
     }
