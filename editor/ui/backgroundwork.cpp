@@ -18,6 +18,7 @@ namespace {
 // Work this short shows no dialog, only the wait cursor.
 constexpr int dialogDelayMs = 300;
 constexpr int refreshMs = 50;
+constexpr int finishedPollMs = 5;
 
 // Drops the user's input to every window while the work runs: the work holds what the windows show.
 class InputBlocker : public QObject
@@ -103,11 +104,20 @@ void runInBackground(QWidget *window, const QStringList &steps, const WorkProgre
             dialog.show(steps.value(progress.step()), progress.done(), progress.total());
     });
 
+    // The window asks whether the work is done rather than being told. A thread that posts to the
+    // window goes through Qt's queue of posted events, whose lock the thread sanitizer cannot see: it
+    // would report every hand-over.
     QEventLoop loop;
     const std::unique_ptr<QThread> thread(QThread::create(work));
-    QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    QTimer finished;
+    finished.setInterval(finishedPollMs);
+    QObject::connect(&finished, &QTimer::timeout, &loop, [&] {
+        if (thread->isFinished())
+            loop.quit();
+    });
     thread->start();
     refresh.start();
+    finished.start();
     loop.exec();
     thread->wait();
     dialog.hide();
