@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -104,15 +105,19 @@ void runInBackground(QWidget *window, const QStringList &steps, const WorkProgre
             dialog.show(steps.value(progress.step()), progress.done(), progress.total());
     });
 
-    // The window asks whether the work is done rather than being told. A thread that posts to the
-    // window goes through Qt's queue of posted events, whose lock the thread sanitizer cannot see: it
-    // would report every hand-over.
+    // The window asks a flag whether the work is done rather than being told: a thread that posts to
+    // the window goes through Qt's queue of posted events, whose lock the thread sanitizer cannot see.
+    // The flag's release and acquire hand the work's results over, visibly to it.
     QEventLoop loop;
-    const std::unique_ptr<QThread> thread(QThread::create(work));
+    std::atomic<bool> done{false};
+    const std::unique_ptr<QThread> thread(QThread::create([&] {
+        work();
+        done.store(true, std::memory_order_release);
+    }));
     QTimer finished;
     finished.setInterval(finishedPollMs);
     QObject::connect(&finished, &QTimer::timeout, &loop, [&] {
-        if (thread->isFinished())
+        if (done.load(std::memory_order_acquire))
             loop.quit();
     });
     thread->start();
