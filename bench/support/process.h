@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// A whole program run as a user runs it: its wall time from start to exit, and its peak memory as the
+// system counts it for the process.
+struct ProcessRun
+{
+    double ms = 0;
+    long peakKiB = 0;
+    int exitCode = -1;
+    QByteArray output; // standard output and error
+};
+
+// Runs program with arguments in folder, with extra environment variables ("NAME=value"), and waits.
+ProcessRun runProcess(const QString &program, const QStringList &arguments, const QString &folder,
+                      const QStringList &environment = {});
