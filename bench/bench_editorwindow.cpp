@@ -108,7 +108,7 @@ int main(int argc, char *argv[])
     // One category renamed, then saved: the save writes it and reads the whole bank again.
     auto renameOne = [&] {
         Category &category = model.getUserDataBase()->categories[7];
-        category.texts[0].text += QLatin1Char('x');
+        category.texts.setText(0, category.texts.text(0) + QLatin1Char('x'));
         category.state = Changed;
     };
     const PairedTimes save = bestOfPaired(

@@ -94,7 +94,7 @@ void mergeBlock(QList<Category> &base, const QList<Category> &block)
     }
 }
 
-QList<LanguageText> threeTexts(const QStringList &row, int firstField, const QList<qint64> &lang)
+LanguageTexts threeTexts(const QStringList &row, int firstField, const QList<qint64> &lang)
 {
     return {LanguageText(lang.at(0), row.at(firstField)), LanguageText(lang.at(1), row.at(firstField + 1)),
             LanguageText(lang.at(2), row.at(firstField + 2))};

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editor/model/changestate.h"
-#include "editor/model/languagetext.h"
+#include "editor/model/languagetexts.h"
 
 #include <QList>
 
@@ -24,6 +24,6 @@ struct Answer
     int state = Unchanged;
     // The fingerprint (RowFingerprint) of its texts and its links to questions as loaded; 0 when new.
     quint64 loadedRows = 0;
-    QList<LanguageText> texts;
-    QList<LanguageText> explanations;
+    LanguageTexts texts;
+    LanguageTexts explanations;
 };

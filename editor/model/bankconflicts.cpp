@@ -41,9 +41,9 @@ struct Stored
     quint64 children = 0;
 };
 
-QString firstText(const QList<LanguageText> &texts)
+QString firstText(const LanguageTexts &texts)
 {
-    return texts.isEmpty() ? QString() : texts.first().text;
+    return texts.isEmpty() ? QString() : texts.text(0);
 }
 
 // Every check the bank's changes need, and the ids to read per kind of element.

@@ -19,13 +19,16 @@ namespace BankReader {
 
 namespace {
 
-// Texts of a UTF-8 file are read as their bytes, which skips the driver's per-value conversion; a file
+// Texts of a UTF-8 file are kept as their bytes, which skips the driver's per-value conversion; a file
 // stored in UTF-16 is read as text.
-QString textValue(const QVariant &value, bool utf8File)
+void appendText(LanguageTexts &texts, qint64 langId, const QVariant &value, bool utf8File)
 {
-    if (value.isNull())
-        return QStringLiteral("");
-    return utf8File ? QString::fromUtf8(value.toByteArray()) : value.toString();
+    if (utf8File) {
+        const QByteArray bytes = value.toByteArray();
+        texts.appendUtf8(langId, bytes.constData(), bytes.size(), Unchanged);
+    } else {
+        texts.append(LanguageText(langId, value.toString(), Unchanged));
+    }
 }
 
 // Runs one read of the bank; a failure is logged and the first one kept in failure.
@@ -129,12 +132,11 @@ void readTexts(const QSqlDatabase &db, BankTable table, bool withExplanation, bo
 }
 
 // Every explanation row of the answer, language by language in the order of the language list.
-void orderExplanations(QList<LanguageText> &explanations, const QList<languageType> &languages)
+void orderExplanations(LanguageTexts &explanations, const QList<languageType> &languages)
 {
     if (isAligned(explanations, languages))
         return;
-    QList<LanguageText> ordered;
-    ordered.reserve(explanations.size());
+    LanguageTexts ordered;
     for (const languageType &language : languages) {
         for (const LanguageText &explanation : qAsConst(explanations)) {
             if (explanation.langId == language.id)
@@ -295,7 +297,7 @@ QString read(const QSqlDatabase &db, UserDataBase &bank, WorkProgress &progress)
 
     const bool utf8File = isUtf8File(db, failure);
     const auto storeText = [utf8File](auto &element, qint64 langId, const QSqlQuery &row) {
-        element.texts.append(LanguageText(langId, textValue(row.value(2), utf8File), Unchanged));
+        appendText(element.texts, langId, row.value(2), utf8File);
         element.loadedRows += RowFingerprint('T').add(langId).add(row.value(2)).value();
     };
     readTexts(db, BankTable::CategoryText, false, utf8File, categories, storeText, progress, failure);
@@ -303,8 +305,8 @@ QString read(const QSqlDatabase &db, UserDataBase &bank, WorkProgress &progress)
     readTexts(
         db, BankTable::AnswerText, true, utf8File, answers,
         [utf8File](Answer &answer, qint64 langId, const QSqlQuery &row) {
-            answer.texts.append(LanguageText(langId, textValue(row.value(2), utf8File), Unchanged));
-            answer.explanations.append(LanguageText(langId, textValue(row.value(3), utf8File), Unchanged));
+            appendText(answer.texts, langId, row.value(2), utf8File);
+            appendText(answer.explanations, langId, row.value(3), utf8File);
             answer.loadedRows += RowFingerprint('T').add(langId).add(row.value(2)).add(row.value(3)).value();
         },
         progress, failure);

@@ -19,18 +19,10 @@ QString truthText(bool isTrue)
 
 // The explanation in the text's language: texts and explanations are paired by language, never by
 // position, so that an explanation cannot land under another language.
-const LanguageText *explanationFor(const Answer &answer, qint64 langId)
+QString explanationFor(const Answer &answer, qint64 langId)
 {
-    for (const LanguageText &explanation : answer.explanations) {
-        if (explanation.langId == langId)
-            return &explanation;
-    }
-    return nullptr;
-}
-
-QString explanationText(const LanguageText *explanation)
-{
-    return explanation ? explanation->text : QStringLiteral("SAMPLE TEXT");
+    const int index = answer.explanations.indexOf(langId);
+    return index >= 0 ? answer.explanations.text(index) : QStringLiteral("SAMPLE TEXT");
 }
 
 } // namespace
@@ -222,7 +214,7 @@ bool BankSaver::writeChanges(const Category &category, int languageCount)
     return true;
 }
 
-bool BankSaver::insertTexts(BankTable textTable, qint64 id, const QList<LanguageText> &texts)
+bool BankSaver::insertTexts(BankTable textTable, qint64 id, const LanguageTexts &texts)
 {
     const TableDescriptor &table = tableDescriptor(textTable);
     const QString insert = QStringLiteral("INSERT INTO %1 (%2, lang_id, %3) VALUES (?, ?, ?)")
@@ -235,11 +227,13 @@ bool BankSaver::insertTexts(BankTable textTable, qint64 id, const QList<Language
 }
 
 // Texts without a row yet are inserted first; then every text is written over its row.
-bool BankSaver::updateTexts(BankTable textTable, qint64 id, const QList<LanguageText> &texts)
+bool BankSaver::updateTexts(BankTable textTable, qint64 id, const LanguageTexts &texts)
 {
-    QList<LanguageText> newTexts;
-    std::copy_if(texts.begin(), texts.end(), std::back_inserter(newTexts),
-                 [](const LanguageText &text) { return text.state == New; });
+    LanguageTexts newTexts;
+    for (const LanguageText &text : texts) {
+        if (text.state == New)
+            newTexts.append(text);
+    }
     if (!insertTexts(textTable, id, newTexts))
         return false;
     const TableDescriptor &table = tableDescriptor(textTable);
@@ -264,9 +258,10 @@ bool BankSaver::updateAnswer(const Answer &answer)
     // Missing rows are added only while every text has its explanation.
     if (answer.explanations.size() == answer.texts.size()) {
         for (const LanguageText &text : answer.texts) {
-            const LanguageText *explanation = explanationFor(answer, text.langId);
-            const bool rowMissing = text.state == New || (explanation && explanation->state == New);
-            if (rowMissing && !insertAnswerText(answer.id, text, explanationText(explanation)))
+            const int explanation = answer.explanations.indexOf(text.langId);
+            const bool rowMissing =
+                text.state == New || (explanation >= 0 && answer.explanations.state(explanation) == New);
+            if (rowMissing && !insertAnswerText(answer.id, text, explanationFor(answer, text.langId)))
                 return false;
         }
     }
@@ -307,7 +302,7 @@ bool BankSaver::insertAnswer(const Answer &answer, qint64 questionId)
              {questionId, newId, truthText(answer.isTrue())}))
         return false;
     for (const LanguageText &text : answer.texts) {
-        if (!insertAnswerText(newId, text, explanationText(explanationFor(answer, text.langId))))
+        if (!insertAnswerText(newId, text, explanationFor(answer, text.langId)))
             return false;
     }
     return true;

@@ -48,8 +48,8 @@ private:
     // Deletes the rows of these ids from each table, where the named column holds the id.
     bool deleteRows(const QVector<qint64> &ids, const QList<QPair<BankTable, QString>> &tables);
     bool writeChanges(const Category &category, int languageCount);
-    bool updateTexts(BankTable textTable, qint64 id, const QList<LanguageText> &texts);
-    bool insertTexts(BankTable textTable, qint64 id, const QList<LanguageText> &texts);
+    bool updateTexts(BankTable textTable, qint64 id, const LanguageTexts &texts);
+    bool insertTexts(BankTable textTable, qint64 id, const LanguageTexts &texts);
     bool updateAnswer(const Answer &answer);
     bool insertAnswerText(qint64 answerId, const LanguageText &text, const QString &explanation);
     bool insertCategory(const Category &category, qint64 &newId);

@@ -17,6 +17,6 @@ struct Category
     // Fingerprints (RowFingerprint) of its own rows and of its questions' ids as loaded; 0 when new.
     quint64 loadedRows = 0;
     quint64 loadedChildren = 0;
-    QList<LanguageText> texts;
+    LanguageTexts texts;
     QList<Question> questions;
 };

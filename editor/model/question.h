@@ -23,6 +23,6 @@ struct Question
     // Fingerprints (RowFingerprint) of its own rows and of its answers' ids as loaded; 0 when new.
     quint64 loadedRows = 0;
     quint64 loadedChildren = 0;
-    QList<LanguageText> texts;
+    LanguageTexts texts;
     QList<Answer> answers;
 };

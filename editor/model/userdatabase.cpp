@@ -6,7 +6,7 @@
 namespace {
 
 // Calls the function on the texts of every category, question and answer.
-void forEachTextList(QList<Category> &categories, const std::function<void(QList<LanguageText> &)> &visit,
+void forEachTextList(QList<Category> &categories, const std::function<void(LanguageTexts &)> &visit,
                      bool withExplanations)
 {
     for (Category &category : categories) {
@@ -57,31 +57,32 @@ bool hasUnsavedChanges(const UserDataBase &bank)
     return false;
 }
 
-QString textForLanguage(const QList<LanguageText> &texts, qint64 langId)
+QString textForLanguage(const LanguageTexts &texts, qint64 langId)
 {
-    for (const LanguageText &text : texts) {
-        if (text.langId == langId)
-            return text.text;
+    const int index = texts.indexOf(langId);
+    return index >= 0 ? texts.text(index) : QStringLiteral("Sample Text");
+}
+
+LanguageTexts alignTexts(const LanguageTexts &texts, const QList<languageType> &languages)
+{
+    LanguageTexts aligned;
+    for (const languageType &language : languages) {
+        if (language.state == New)
+            continue;
+        const int index = texts.indexOf(language.id);
+        aligned.append(index >= 0 ? texts.at(index)
+                                  : LanguageText(language.id, QStringLiteral(" SAMPLE TEXT "), New));
     }
-    return QStringLiteral("Sample Text");
+    return aligned;
 }
 
-QList<LanguageText> alignTexts(const QList<LanguageText> &texts, const QList<languageType> &languages)
-{
-    return alignTexts(languages, [&texts](qint64 langId) -> const LanguageText * {
-        auto found = std::find_if(texts.begin(), texts.end(),
-                                  [langId](const LanguageText &text) { return text.langId == langId; });
-        return found != texts.end() ? &*found : nullptr;
-    });
-}
-
-bool isAligned(const QList<LanguageText> &texts, const QList<languageType> &languages)
+bool isAligned(const LanguageTexts &texts, const QList<languageType> &languages)
 {
     int next = 0;
     for (const languageType &language : languages) {
         if (language.state == New)
             continue;
-        if (next == texts.size() || texts.at(next).langId != language.id)
+        if (next == texts.size() || texts.langId(next) != language.id)
             return false;
         ++next;
     }
@@ -93,7 +94,7 @@ void alignBank(QList<Category> &categories, const QList<languageType> &languages
     // Most lists are aligned already; leaving them as they are spares a large bank a copy of every list.
     forEachTextList(
         categories,
-        [&languages](QList<LanguageText> &texts) {
+        [&languages](LanguageTexts &texts) {
             if (!isAligned(texts, languages))
                 texts = alignTexts(texts, languages);
         },
@@ -105,11 +106,11 @@ void markImported(QList<Category> &categories, qint64 langId)
     markElementsNew(categories);
     forEachTextList(
         categories,
-        [langId](QList<LanguageText> &texts) {
+        [langId](LanguageTexts &texts) {
             if (texts.isEmpty())
                 return;
-            texts.first().langId = langId;
-            texts.first().state = New;
+            texts.setLangId(0, langId);
+            texts.setState(0, New);
         },
         true);
 }
@@ -119,9 +120,9 @@ void markAllNew(QList<Category> &categories)
     markElementsNew(categories);
     forEachTextList(
         categories,
-        [](QList<LanguageText> &texts) {
-            for (LanguageText &text : texts)
-                text.state = New;
+        [](LanguageTexts &texts) {
+            for (int index = 0; index < texts.size(); ++index)
+                texts.setState(index, New);
         },
         true);
 }

@@ -21,27 +21,11 @@ Q_DECLARE_METATYPE(UserDataBase)
 bool hasUnsavedChanges(const UserDataBase &bank);
 
 // The text of the first entry in that language, or "Sample Text".
-QString textForLanguage(const QList<LanguageText> &texts, qint64 langId);
+QString textForLanguage(const LanguageTexts &texts, qint64 langId);
 // One entry per saved language, in language order: the first one found for it, or a New " SAMPLE TEXT ".
-QList<LanguageText> alignTexts(const QList<LanguageText> &texts, const QList<languageType> &languages);
-
-// The same over any source of entries: firstText(langId) gives a pointer to the first entry in that
-// language, or null.
-template <class FirstText>
-QList<LanguageText> alignTexts(const QList<languageType> &languages, FirstText firstText)
-{
-    QList<LanguageText> aligned;
-    aligned.reserve(languages.size());
-    for (const languageType &language : languages) {
-        if (language.state == New)
-            continue;
-        const LanguageText *found = firstText(language.id);
-        aligned.append(found ? *found : LanguageText(language.id, QStringLiteral(" SAMPLE TEXT "), New));
-    }
-    return aligned;
-}
+LanguageTexts alignTexts(const LanguageTexts &texts, const QList<languageType> &languages);
 // Whether the texts are already what alignTexts makes of them: one per saved language, in language order.
-bool isAligned(const QList<LanguageText> &texts, const QList<languageType> &languages);
+bool isAligned(const LanguageTexts &texts, const QList<languageType> &languages);
 // alignTexts on the texts (not the explanations) of every category, question and answer.
 void alignBank(QList<Category> &categories, const QList<languageType> &languages);
 // Every element New; the first entry of each text list moves to langId and becomes New.

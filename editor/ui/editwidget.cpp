@@ -272,11 +272,10 @@ void EditWidget::selectionDelete()
     emit onDeletingStuff();
 }
 
-void EditWidget::addRow(const QList<LanguageText> &texts, const QColor &decoration)
+void EditWidget::addRow(const LanguageTexts &texts, const QColor &decoration)
 {
-    auto *item = new QListWidgetItem(standardLanguage >= 0 && standardLanguage < texts.size()
-                                         ? texts.at(standardLanguage).text
-                                         : QString());
+    auto *item = new QListWidgetItem(
+        standardLanguage >= 0 && standardLanguage < texts.size() ? texts.text(standardLanguage) : QString());
     item->setData(Qt::DecorationRole, decoration);
     list->addItem(item);
 }

@@ -65,7 +65,7 @@ private:
     // The change state of the element at row, which must be within the shown list.
     int &stateAt(int row);
     void removeAt(int row);
-    void addRow(const QList<LanguageText> &texts, const QColor &decoration);
+    void addRow(const LanguageTexts &texts, const QColor &decoration);
     // Takes a newly given list: starts without selection at that level.
     void showList(CurrentEditType level);
 

@@ -87,7 +87,7 @@ void PopUpEditor::hideOptionalRows()
     correctBox->hide();
 }
 
-void PopUpEditor::open(CurrentEditType editType, const QList<LanguageText> &texts)
+void PopUpEditor::open(CurrentEditType editType, const LanguageTexts &texts)
 {
     mode = editType;
     firstTexts = alignTexts(texts, languages);
@@ -149,7 +149,7 @@ void PopUpEditor::langIndexChanged()
         secondField->setText(secondTexts.at(position).text);
 }
 
-void PopUpEditor::storeEdit(QList<LanguageText> &texts, const QLineEdit *field)
+void PopUpEditor::storeEdit(LanguageTexts &texts, const QLineEdit *field)
 {
     const int position = languageBox->currentIndex();
     if (position < 0)
@@ -158,7 +158,7 @@ void PopUpEditor::storeEdit(QList<LanguageText> &texts, const QLineEdit *field)
         texts = alignTexts(texts, languages);
     // A language added since the last save has no entry: what is typed for it is not kept.
     if (position < texts.size())
-        texts[position].text = field->text();
+        texts.setText(position, field->text());
 }
 
 void PopUpEditor::text1EditFinished()

@@ -48,12 +48,12 @@ private slots:
 private:
     void hideOptionalRows();
     void showAndFocus();
-    void open(CurrentEditType editType, const QList<LanguageText> &texts);
-    void storeEdit(QList<LanguageText> &texts, const QLineEdit *field);
+    void open(CurrentEditType editType, const LanguageTexts &texts);
+    void storeEdit(LanguageTexts &texts, const QLineEdit *field);
 
     QList<languageType> languages;
-    QList<LanguageText> firstTexts;
-    QList<LanguageText> secondTexts;
+    LanguageTexts firstTexts;
+    LanguageTexts secondTexts;
     QLabel *languageLabel;
     QComboBox *languageBox;
     QCheckBox *correctBox;

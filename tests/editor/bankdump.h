@@ -5,7 +5,7 @@
 #include <QStringList>
 
 // A readable line per element of a bank, for comparing whole banks in tests.
-inline QStringList dumpTexts(const QList<LanguageText> &texts)
+inline QStringList dumpTexts(const LanguageTexts &texts)
 {
     QStringList lines;
     for (const LanguageText &text : texts)

@@ -4,7 +4,7 @@
 
 // New elements to put into a bank, with texts in the three standard languages (ids 1, 2, 3).
 
-inline QList<LanguageText> newTexts(const QString &text)
+inline LanguageTexts newTexts(const QString &text)
 {
     return {LanguageText(1, text + QStringLiteral(" DE"), New),
             LanguageText(2, text + QStringLiteral(" EN"), New),

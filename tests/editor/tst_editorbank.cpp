@@ -64,7 +64,7 @@ private slots:
 
     void alignTexts_data()
     {
-        QTest::addColumn<QList<LanguageText>>("texts");
+        QTest::addColumn<QList<LanguageText>>("entries");
         QTest::addColumn<QList<languageType>>("languages");
         QTest::addColumn<QStringList>("expected");
         const QList<languageType> three = threeLanguages();
@@ -93,19 +93,42 @@ private slots:
 
     void alignTexts()
     {
-        QFETCH(QList<LanguageText>, texts);
+        QFETCH(QList<LanguageText>, entries);
         QFETCH(QList<languageType>, languages);
         QFETCH(QStringList, expected);
+        LanguageTexts texts;
+        for (const LanguageText &entry : entries)
+            texts.append(entry);
         QStringList aligned;
         for (const LanguageText &text : ::alignTexts(texts, languages))
             aligned << QStringLiteral("%1/%2/%3").arg(text.langId).arg(text.state).arg(text.text);
         QCOMPARE(aligned, expected);
     }
 
+    // Texts are packed into one block: a change in one entry must leave the others as they were.
+    void packedTextsKeepTheirNeighbours()
+    {
+        LanguageTexts texts = {{1, "Größe", Unchanged}, {2, "", New}, {3, "õun ja šokk 😀", Changed}};
+        texts.setText(1, QStringLiteral("Size, much longer than before"));
+        texts.setText(0, QString());
+        texts.setText(2, QStringLiteral("õ"));
+        texts.setLangId(1, 7);
+        texts.setState(0, Deleted);
+        QStringList entries;
+        for (const LanguageText &text : texts)
+            entries << QStringLiteral("%1/%2/%3").arg(text.langId).arg(text.state).arg(text.text);
+        QCOMPARE(entries, QStringList({"1/2/", "7/0/Size, much longer than before", "3/1/õ"}));
+        QCOMPARE(texts.indexOf(3), 2);
+        QCOMPARE(texts.indexOf(2), -1);
+        texts.append(LanguageText(4, QStringLiteral("Tänav"), New));
+        QCOMPARE(texts.last().text, QStringLiteral("Tänav"));
+        QCOMPARE(texts.text(2), QStringLiteral("õ"));
+        QVERIFY(texts != LanguageTexts());
+    }
+
     void textForLanguageFallsBack()
     {
-        const QList<LanguageText> texts = {
-            {1, "Katze", Unchanged}, {2, "Cat", Unchanged}, {2, "Kitty", Unchanged}};
+        const LanguageTexts texts = {{1, "Katze", Unchanged}, {2, "Cat", Unchanged}, {2, "Kitty", Unchanged}};
         QCOMPARE(textForLanguage(texts, 2), QStringLiteral("Cat"));
         QCOMPARE(textForLanguage(texts, 3), QStringLiteral("Sample Text"));
         QCOMPARE(textForLanguage({}, 1), QStringLiteral("Sample Text"));

@@ -51,7 +51,7 @@ QByteArray quizAppQuestion(const QByteArray &category, const QByteArray &questio
 // The categories of an import, one line per element: texts as "langId:text", explanations after "/".
 QStringList summary(const QList<Category> &categories)
 {
-    auto texts = [](const QList<LanguageText> &list) {
+    auto texts = [](const LanguageTexts &list) {
         QStringList parts;
         for (const LanguageText &text : list)
             parts << QStringLiteral("%1:%2").arg(text.langId).arg(text.text);
@@ -354,7 +354,7 @@ private slots:
         for (int id = 1; id <= 4; ++id)
             bank.languages << languageType(id, QStringLiteral("L%1").arg(id));
         Category stored = newCategory(1, QStringLiteral("Stored"));
-        stored.texts.removeLast(); // no text in language 3
+        stored.texts = {stored.texts.at(0), stored.texts.at(1)}; // no text in language 3
         bank.categories << stored;
         UserDataBase imported;
         imported.categories << newCategory(1, QStringLiteral("Stored")); // same name: not matched
@@ -475,8 +475,8 @@ private slots:
         editor.openDatabase(scratch->filePath(QStringLiteral("bank.sqlite")));
         UserDataBase &bank = *editor.getUserDataBase();
         Category category = newCategory(2, QStringLiteral("Größen; „Maße“"));
-        category.questions[1].texts[2].text = QStringLiteral("Mis on \"žürii\"?\r\nJa šokk? 5 €");
-        category.questions[1].answers[3].texts[0].text = QString();
+        category.questions[1].texts.setText(2, QStringLiteral("Mis on \"žürii\"?\r\nJa šokk? 5 €"));
+        category.questions[1].answers[3].texts.setText(0, QString());
         bank.categories << category;
         QVERIFY(editor.saveChangesToDataBase()); // the empty answer text is no NULL
         editor.exportDataBaseAsCSV(QStringLiteral("export.csv"));

@@ -115,9 +115,9 @@ private slots:
         model.openDatabase(dir.filePath(QStringLiteral("bank.sqlite")));
         UserDataBase &bank = *model.getUserDataBase();
         bank = bankWith({true, false, false, false});
-        bank.categories.first().texts[0].text = QStringLiteral("Größe šž „Tere“ € 😀");
-        bank.categories.first().questions.first().texts[0].text =
-            QStringLiteral("Wer sagt \"Wau\";\r\nwer nicht?");
+        bank.categories.first().texts.setText(0, QStringLiteral("Größe šž „Tere“ € 😀"));
+        bank.categories.first().questions.first().texts.setText(
+            0, QStringLiteral("Wer sagt \"Wau\";\r\nwer nicht?"));
         bank.categories.first().state = Deleted; // marked but not saved: still exported
 
         const QString path = dir.filePath(QStringLiteral("export.csv"));

@@ -50,8 +50,8 @@ UserDataBase readElementByElement(const QSqlDatabase &db)
             }
         }
     }
-    auto texts = [&query](const QString &sql, qint64 id, qint64 langId, QList<LanguageText> &into,
-                          QList<LanguageText> *explanations = nullptr) {
+    auto texts = [&query](const QString &sql, qint64 id, qint64 langId, LanguageTexts &into,
+                          LanguageTexts *explanations = nullptr) {
         query.prepare(sql);
         query.addBindValue(id);
         query.addBindValue(langId);
@@ -410,8 +410,8 @@ private slots:
         Category &reloaded = model.getUserDataBase()->categories.first();
         QCOMPARE(reloaded.texts.at(2).state, int(New));
         reloaded.state = Changed;
-        reloaded.texts[0].text = QStringLiteral("Kategorie");
-        reloaded.texts[2].text = QStringLiteral("Kategooria");
+        reloaded.texts.setText(0, QStringLiteral("Kategorie"));
+        reloaded.texts.setText(2, QStringLiteral("Kategooria"));
         saveAndExpect(model, "SELECT lang_id || ':' || category_text FROM category_lang ORDER BY lang_id",
                       {"1:Kategorie", "2:Category EN", "3:Kategooria"});
     }
@@ -425,8 +425,8 @@ private slots:
         Answer &reloaded = model.getUserDataBase()->categories.first().questions.first().answers.first();
         QCOMPARE(reloaded.explanations.size(), 2);
         reloaded.state = Changed;
-        reloaded.texts[0].text = QStringLiteral("Antwort");
-        reloaded.explanations[0].text = QStringLiteral("Grund");
+        reloaded.texts.setText(0, QStringLiteral("Antwort"));
+        reloaded.explanations.setText(0, QStringLiteral("Grund"));
         saveAndExpect(
             model,
             "SELECT lang_id || ':' || answer_text || ':' || explanation_text FROM answer_lang WHERE "
@@ -448,7 +448,7 @@ private slots:
         openWithSavedCategory(model);
         Question &question = model.getUserDataBase()->categories.first().questions.first();
         question.state = Changed;
-        question.texts[1].text = text;
+        question.texts.setText(1, text);
         saveAndExpect(model, "SELECT question_text FROM question_lang WHERE question_id = 1 AND lang_id = 2",
                       {text});
     }
@@ -477,7 +477,7 @@ INSERT INTO answer_lang VALUES (1, 2, 'Small answer', 'a'), (4294967297, 2, 'Lar
         QVERIFY(BankCsvExport::text(*model.getUserDataBase()).contains(QStringLiteral("Large answer")));
 
         large.questions.first().state = Changed;
-        large.questions.first().texts[1].text = QStringLiteral("Edited");
+        large.questions.first().texts.setText(1, QStringLiteral("Edited"));
         saveAndExpect(model,
                       "SELECT question_id || ':' || question_text FROM question_lang WHERE lang_id = 2 "
                       "ORDER BY question_id",
@@ -562,10 +562,10 @@ INSERT INTO answer_lang VALUES (1, 2, 'Small answer', 'a'), (4294967297, 2, 'Lar
                                                 "fire'); END")));
         UserDataBase &bank = *model.getUserDataBase();
         bank.categories.first().state = Changed;
-        bank.categories.first().texts[0].text = QStringLiteral("Renamed");
+        bank.categories.first().texts.setText(0, QStringLiteral("Renamed"));
         bank.languages[2].state = Deleted;
         Category added = newCategory(1);
-        added.questions.first().answers[2].texts[1].text = QStringLiteral("boom");
+        added.questions.first().answers[2].texts.setText(1, QStringLiteral("boom"));
         bank.categories.append(added);
 
         const QStringList fileBefore = fileContent();

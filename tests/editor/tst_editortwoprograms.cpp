@@ -139,9 +139,9 @@ QList<qint64> addToAnimals(DatabaseLumoraApp &quiz)
     return {id};
 }
 
-void editText(QList<LanguageText> &texts)
+void editText(LanguageTexts &texts)
 {
-    texts[1].text = QStringLiteral("Edited in the editor");
+    texts.setText(1, QStringLiteral("Edited in the editor"));
 }
 
 void newAnswerFor(Question &owner)

@@ -304,7 +304,7 @@ private slots:
     {
         openSampleBank();
         Answer &answer = bank().categories[0].questions[0].answers[1];
-        answer.texts.removeAt(1); // no English text
+        answer.texts = {answer.texts.at(0), answer.texts.at(2)}; // no English text
         answer.explanations.clear();
         choose(answers, 1);
         click(answers, QStringLiteral("edit"));
@@ -629,9 +629,9 @@ private slots:
         QFETCH(bool, saveOthers);
         openSampleBank();
         bank().categories[0].questions[0].state = Changed;
-        bank().categories[0].questions[0].texts[0].text = QStringLiteral("Edited question");
+        bank().categories[0].questions[0].texts.setText(0, QStringLiteral("Edited question"));
         bank().categories[1].state = Changed;
-        bank().categories[1].texts[0].text = QStringLiteral("Edited category");
+        bank().categories[1].texts.setText(0, QStringLiteral("Edited category"));
         window()->refreshView();
         {
             const SqliteConnection::Scoped other(path());
@@ -1050,7 +1050,7 @@ private slots:
     static QStringList storedQuestions(const UserDataBase &bank, const QList<qint64> &langIds,
                                        bool wrongExplanations)
     {
-        auto joined = [&langIds](const QList<LanguageText> &texts) {
+        auto joined = [&langIds](const LanguageTexts &texts) {
             QStringList inLanguages;
             for (qint64 id : langIds)
                 inLanguages << textForLanguage(texts, id);

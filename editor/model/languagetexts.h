@@ -1,0 +1,83 @@
+#pragma once
+
+#include "editor/model/languagetext.h"
+
+#include <QByteArray>
+
+#include <initializer_list>
+#include <iterator>
+
+// An element's texts, one entry per language, packed into one block: the entries' languages, states and
+// ends, then the texts as UTF-8. A bank holds millions of these, so each list costs one allocation and
+// its texts about half the bytes they take as QString.
+class LanguageTexts
+{
+public:
+    class const_iterator
+    {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = LanguageText;
+        using difference_type = int;
+        using pointer = void;
+        using reference = LanguageText;
+
+        const_iterator(const LanguageTexts *texts, int index) : m_texts(texts), m_index(index) {}
+        LanguageText operator*() const { return m_texts->at(m_index); }
+        const_iterator &operator++()
+        {
+            ++m_index;
+            return *this;
+        }
+        bool operator==(const const_iterator &other) const { return m_index == other.m_index; }
+        bool operator!=(const const_iterator &other) const { return m_index != other.m_index; }
+
+    private:
+        const LanguageTexts *m_texts;
+        int m_index;
+    };
+
+    LanguageTexts() = default;
+    LanguageTexts(std::initializer_list<LanguageText> texts);
+
+    int size() const;
+    bool isEmpty() const { return m_block.isEmpty(); }
+    LanguageText at(int index) const { return LanguageText(langId(index), text(index), state(index)); }
+    LanguageText first() const { return at(0); }
+    LanguageText last() const { return at(size() - 1); }
+    qint64 langId(int index) const { return entry(index).langId; }
+    int state(int index) const { return entry(index).state; }
+    QString text(int index) const;
+    // The position of the first entry in that language, or -1.
+    int indexOf(qint64 langId) const;
+
+    void append(const LanguageText &text);
+    // A text that is UTF-8 already, as a file's reader gets it.
+    void appendUtf8(qint64 langId, const char *utf8, int size, int state);
+    void setText(int index, const QString &text);
+    void setLangId(int index, qint64 langId);
+    void setState(int index, int state);
+    void clear() { m_block.clear(); }
+
+    const_iterator begin() const { return const_iterator(this, 0); }
+    const_iterator end() const { return const_iterator(this, size()); }
+
+    bool operator==(const LanguageTexts &other) const { return m_block == other.m_block; }
+    bool operator!=(const LanguageTexts &other) const { return m_block != other.m_block; }
+
+private:
+    struct Entry
+    {
+        qint64 langId;
+        quint32 textEnd; // where its text ends, counted from the first text
+        qint32 state;
+    };
+
+    Entry entry(int index) const;
+    void writeEntry(int index, const Entry &value);
+    const char *textStart() const;
+    // Rebuilds the block with the text of entry index replaced (or appended, at index == size()).
+    void replace(int index, const Entry &value, const char *utf8, int size);
+
+    QByteArray m_block; // empty, or: the count, the entries, the texts
+};
