@@ -2,6 +2,7 @@
 
 #include "common/core/csvfile.h"
 
+#include <QIODevice>
 #include <QStringList>
 
 namespace BankCsvExport {
@@ -33,31 +34,37 @@ QStringList questionBlock(const Category &category, const Question &question, co
 
 } // namespace
 
-QString text(const UserDataBase &bank)
+bool write(const UserDataBase &bank, QIODevice &device)
 {
     const QString separator = QStringLiteral(";");
-    const QString rowEnd = QStringLiteral("\r\n");
+    const QByteArray rowEnd = QByteArrayLiteral("\r\n");
     QStringList header;
     for (int i = 0; i < bank.languages.size(); ++i)
         header += headerBlock;
-    QString text = header.join(separator) + rowEnd;
+    // Rows go out in chunks: the file is never held whole, neither as text nor as bytes.
+    QByteArray chunk = QByteArrayLiteral("\xEF\xBB\xBF") + header.join(separator).toUtf8() + rowEnd;
+    const int chunkSize = 1 << 20;
+    auto flush = [&device, &chunk] {
+        const bool written = device.write(chunk) == chunk.size();
+        chunk.clear();
+        return written;
+    };
     // Without a language a question has no field to write: empty rows would read back as nothing.
     if (bank.languages.isEmpty())
-        return text;
+        return flush();
+    QStringList row;
     for (const Category &category : bank.categories) {
         for (const Question &question : category.questions) {
-            QStringList row;
+            row.clear();
             for (const languageType &language : bank.languages)
                 row += questionBlock(category, question, language);
-            text += row.join(separator) + rowEnd;
+            chunk += row.join(separator).toUtf8();
+            chunk += rowEnd;
+            if (chunk.size() >= chunkSize && !flush())
+                return false;
         }
     }
-    return text;
-}
-
-QByteArray bytes(const QString &text)
-{
-    return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
+    return flush();
 }
 
 QString fileNameFor(const QString &path)

@@ -2,7 +2,7 @@
 
 #include "editor/model/userdatabase.h"
 
-#include <QByteArray>
+class QIODevice;
 #include <QString>
 
 // The bank as the editor's multi-language CSV: a header row, then one row per question with a block of
@@ -11,9 +11,9 @@
 // line break is quoted, so that the import reads every text back as it was.
 namespace BankCsvExport {
 
-QString text(const UserDataBase &bank);
-// The bytes of the file: UTF-8 behind a byte-order mark, which spreadsheets need to read it as UTF-8.
-QByteArray bytes(const QString &text);
+// Writes the file as UTF-8 behind a byte-order mark, which spreadsheets need to read it as UTF-8; false
+// when the device took less than it was given.
+bool write(const UserDataBase &bank, QIODevice &device);
 // The file name the export writes: ".csv" is added unless the path holds ".csv" or ".CSV" already.
 QString fileNameFor(const QString &path);
 

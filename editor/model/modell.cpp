@@ -10,6 +10,7 @@
 #include "editor/model/editorlog.h"
 #include "editor/model/tabledescriptor.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QSqlError>
@@ -216,6 +217,17 @@ bool Modell::saveChangesToDataBase(BankSaver::OnConflict onConflict)
     return true;
 }
 
+bool Modell::writeExport(ExportTarget &target) const
+{
+    if (!target.writesInPlace())
+        return BankCsvExport::write(m_bank, target.device());
+    // A target written in place gets the whole file at once, so that a failure leaves nothing half-written.
+    QBuffer whole;
+    whole.open(QIODevice::WriteOnly);
+    BankCsvExport::write(m_bank, whole);
+    return target.device().write(whole.data()) == whole.data().size();
+}
+
 void Modell::exportDataBaseAsCSV(QString path)
 {
     if (!isOpen()) {
@@ -231,9 +243,8 @@ void Modell::exportDataBaseAsCSV(QString path)
     QString failure;
     WorkProgress progress;
     m_runWork({tr("Exporting to %1 ...").arg(nativePath(fileName))}, progress, [&] {
-        const QByteArray bytes = BankCsvExport::bytes(BankCsvExport::text(m_bank));
         ExportTarget file(fileName);
-        if (!file.open() || file.device().write(bytes) != bytes.size() || !file.commit()) {
+        if (!file.open() || !writeExport(file) || !file.commit()) {
             failure = tr("%1 cannot be written: %2").arg(nativePath(fileName), file.errorString());
             file.cancel();
         }

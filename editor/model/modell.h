@@ -8,6 +8,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+class ExportTarget;
+
 // The editor's model: one question database file and its whole bank in memory.
 // Edits change only the bank; saveChangesToDataBase() writes them all at once. Reading, saving and
 // exporting the bank go through the work runner with a connection of their own, so a window can run
@@ -54,6 +56,7 @@ public slots:
     void exportDataBaseAsCSV(QString path);
 
 private:
+    bool writeExport(ExportTarget &target) const;
     // The work of opening: creates a missing file with the standard languages, else checks that it is
     // a question database; then reads it. Returns why it failed, else an empty text.
     static QString openAndRead(const QString &path, UserDataBase &bank, WorkProgress &progress);

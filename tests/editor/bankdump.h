@@ -1,7 +1,9 @@
 #pragma once
 
+#include "editor/model/bankcsvexport.h"
 #include "editor/model/userdatabase.h"
 
+#include <QBuffer>
 #include <QStringList>
 
 // A readable line per element of a bank, for comparing whole banks in tests.
@@ -11,6 +13,16 @@ inline QStringList dumpTexts(const LanguageTexts &texts)
     for (const LanguageText &text : texts)
         lines << QStringLiteral("%1/%2/%3").arg(text.langId).arg(text.state).arg(text.text);
     return lines;
+}
+
+// The editor's CSV export of the bank as text, behind its byte-order mark.
+inline QString exportedCsv(const UserDataBase &bank)
+{
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    if (!BankCsvExport::write(bank, file) || !file.data().startsWith("\xEF\xBB\xBF"))
+        return QStringLiteral("export failed");
+    return QString::fromUtf8(file.data().mid(3));
 }
 
 inline QStringList dumpBank(const UserDataBase &bank)

@@ -1,5 +1,6 @@
 #include "editor/model/bankcsvexport.h"
 #include "editor/model/modell.h"
+#include "tests/editor/bankdump.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -81,7 +82,7 @@ private slots:
 
     void rowsHoldOneBlockPerLanguage()
     {
-        const QList<QStringList> table = rows(BankCsvExport::text(bankWith({true, false, false, false})));
+        const QList<QStringList> table = rows(exportedCsv(bankWith({true, false, false, false})));
         QCOMPARE(table.size(), 2);
         QCOMPARE(table.at(0).size(), 24);
         QCOMPARE(table.at(0).at(12), QStringLiteral("COUNTRYCODE"));
@@ -97,12 +98,12 @@ private slots:
     {
         UserDataBase bank = bankWith({true, false, false, false});
         bank.languages.clear();
-        QCOMPARE(BankCsvExport::text(bank), QStringLiteral("\r\n"));
+        QCOMPARE(exportedCsv(bank), QStringLiteral("\r\n"));
     }
 
     void blocksFollowTheAnswerCountAndPutRightAnswersFirst()
     {
-        const QList<QStringList> table = rows(BankCsvExport::text(bankWith({false, true, true})));
+        const QList<QStringList> table = rows(exportedCsv(bankWith({false, true, true})));
         const QStringList row = table.at(1);
         QCOMPARE(row.size(), 20);
         QCOMPARE(row.at(10), QStringLiteral("EN")); // a 10-field block

@@ -474,7 +474,7 @@ INSERT INTO answer_lang VALUES (1, 2, 'Small answer', 'a'), (4294967297, 2, 'Lar
         QCOMPARE(large.questions.first().id, Q_INT64_C(4294967297));
         QCOMPARE(large.questions.first().answers.first().id, Q_INT64_C(4294967297));
         QCOMPARE(large.questions.first().texts.at(1).text, QStringLiteral("Large question"));
-        QVERIFY(BankCsvExport::text(*model.getUserDataBase()).contains(QStringLiteral("Large answer")));
+        QVERIFY(exportedCsv(*model.getUserDataBase()).contains(QStringLiteral("Large answer")));
 
         large.questions.first().state = Changed;
         large.questions.first().texts.setText(1, QStringLiteral("Edited"));
