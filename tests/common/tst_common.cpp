@@ -1,6 +1,7 @@
 #include "common/core/csvfile.h"
 #include "common/core/csvtable.h"
 #include "common/core/preparedstatements.h"
+#include "common/core/rowreader.h"
 #include "common/core/sqliteconnection.h"
 #include "common/core/textdecoding.h"
 #include "common/core/transactionguard.h"
@@ -222,6 +223,53 @@ private slots:
     }
 
     // What the writer quotes comes back from the reader as it was.
+    // Both ways of reading give the same values, from files in either encoding.
+    void rowReaderPathsAgree_data()
+    {
+        QTest::addColumn<QString>("encoding");
+        QTest::newRow("UTF-8") << "UTF-8";
+        QTest::newRow("UTF-16") << "UTF-16le";
+    }
+
+    void rowReaderPathsAgree()
+    {
+        QFETCH(QString, encoding);
+        const QString path = dir.filePath(QStringLiteral("reader-%1.sqlite").arg(encoding));
+        {
+            QSqlDatabase db = SqliteConnection::open(QStringLiteral("reader-setup"), path);
+            QSqlQuery query(db);
+            QVERIFY(query.exec(QStringLiteral("PRAGMA encoding = '%1'").arg(encoding)));
+            QVERIFY(query.exec(QStringLiteral("CREATE TABLE r (id integer, t text)")));
+            QVERIFY(
+                query.exec(QStringLiteral("INSERT INTO r VALUES (1, 'Größe õun šokk 😀'), (2, ''), (3, NULL), "
+                                          "(4294967297, 'ä'), (NULL, 'true')")));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("reader-setup"));
+        QSqlDatabase db = SqliteConnection::open(QStringLiteral("reader-%1").arg(encoding), path);
+        auto rows = [&db](RowReader::Path path) {
+            QStringList read;
+            RowReader reader(db, QStringLiteral("SELECT id, t FROM r ORDER BY rowid"), path);
+            while (reader.next()) {
+                const RowReader::Text text = reader.text(1);
+                read << QStringLiteral("%1 %2 %3")
+                            .arg(reader.integer(0))
+                            .arg(text.isNull() ? QStringLiteral("NULL") : text.toString())
+                            .arg(text.size);
+            }
+            return reader.failed() ? QStringList{reader.lastError().text()} : read;
+        };
+        const QStringList expected = {"1 Größe õun šokk 😀 23", "2  0", "3 NULL 0", "4294967297 ä 2",
+                                      "0 true 4"};
+        QCOMPARE(rows(RowReader::Path::Fastest), expected);
+        QCOMPARE(rows(RowReader::Path::QtSql), expected);
+
+        for (RowReader::Path path : {RowReader::Path::Fastest, RowReader::Path::QtSql}) {
+            RowReader broken(db, QStringLiteral("SELECT nothing FROM r"), path);
+            QVERIFY(!broken.next());
+            QVERIFY(broken.lastError().text().contains(QLatin1String("nothing")));
+        }
+    }
+
     void csvFieldRoundTrip()
     {
         const QStringList texts = {QChar(0xFEFF) + QStringLiteral("plain"), QStringLiteral(""),
