@@ -1,7 +1,6 @@
 #include "editor/model/bankconflicts.h"
 
 #include "common/core/sqlfailure.h"
-#include "editor/model/bankreader.h"
 #include "editor/model/editorlog.h"
 #include "editor/model/rowfingerprint.h"
 
@@ -167,64 +166,57 @@ class StoredRows
 public:
     StoredRows(const QSqlDatabase &db, const Checks &checks, QString &failure) : m_db(db), m_failure(failure)
     {
-        const bool utf8 = BankReader::isUtf8File(db, failure);
-        const QString categoryText = BankReader::textColumn(QStringLiteral("category_text"), utf8);
-        const QString questionText = BankReader::textColumn(QStringLiteral("question_text"), utf8);
-        const QString answerText = BankReader::textColumn(QStringLiteral("answer_text"), utf8);
-        const QString explanation = BankReader::textColumn(QStringLiteral("explanation_text"), utf8);
-
         if (!checks.ids(Element::Language).isEmpty()) {
-            read(QStringLiteral("SELECT lang_id, country_code FROM lang"), [this](const QSqlQuery &row) {
-                Stored &language = at(Element::Language, row.value(0).toLongLong());
+            read(QStringLiteral("SELECT lang_id, country_code FROM lang"), [this](const RowReader &row) {
+                Stored &language = at(Element::Language, row.integer(0));
                 language.exists = true;
-                language.rows += RowFingerprint('G').add(row.value(1)).value();
+                language.rows += RowFingerprint('G').add(row.text(1)).value();
             });
         }
         if (fillIds(checks.ids(Element::Category))) {
             read(QStringLiteral("SELECT category_id FROM category WHERE category_id IN %1"),
-                 [this](const QSqlQuery &row) {
-                     Stored &category = at(Element::Category, row.value(0).toLongLong());
+                 [this](const RowReader &row) {
+                     Stored &category = at(Element::Category, row.integer(0));
                      category.exists = true;
                      category.rows += RowFingerprint('C').value();
                  });
-            read(QStringLiteral("SELECT category_id, lang_id, %2 FROM category_lang WHERE category_id IN %1")
-                     .arg(QStringLiteral("%1"), categoryText),
-                 [this](const QSqlQuery &row) { addText(Element::Category, row, false); });
+            read(QStringLiteral(
+                     "SELECT category_id, lang_id, category_text FROM category_lang WHERE category_id IN %1"),
+                 [this](const RowReader &row) { addText(Element::Category, row, false); });
             read(QStringLiteral("SELECT category_id, question_id FROM question WHERE category_id IN %1"),
-                 [this](const QSqlQuery &row) {
-                     at(Element::Category, row.value(0).toLongLong()).children +=
-                         RowFingerprint('N').add(row.value(1).toLongLong()).value();
+                 [this](const RowReader &row) {
+                     at(Element::Category, row.integer(0)).children +=
+                         RowFingerprint('N').add(row.integer(1)).value();
                  });
         }
         if (fillIds(checks.ids(Element::Question))) {
             read(QStringLiteral("SELECT question_id, category_id FROM question WHERE question_id IN %1"),
-                 [this](const QSqlQuery &row) {
-                     Stored &question = at(Element::Question, row.value(0).toLongLong());
+                 [this](const RowReader &row) {
+                     Stored &question = at(Element::Question, row.integer(0));
                      question.exists = true;
-                     question.rows += RowFingerprint('Q').add(row.value(1).toLongLong()).value();
+                     question.rows += RowFingerprint('Q').add(row.integer(1)).value();
                  });
-            read(QStringLiteral("SELECT question_id, lang_id, %2 FROM question_lang WHERE question_id IN %1")
-                     .arg(QStringLiteral("%1"), questionText),
-                 [this](const QSqlQuery &row) { addText(Element::Question, row, false); });
+            read(QStringLiteral(
+                     "SELECT question_id, lang_id, question_text FROM question_lang WHERE question_id IN %1"),
+                 [this](const RowReader &row) { addText(Element::Question, row, false); });
             read(QStringLiteral("SELECT question_id, answer_id FROM question_answer WHERE question_id IN %1"),
-                 [this](const QSqlQuery &row) {
-                     at(Element::Question, row.value(0).toLongLong()).children +=
-                         RowFingerprint('L').add(row.value(1).toLongLong()).value();
+                 [this](const RowReader &row) {
+                     at(Element::Question, row.integer(0)).children +=
+                         RowFingerprint('L').add(row.integer(1)).value();
                  });
         }
         if (fillIds(checks.ids(Element::Answer))) {
             // An answer's row is its texts and its links: one that lost both is gone.
             read(QStringLiteral(
                      "SELECT answer_id, question_id, is_True FROM question_answer WHERE answer_id IN %1"),
-                 [this](const QSqlQuery &row) {
-                     Stored &answer = at(Element::Answer, row.value(0).toLongLong());
+                 [this](const RowReader &row) {
+                     Stored &answer = at(Element::Answer, row.integer(0));
                      answer.exists = true;
-                     answer.rows +=
-                         RowFingerprint('A').add(row.value(1).toLongLong()).add(row.value(2)).value();
+                     answer.rows += RowFingerprint('A').add(row.integer(1)).add(row.text(2)).value();
                  });
-            read(QStringLiteral("SELECT answer_id, lang_id, %2, %3 FROM answer_lang WHERE answer_id IN %1")
-                     .arg(QStringLiteral("%1"), answerText, explanation),
-                 [this](const QSqlQuery &row) { addText(Element::Answer, row, true); });
+            read(QStringLiteral("SELECT answer_id, lang_id, answer_text, explanation_text FROM answer_lang "
+                                "WHERE answer_id IN %1"),
+                 [this](const RowReader &row) { addText(Element::Answer, row, true); });
         }
     }
 
@@ -233,14 +225,14 @@ public:
 private:
     Stored &at(Element element, qint64 id) { return m_stored[int(element)][id]; }
 
-    void addText(Element element, const QSqlQuery &row, bool withExplanation)
+    void addText(Element element, const RowReader &row, bool withExplanation)
     {
-        Stored &stored = at(element, row.value(0).toLongLong());
+        Stored &stored = at(element, row.integer(0));
         stored.exists = stored.exists || element == Element::Answer;
         RowFingerprint text('T');
-        text.add(row.value(1).toLongLong()).add(row.value(2));
+        text.add(row.integer(1)).add(row.text(2));
         if (withExplanation)
-            text.add(row.value(3));
+            text.add(row.text(3));
         stored.rows += text.value();
     }
 
@@ -275,14 +267,15 @@ private:
 
     template <class Use> void read(const QString &statement, Use use)
     {
-        QSqlQuery query(m_db);
-        query.setForwardOnly(true);
-        if (!run(query, statement.arg(QStringLiteral("(SELECT id FROM temp.checked_ids)"))))
-            return;
-        while (query.next())
-            use(query);
-        if (query.lastError().isValid() && m_failure.isEmpty())
-            m_failure = errorSentence(query.lastError());
+        const QString sql = statement.arg(QStringLiteral("(SELECT id FROM temp.checked_ids)"));
+        RowReader rows(m_db, sql);
+        while (rows.next())
+            use(rows);
+        if (rows.failed()) {
+            logSqlFailure(editorSqlLog(), sql, rows.lastError());
+            if (m_failure.isEmpty())
+                m_failure = errorSentence(rows.lastError());
+        }
     }
 
     const QSqlDatabase &m_db;

@@ -3,6 +3,7 @@
 #include "editor/model/rowfingerprint.h"
 #include "editor/model/tabledescriptor.h"
 
+#include "common/core/rowreader.h"
 #include "common/core/sqlfailure.h"
 #include "editor/model/editorlog.h"
 
@@ -19,18 +20,6 @@ namespace BankReader {
 
 namespace {
 
-// Texts of a UTF-8 file are kept as their bytes, which skips the driver's per-value conversion; a file
-// stored in UTF-16 is read as text.
-void appendText(LanguageTexts &texts, qint64 langId, const QVariant &value, bool utf8File)
-{
-    if (utf8File) {
-        const QByteArray bytes = value.toByteArray();
-        texts.appendUtf8(langId, bytes.constData(), bytes.size(), Unchanged);
-    } else {
-        texts.append(LanguageText(langId, value.toString(), Unchanged));
-    }
-}
-
 // Runs one read of the bank; a failure is logged and the first one kept in failure.
 bool runRead(QSqlQuery &query, const QString &statement, QString &failure)
 {
@@ -40,6 +29,27 @@ bool runRead(QSqlQuery &query, const QString &statement, QString &failure)
     if (failure.isEmpty())
         failure = query.lastError().text();
     return false;
+}
+
+// Reads every row of one statement; a failure is logged and the first one kept in failure.
+template <class Use>
+void readRows(const QSqlDatabase &db, const QString &statement, QString &failure, Use use)
+{
+    RowReader rows(db, statement);
+    while (rows.next())
+        use(rows);
+    if (rows.failed()) {
+        logSqlFailure(editorSqlLog(), statement, rows.lastError());
+        if (failure.isEmpty())
+            failure = rows.lastError().text();
+    }
+}
+
+// Whether a stored truth value means right, as the quiz reads it: anything but empty, "0" and "false".
+bool isRight(const RowReader::Text &value)
+{
+    const QByteArray text = QByteArray::fromRawData(value.data, value.size).toLower();
+    return !(value.isNull() || text.isEmpty() || text == "0" || text == "false");
 }
 
 // The rows of one element come from "SELECT ... WHERE key = ?" along an index that starts with the key,
@@ -109,26 +119,25 @@ private:
 // Reads one text table into the texts of its elements, in table order: a scan in table order gives
 // each element's rows of each language in the order the per-element reads would.
 template <class Element, class Store>
-void readTexts(const QSqlDatabase &db, BankTable table, bool withExplanation, bool utf8File,
+void readTexts(const QSqlDatabase &db, BankTable table, bool withExplanation,
                const TextTargets<Element> &targets, Store store, WorkProgress &progress, QString &failure)
 {
     const TableDescriptor &descriptor = tableDescriptor(table);
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    runRead(query,
-            QStringLiteral("SELECT %1, lang_id, %2%3 FROM %4")
-                .arg(descriptor.columns.at(0), textColumn(descriptor.columns.at(2), utf8File),
-                     withExplanation
-                         ? QStringLiteral(", ") + textColumn(QStringLiteral("explanation_text"), utf8File)
-                         : QString(),
-                     descriptor.name),
-            failure);
-    while (query.next()) {
-        progress.advance();
-        if (Element *element = targets.find(query.value(0).toLongLong()))
-            store(*element, query.value(1).toLongLong(), query);
-    }
+    readRows(db,
+             QStringLiteral("SELECT %1, lang_id, %2%3 FROM %4")
+                 .arg(descriptor.columns.at(0), descriptor.columns.at(2),
+                      withExplanation ? QStringLiteral(", explanation_text") : QString(), descriptor.name),
+             failure, [&](const RowReader &row) {
+                 progress.advance();
+                 if (Element *element = targets.find(row.integer(0)))
+                     store(*element, row.integer(1), row);
+             });
     targets.copyShared();
+}
+
+void appendText(LanguageTexts &texts, qint64 langId, const RowReader::Text &text)
+{
+    texts.appendUtf8(langId, text.data, text.size, Unchanged);
 }
 
 // Every explanation row of the answer, language by language in the order of the language list.
@@ -181,18 +190,6 @@ QString checkSchema(const QSqlDatabase &db)
         .arg(db.databaseName(), missing.join(QStringLiteral(", ")));
 }
 
-QString textColumn(const QString &column, bool utf8File)
-{
-    return utf8File ? QStringLiteral("CAST(%1 AS BLOB)").arg(column) : column;
-}
-
-bool isUtf8File(const QSqlDatabase &db, QString &failure)
-{
-    QSqlQuery query(db);
-    runRead(query, QStringLiteral("PRAGMA encoding"), failure);
-    return query.next() && query.value(0).toString() == QLatin1String("UTF-8");
-}
-
 quint32 fileVersion(const QString &path)
 {
     QFile file(path);
@@ -209,35 +206,32 @@ QString read(const QSqlDatabase &db, UserDataBase &bank, WorkProgress &progress)
     QSqlQuery query(db);
     runRead(query, QStringLiteral("BEGIN"), failure);
     progress.startStep(progress.step(), rowCount(db, failure));
-    query.setForwardOnly(true);
 
-    runRead(query, QStringLiteral("SELECT lang_id, country_code FROM lang"), failure);
-    // The transaction holds the file now: its change counter stays as it is until the end.
+    // The transaction holds the file from its first read: its change counter stays as it is until the end.
+    readRows(db, QStringLiteral("SELECT lang_id, country_code FROM lang"), failure,
+             [&](const RowReader &row) {
+                 progress.advance();
+                 languageType language(row.integer(0), row.text(1).toString());
+                 language.loadedRows = RowFingerprint('G').add(row.text(1)).value();
+                 bank.languages.append(language);
+             });
     bank.fileVersion = fileVersion(db.databaseName());
-    while (query.next()) {
-        progress.advance();
-        languageType language(query.value(0).toLongLong(), query.value(1).toString());
-        language.loadedRows = RowFingerprint('G').add(query.value(1)).value();
-        bank.languages.append(language);
-    }
 
-    runRead(query, QStringLiteral("SELECT category_id FROM category"), failure);
-    while (query.next()) {
+    readRows(db, QStringLiteral("SELECT category_id FROM category"), failure, [&](const RowReader &row) {
         progress.advance();
-        Category category(query.value(0).toLongLong());
+        Category category(row.integer(0));
         category.loadedRows = RowFingerprint('C').value();
         bank.categories.append(category);
-    }
+    });
 
     QHash<qint64, QList<qint64>> questionsByCategory;
-    runRead(query,
-            QStringLiteral("SELECT question_id, category_id FROM question") +
-                perElementOrder(db, QStringLiteral("question"), QStringLiteral("category_id"), failure),
-            failure);
-    while (query.next()) {
-        progress.advance();
-        questionsByCategory[query.value(1).toLongLong()].append(query.value(0).toLongLong());
-    }
+    readRows(db,
+             QStringLiteral("SELECT question_id, category_id FROM question") +
+                 perElementOrder(db, QStringLiteral("question"), QStringLiteral("category_id"), failure),
+             failure, [&](const RowReader &row) {
+                 progress.advance();
+                 questionsByCategory[row.integer(1)].append(row.integer(0));
+             });
 
     struct Link
     {
@@ -246,19 +240,16 @@ QString read(const QSqlDatabase &db, UserDataBase &bank, WorkProgress &progress)
     };
     QHash<qint64, QList<Link>> answersByQuestion;
     QHash<qint64, quint64> linksOfAnswer; // every question an answer belongs to, and whether it is right
-    runRead(
-        query,
+    readRows(
+        db,
         QStringLiteral("SELECT question_id, answer_id, is_True FROM question_answer") +
             perElementOrder(db, QStringLiteral("question_answer"), QStringLiteral("question_id"), failure),
-        failure);
-    while (query.next()) {
-        progress.advance();
-        const qint64 answerId = query.value(1).toLongLong();
-        answersByQuestion[query.value(0).toLongLong()].append({answerId, query.value(2).toBool()});
-        linksOfAnswer[answerId] +=
-            RowFingerprint('A').add(query.value(0).toLongLong()).add(query.value(2)).value();
-    }
-    query.finish();
+        failure, [&](const RowReader &row) {
+            progress.advance();
+            const qint64 answerId = row.integer(1);
+            answersByQuestion[row.integer(0)].append({answerId, isRight(row.text(2))});
+            linksOfAnswer[answerId] += RowFingerprint('A').add(row.integer(0)).add(row.text(2)).value();
+        });
 
     // Every category is in place before questions point at it, every question before its answers.
     TextTargets<Category> categories;
@@ -295,19 +286,18 @@ QString read(const QSqlDatabase &db, UserDataBase &bank, WorkProgress &progress)
     answersByQuestion.clear();
     linksOfAnswer.clear();
 
-    const bool utf8File = isUtf8File(db, failure);
-    const auto storeText = [utf8File](auto &element, qint64 langId, const QSqlQuery &row) {
-        appendText(element.texts, langId, row.value(2), utf8File);
-        element.loadedRows += RowFingerprint('T').add(langId).add(row.value(2)).value();
+    const auto storeText = [](auto &element, qint64 langId, const RowReader &row) {
+        appendText(element.texts, langId, row.text(2));
+        element.loadedRows += RowFingerprint('T').add(langId).add(row.text(2)).value();
     };
-    readTexts(db, BankTable::CategoryText, false, utf8File, categories, storeText, progress, failure);
-    readTexts(db, BankTable::QuestionText, false, utf8File, questions, storeText, progress, failure);
+    readTexts(db, BankTable::CategoryText, false, categories, storeText, progress, failure);
+    readTexts(db, BankTable::QuestionText, false, questions, storeText, progress, failure);
     readTexts(
-        db, BankTable::AnswerText, true, utf8File, answers,
-        [utf8File](Answer &answer, qint64 langId, const QSqlQuery &row) {
-            appendText(answer.texts, langId, row.value(2), utf8File);
-            appendText(answer.explanations, langId, row.value(3), utf8File);
-            answer.loadedRows += RowFingerprint('T').add(langId).add(row.value(2)).add(row.value(3)).value();
+        db, BankTable::AnswerText, true, answers,
+        [](Answer &answer, qint64 langId, const RowReader &row) {
+            appendText(answer.texts, langId, row.text(2));
+            appendText(answer.explanations, langId, row.text(3));
+            answer.loadedRows += RowFingerprint('T').add(langId).add(row.text(2)).add(row.text(3)).value();
         },
         progress, failure);
     runRead(query, QStringLiteral("COMMIT"), failure);

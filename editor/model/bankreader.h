@@ -20,8 +20,5 @@ QString read(const QSqlDatabase &db, UserDataBase &bank, WorkProgress &progress)
 
 // The file's change counter, which every write by any program changes; 0 when it cannot be read.
 quint32 fileVersion(const QString &path);
-// A text column as the bank is read: as bytes in a UTF-8 file, whose conversion is left to the reader.
-QString textColumn(const QString &column, bool utf8File);
-bool isUtf8File(const QSqlDatabase &db, QString &failure);
 
 } // namespace BankReader

@@ -1,9 +1,5 @@
 #include "editor/model/rowfingerprint.h"
 
-#include <QByteArray>
-#include <QString>
-#include <QVariant>
-
 #include <cstring>
 
 void RowFingerprint::mix(quint64 word)
@@ -32,17 +28,12 @@ RowFingerprint &RowFingerprint::add(qint64 value)
     return *this;
 }
 
-RowFingerprint &RowFingerprint::add(const QVariant &text)
+RowFingerprint &RowFingerprint::add(const RowReader::Text &text)
 {
-    if (text.isNull()) {
+    if (text.isNull())
         mix(0xFFFFFFFFFFFFFFFFull); // NULL differs from every text, the empty one too
-    } else if (text.userType() == QMetaType::QByteArray) {
-        const QByteArray bytes = text.toByteArray();
-        addBytes(bytes.constData(), bytes.size());
-    } else {
-        const QString characters = text.toString();
-        addBytes(reinterpret_cast<const char *>(characters.constData()), characters.size() * 2);
-    }
+    else
+        addBytes(text.data, text.size);
     return *this;
 }
 

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QtGlobal>
+#include "common/core/rowreader.h"
 
-class QByteArray;
-class QString;
-class QVariant;
+#include <QtGlobal>
 
 // What an element's stored rows looked like, in 64 bits: each row is hashed from its values, and the
 // row hashes are added up, so that the rows may come in any order. Whoever loads a bank notes the
@@ -17,8 +15,8 @@ public:
     explicit RowFingerprint(char table) { mix(quint64(quint8(table)) + 1); }
 
     RowFingerprint &add(qint64 value);
-    // A text as the file's reader gets it: the bytes of a UTF-8 file's text, the characters of another.
-    RowFingerprint &add(const QVariant &text);
+    // A text as RowReader gives it, UTF-8 whatever the file's encoding.
+    RowFingerprint &add(const RowReader::Text &text);
 
     quint64 value() const;
 
