@@ -79,7 +79,9 @@ QString importInto(Modell &model, ImportKind kind, const QString &file, const QL
     QString saveFailure;
     QObject::connect(&model, &Modell::saveFailed,
                      [&saveFailure](const QString &message) { saveFailure = message; });
-    if (!model.saveChangesToDataBase() && saveFailure.isEmpty()) {
+    // The command ends with the save: nothing reads the bank again.
+    if (!model.saveChangesToDataBase(BankSaver::OnConflict::WriteNothing, Modell::AfterSave::Close) &&
+        saveFailure.isEmpty()) {
         QStringList lines = {QStringLiteral("nothing was saved: another program changed what these edits "
                                             "apply to since the file was read:")};
         for (const BankConflict &conflict : model.conflicts())

@@ -64,7 +64,7 @@ BankSaver::Outcome BankSaver::save(const UserDataBase &bank, WorkProgress &progr
     return outcome;
 }
 
-bool BankSaver::run(const QString &statement, QVariantList values)
+QSqlQuery *BankSaver::execute(const QString &statement, QVariantList values)
 {
     // An empty text is stored as '', however it came to be: the text columns take no NULL.
     for (QVariant &value : values) {
@@ -73,21 +73,28 @@ bool BankSaver::run(const QString &statement, QVariantList values)
     }
     QSqlQuery &query = m_statements.exec(statement, values);
     if (query.isActive())
-        return true;
+        return &query;
     m_failure = query.lastError().text();
-    return false;
+    return nullptr;
+}
+
+bool BankSaver::run(const QString &statement, const QVariantList &values)
+{
+    return execute(statement, values) != nullptr;
 }
 
 bool BankSaver::insertRow(const QString &statement, const QVariantList &values, qint64 &newId)
 {
-    if (!run(statement, values))
+    QSqlQuery *insert = execute(statement, values);
+    if (!insert)
         return false;
-    QSqlQuery &id = m_statements.exec(QStringLiteral("SELECT last_insert_rowid()"));
-    if (!id.next()) {
-        m_failure = QStringLiteral("get last id failed: %1").arg(id.lastError().text());
+    // The driver asks SQLite for the row id the insert made, without a statement of its own.
+    const QVariant id = insert->lastInsertId();
+    if (!id.isValid()) {
+        m_failure = QStringLiteral("get last id failed");
         return false;
     }
-    newId = id.value(0).toLongLong();
+    newId = id.toLongLong();
     return true;
 }
 

@@ -55,7 +55,9 @@ private:
     bool insertCategory(const Category &category, qint64 &newId);
     bool insertQuestion(const Question &question, qint64 categoryId, qint64 &newId);
     bool insertAnswer(const Answer &answer, qint64 questionId);
-    bool run(const QString &statement, QVariantList values);
+    // Runs a write; the query, to read what it did, or null after a failure (kept in m_failure).
+    QSqlQuery *execute(const QString &statement, QVariantList values);
+    bool run(const QString &statement, const QVariantList &values);
     bool insertRow(const QString &statement, const QVariantList &values, qint64 &newId);
 
     QSqlDatabase m_db;

@@ -179,7 +179,7 @@ bool Modell::extractDataFromDatabase()
     return true;
 }
 
-bool Modell::saveChangesToDataBase(BankSaver::OnConflict onConflict)
+bool Modell::saveChangesToDataBase(BankSaver::OnConflict onConflict, AfterSave after)
 {
     m_conflicts.clear();
     if (!isOpen()) {
@@ -199,6 +199,8 @@ bool Modell::saveChangesToDataBase(BankSaver::OnConflict onConflict)
         if (!saved.written)
             return;
         bank = UserDataBase();
+        if (after == AfterSave::Close)
+            return;
         progress.startStep(1, 0);
         readFailure = readBank(connection.database(), bank, progress);
     });
@@ -212,6 +214,10 @@ bool Modell::saveChangesToDataBase(BankSaver::OnConflict onConflict)
     if (!readFailure.isEmpty()) {
         failOpening(readFailure);
         return false;
+    }
+    if (after == AfterSave::Close) {
+        closeDatabase();
+        return true;
     }
     m_bank = std::move(bank);
     return true;

@@ -20,6 +20,13 @@ class Modell : public QObject
 public:
     explicit Modell(QObject *parent = nullptr);
 
+    // What a written save leaves: the bank read anew for more edits, or the file closed.
+    enum class AfterSave
+    {
+        Reload,
+        Close
+    };
+
     // By default the work runs at once on the calling thread.
     void setWorkRunner(WorkRunner runner) { m_runWork = std::move(runner); }
 
@@ -48,7 +55,8 @@ public slots:
     // the load is a conflict: by default any conflict stops the save, and conflicts() names them; else
     // the edits in conflict are left out, the others saved, and conflicts() names what was left out.
     // Returns whether the save was written; otherwise saveFailed has said why, or conflicts() says.
-    bool saveChangesToDataBase(BankSaver::OnConflict onConflict = BankSaver::OnConflict::WriteNothing);
+    bool saveChangesToDataBase(BankSaver::OnConflict onConflict = BankSaver::OnConflict::WriteNothing,
+                               AfterSave after = AfterSave::Reload);
     // The conflicts the last save found.
     const QList<BankConflict> &conflicts() const { return m_conflicts; }
     // Whether another program has written the file since the bank was read from it.
