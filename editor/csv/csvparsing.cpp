@@ -100,15 +100,23 @@ LanguageTexts threeTexts(const QStringList &row, int firstField, const QList<qin
             LanguageText(lang.at(2), row.at(firstField + 2))};
 }
 
-// The records that hold something, after the first ones skipped.
+// The indices of the records that hold something, after the first ones skipped.
+QVector<int> filledRecords(const CsvTable &table, int skipped)
+{
+    QVector<int> filled;
+    for (int index = skipped; index < table.recordCount(); ++index) {
+        if (!table.record(index).isBlank())
+            filled.append(index);
+    }
+    return filled;
+}
+
+// The records that hold something, after the first ones skipped, split into their fields.
 QVector<Row> filledRows(const CsvTable &table, int skipped)
 {
     QVector<Row> filled;
-    for (int index = skipped; index < table.recordCount(); ++index) {
-        CsvRecord record = table.record(index);
-        if (!record.isBlank())
-            filled.append({std::move(record), table.line(index)});
-    }
+    for (int index : filledRecords(table, skipped))
+        filled.append({table.record(index), table.line(index)});
     return filled;
 }
 
@@ -151,7 +159,8 @@ Parsed multiLanguage(const CsvTable &table, const QString &fileName, QList<qint6
 Parsed quizApp(const CsvTable &table, const QString &fileName, const QList<qint64> &lang)
 {
     Parsed parsed;
-    const QVector<Row> rows = filledRows(table, 0);
+    // Records are split one at a time: a large file's fields are never all held at once.
+    const QVector<int> rows = filledRecords(table, 0);
     if (rows.isEmpty()) {
         parsed.problem = QStringLiteral("Is the File Empty?");
         return parsed;
@@ -159,7 +168,7 @@ Parsed quizApp(const CsvTable &table, const QString &fileName, const QList<qint6
     if (rows.size() % 6 != 0) {
         const int cut = int(rows.size()) % 6;
         parsed.problem = problemAt(
-            fileName, rows.at(rows.size() - cut).line,
+            fileName, table.line(rows.at(rows.size() - cut)),
             QCoreApplication::translate("CsvParsing", "the file ends after %1 of the 6 lines of this "
                                                       "question.")
                 .arg(cut));
@@ -167,14 +176,14 @@ Parsed quizApp(const CsvTable &table, const QString &fileName, const QList<qint6
     }
     QList<Category> categories;
     for (int r = 0; r < rows.size(); ++r) {
-        const CsvRecord &record = rows.at(r).record;
+        const CsvRecord record = table.record(rows.at(r));
         QStringList row = record.fields;
         // Empty cells beyond the sixth are the sheet's width, not the question's.
         while (row.size() > 6 && row.last().isEmpty() && !record.quoted.at(row.size() - 1))
             row.removeLast();
         if (row.size() > 6) {
             parsed.problem = problemAt(
-                fileName, rows.at(r).line,
+                fileName, table.line(rows.at(r)),
                 QCoreApplication::translate("CsvParsing", "%1 fields. A line needs 3 fields, or 6 for "
                                                           "a right answer.")
                     .arg(row.size()));
@@ -213,7 +222,7 @@ Parsed quizApp(const CsvTable &table, const QString &fileName, const QList<qint6
         }
     }
     markAllNew(categories);
-    parsed.categories = categories;
+    parsed.categories = std::move(categories);
     return parsed;
 }
 
