@@ -33,4 +33,27 @@ QString field(const QString &text, bool keepEmpty)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
+void appendField(QByteArray &line, const QByteArray &utf8, bool keepEmpty)
+{
+    if (utf8.isEmpty()) {
+        if (keepEmpty)
+            line += "\"\"";
+        return;
+    }
+    bool quote = utf8.startsWith("\xEF\xBB\xBF");
+    for (const char c : utf8)
+        quote = quote || c == ';' || c == '"' || c == '\n' || c == '\r';
+    if (!quote) {
+        line += utf8;
+        return;
+    }
+    line += '"';
+    for (const char c : utf8) {
+        if (c == '"')
+            line += '"';
+        line += c;
+    }
+    line += '"';
+}
+
 } // namespace CsvFile

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
@@ -16,5 +17,7 @@ QString sizeProblem(const QString &fileName, qint64 size);
 // when it holds ";", a quote or a line break (or starts with U+FEFF), else as it is. An empty text that must
 // keep its place is written as "", since an empty field may be dropped where it stands.
 QString field(const QString &text, bool keepEmpty = false);
+// The same for a text as UTF-8, appended to the bytes of a line.
+void appendField(QByteArray &line, const QByteArray &utf8, bool keepEmpty = false);
 
 } // namespace CsvFile

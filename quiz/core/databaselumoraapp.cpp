@@ -1,6 +1,7 @@
 #include "quiz/core/databaselumoraapp.h"
 
 #include "common/core/lockwaitwatch.h"
+#include "common/core/rowreader.h"
 #include "common/core/sqlfailure.h"
 #include "common/core/sqliteconnection.h"
 #include "common/core/transactionguard.h"
@@ -26,16 +27,14 @@ QString textOrEmpty(const QVariant &value)
     return value.isNull() ? QStringLiteral("") : value.toString();
 }
 
-// In a UTF-8 file texts are read as their bytes: SQLite's conversion of each to UTF-16 for the driver
-// costs more than the reading.
-QString textColumn(const QString &column, bool utf8File)
+QString textOrEmpty(const RowReader::Text &text)
 {
-    return utf8File ? QStringLiteral("CAST(%1 AS BLOB)").arg(column) : column;
+    return text.isNull() ? QStringLiteral("") : text.toString();
 }
 
-QString columnText(const QVariant &value, bool utf8File)
+QByteArray utf8OrEmpty(const RowReader::Text &text)
 {
-    return utf8File && !value.isNull() ? QString::fromUtf8(value.toByteArray()) : textOrEmpty(value);
+    return QByteArray(text.isNull() ? "" : text.data, text.size);
 }
 
 // A question without any answer is never asked: it would count as answered right with nothing ticked.
@@ -161,16 +160,26 @@ void DatabaseLumoraApp::endLockWait() const
 
 void DatabaseLumoraApp::checkRead(const QSqlQuery &query) const
 {
-    if (query.isActive() && !query.lastError().isValid())
-        return;
+    if (!query.isActive() || query.lastError().isValid())
+        noteReadFailure(query.lastError());
+}
+
+void DatabaseLumoraApp::checkRead(const RowReader &rows) const
+{
+    if (rows.failed())
+        noteReadFailure(rows.lastError());
+}
+
+void DatabaseLumoraApp::noteReadFailure(const QSqlError &error) const
+{
     if (m_transaction) {
         if (m_writeError.isEmpty())
-            m_writeError = errorSentence(query.lastError());
+            m_writeError = errorSentence(error);
         return;
     }
     if (!m_readFailure.isEmpty())
         return;
-    m_readFailure = errorSentence(query.lastError());
+    m_readFailure = errorSentence(error);
     if (m_readFailureHandler)
         m_readFailureHandler();
 }
@@ -460,18 +469,16 @@ DatabaseLumoraApp::QuestionEntries DatabaseLumoraApp::getQuestionEntries() const
     entries.totalCount = readInt(QStringLiteral("SELECT count(*) FROM question"));
     // A query of its own: it stays open between the pieces while other statements run. In id order the
     // rows come as the table is stored, so the first ones come at once, without a sort of all of them.
-    entries.utf8 = isUtf8File();
-    entries.query = QSqlQuery(m_connection.database());
-    entries.query.setForwardOnly(true);
     const QString statement =
-        QStringLiteral("SELECT q.question_id, q.category_id, %1 FROM question q "
-                       "LEFT JOIN question_lang ql ON ql.question_id = q.question_id AND ql.lang_id = ")
-            .arg(textColumn(QStringLiteral("ql.question_text"), entries.utf8)) +
+        QStringLiteral("SELECT q.question_id, q.category_id, ql.question_text FROM question q "
+                       "LEFT JOIN question_lang ql ON ql.question_id = q.question_id AND "
+                       "ql.lang_id = ") +
         currentLang + QStringLiteral(" ORDER BY q.question_id");
     entries.database = this;
-    if (!entries.query.exec(statement)) {
-        logSqlFailure(quizSqlLog(), statement, entries.query.lastError());
-        checkRead(entries.query);
+    entries.rows = std::make_unique<RowReader>(m_connection.database(), statement);
+    if (entries.rows->failed()) {
+        logSqlFailure(quizSqlLog(), statement, entries.rows->lastError());
+        checkRead(*entries.rows);
     }
     return entries;
 }
@@ -479,13 +486,13 @@ DatabaseLumoraApp::QuestionEntries DatabaseLumoraApp::getQuestionEntries() const
 QList<DatabaseLumoraApp::QuestionEntry> DatabaseLumoraApp::QuestionEntries::next(int count)
 {
     QList<QuestionEntry> entries;
-    while (entries.size() < count && query.next()) {
-        entries.append(
-            {query.value(0).toLongLong(), query.value(1).toLongLong(), columnText(query.value(2), utf8)});
-    }
+    if (!rows)
+        return entries;
+    while (entries.size() < count && rows->next())
+        entries.append({rows->integer(0), rows->integer(1), textOrEmpty(rows->text(2))});
     if (entries.size() < count) {
-        database->checkRead(query);
-        query.finish(); // no read stays open on the file once all is read
+        database->checkRead(*rows);
+        rows.reset();
     }
     return entries;
 }
@@ -650,63 +657,53 @@ void DatabaseLumoraApp::deleteAnswer(qint64 answerId)
     run(QStringLiteral("DELETE FROM answer_lang WHERE answer_id = ?"), {answerId});
 }
 
-bool DatabaseLumoraApp::isUtf8File() const
-{
-    return readText(QStringLiteral("PRAGMA encoding")) == QLatin1String("UTF-8");
-}
-
 QString DatabaseLumoraApp::forEachQuestion(const std::function<void(const QuestionTexts &)> &visit) const
 {
-    const bool utf8 = isUtf8File();
-    QHash<qint64, QStringList> categoryNames;
-    QSqlQuery &categories = run(
-        QStringLiteral("SELECT category_id, category_text FROM category_lang ORDER BY category_id, lang_id"));
-    while (categories.next())
-        categoryNames[categories.value(0).toLongLong()].append(textOrEmpty(categories.value(1)));
-    QString failure = categories.lastError().isValid() || !categories.isActive()
-                          ? errorSentence(categories.lastError())
-                          : QString();
-    categories.finish();
-    if (!failure.isEmpty())
-        return failure;
+    const QSqlDatabase db = m_connection.database();
+    QHash<qint64, QByteArrayList> categoryNames;
+    {
+        RowReader categories(
+            db, QStringLiteral(
+                    "SELECT category_id, category_text FROM category_lang ORDER BY category_id, lang_id"));
+        while (categories.next())
+            categoryNames[categories.integer(0)].append(utf8OrEmpty(categories.text(1)));
+        if (categories.failed())
+            return errorSentence(categories.lastError());
+    }
 
     // Three reads in question id order, walked side by side; rows of questions that no longer exist
     // are passed over.
-    QSqlQuery &questions =
-        run(QStringLiteral("SELECT question_id, category_id FROM question ORDER BY question_id ASC"));
-    QSqlQuery &texts =
-        run(QStringLiteral("SELECT question_id, %1 FROM question_lang ORDER BY question_id, lang_id")
-                .arg(textColumn(QStringLiteral("question_text"), utf8)));
-    QSqlQuery &answers =
-        run(QStringLiteral("SELECT qa.question_id, qa.answer_id, "
-                           "CASE qa.is_True WHEN 'true' THEN 1 WHEN 'false' THEN 2 ELSE 0 END, "
-                           "al.lang_id, %1, %2 "
-                           "FROM question_answer qa LEFT JOIN answer_lang al ON al.answer_id = qa.answer_id "
-                           "ORDER BY qa.question_id, qa.answer_id, al.lang_id")
-                .arg(textColumn(QStringLiteral("al.answer_text"), utf8),
-                     textColumn(QStringLiteral("al.explanation_text"), utf8)));
+    RowReader questions(
+        db, QStringLiteral("SELECT question_id, category_id FROM question ORDER BY question_id ASC"));
+    RowReader texts(db, QStringLiteral("SELECT question_id, question_text FROM question_lang "
+                                       "ORDER BY question_id, lang_id"));
+    RowReader answers(db, QStringLiteral("SELECT qa.question_id, qa.answer_id, "
+                                         "CASE qa.is_True WHEN 'true' THEN 1 WHEN 'false' THEN 2 ELSE 0 END, "
+                                         "al.lang_id IS NULL, al.answer_text, al.explanation_text "
+                                         "FROM question_answer qa LEFT JOIN answer_lang al ON al.answer_id = "
+                                         "qa.answer_id ORDER BY qa.question_id, qa.answer_id, al.lang_id"));
     bool textLeft = texts.next();
     bool answerLeft = answers.next();
     QuestionTexts question;
     while (questions.next()) {
-        const qint64 questionId = questions.value(0).toLongLong();
-        question.categoryNames = categoryNames.value(questions.value(1).toLongLong());
+        const qint64 questionId = questions.integer(0);
+        question.categoryNames = categoryNames.value(questions.integer(1));
         question.questionTexts.clear();
-        for (; textLeft && texts.value(0).toLongLong() <= questionId; textLeft = texts.next()) {
-            if (texts.value(0).toLongLong() == questionId)
-                question.questionTexts.append(columnText(texts.value(1), utf8));
+        for (; textLeft && texts.integer(0) <= questionId; textLeft = texts.next()) {
+            if (texts.integer(0) == questionId)
+                question.questionTexts.append(utf8OrEmpty(texts.text(1)));
         }
         QList<QuestionTexts::Answer> right;
         QList<QuestionTexts::Answer> wrong;
         qint64 answerId = -1;
         QList<QuestionTexts::Answer> *group = nullptr;
-        for (; answerLeft && answers.value(0).toLongLong() <= questionId; answerLeft = answers.next()) {
-            if (answers.value(0).toLongLong() != questionId)
+        for (; answerLeft && answers.integer(0) <= questionId; answerLeft = answers.next()) {
+            if (answers.integer(0) != questionId)
                 continue;
-            if (answers.value(1).toLongLong() != answerId) {
-                answerId = answers.value(1).toLongLong();
+            if (answers.integer(1) != answerId) {
+                answerId = answers.integer(1);
                 // A truth value that is neither text leaves the answer out.
-                const int truth = answers.value(2).toInt();
+                const qint64 truth = answers.integer(2);
                 group = truth == 1 ? &right : truth == 2 ? &wrong : nullptr;
                 if (group) {
                     group->append(QuestionTexts::Answer());
@@ -714,18 +711,17 @@ QString DatabaseLumoraApp::forEachQuestion(const std::function<void(const Questi
                 }
             }
             // No language: the answer has no text at all.
-            if (group && !answers.value(3).isNull()) {
-                group->last().texts.append(columnText(answers.value(4), utf8));
-                group->last().explanations.append(columnText(answers.value(5), utf8));
+            if (group && answers.integer(3) == 0) {
+                group->last().texts.append(utf8OrEmpty(answers.text(4)));
+                group->last().explanations.append(utf8OrEmpty(answers.text(5)));
             }
         }
         question.answers = right + wrong;
         visit(question);
     }
-    for (QSqlQuery *query : {&questions, &texts, &answers}) {
-        if (failure.isEmpty() && (!query->isActive() || query->lastError().isValid()))
-            failure = errorSentence(query->lastError());
-        query->finish();
+    for (const RowReader *rows : {&questions, &texts, &answers}) {
+        if (rows->failed())
+            return errorSentence(rows->lastError());
     }
-    return failure;
+    return QString();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/core/preparedstatements.h"
+#include "common/core/rowreader.h"
 #include "common/core/sqliteconnection.h"
 
 #include <QHash>
@@ -105,9 +106,8 @@ public:
     private:
         friend class DatabaseLumoraApp;
         const DatabaseLumoraApp *database = nullptr;
-        QSqlQuery query;
+        std::unique_ptr<RowReader> rows; // gone once all is read, so that no read stays open on the file
         int totalCount = 0;
-        bool utf8 = false; // texts come as their UTF-8 bytes
     };
     QuestionEntries getQuestionEntries() const;
     bool categoryHasQuestions(qint64 categoryId) const;
@@ -135,24 +135,22 @@ public:
     QStringList getExplanationTextsToAnswerId(qint64 answerId) const;
     void deleteAnswer(qint64 answerId);
 
-    // A question with every text of it, by language id, as an export of the whole bank writes it.
+    // A question with every text of it as UTF-8, by language id, as an export of the whole bank writes it.
     struct QuestionTexts
     {
         struct Answer
         {
-            QStringList texts;
-            QStringList explanations; // one per text
+            QByteArrayList texts;
+            QByteArrayList explanations; // one per text
             bool right = false;
         };
-        QStringList categoryNames;
-        QStringList questionTexts;
+        QByteArrayList categoryNames;
+        QByteArrayList questionTexts;
         QList<Answer> answers; // the right ones first, each group in id order
     };
     // Hands every question to visit in id order, holding one at a time: four reads however large the bank
     // is. Returns SQLite's message of the first read that failed, or an empty text when all was read.
     QString forEachQuestion(const std::function<void(const QuestionTexts &)> &visit) const;
-    // Whether the file stores its texts as UTF-8, which they can then be read as.
-    bool isUtf8File() const;
 
 private:
     // Runs a statement prepared once per connection; the caller reads it, then it is finished.
@@ -164,6 +162,8 @@ private:
     QStringList readTexts(const QString &statement, const QVariantList &values = {}) const;
     // Notes a failed read: within a write it fails the write, else it is kept for takeReadFailure().
     void checkRead(const QSqlQuery &query) const;
+    void checkRead(const RowReader &rows) const;
+    void noteReadFailure(const QSqlError &error) const;
     // Tells the lock wait handler that a statement that waited is done.
     void endLockWait() const;
     void ensureQuizSettingsRow();

@@ -6,51 +6,50 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QTextStream>
 
 namespace QuizCsvWriter {
 
 namespace {
 
-const QString separator = QStringLiteral(";");
-const QString lineEnd = QStringLiteral("\r\n");
+const char separator = ';';
+const char *const lineEnd = "\r\n";
 
 // Every text keeps its field: an empty one is written as "", since the import drops empty fields.
-void appendFields(QString &text, const QStringList &fields)
+void appendFields(QByteArray &lines, const QByteArrayList &fields)
 {
     for (int i = 0; i < fields.size(); ++i) {
         if (i > 0)
-            text += separator;
-        text += CsvFile::field(fields.at(i), true);
+            lines += separator;
+        CsvFile::appendField(lines, fields.at(i), true);
     }
 }
 
-void appendQuestion(QString &text, const DatabaseLumoraApp::QuestionTexts &question)
+void appendQuestion(QByteArray &lines, const DatabaseLumoraApp::QuestionTexts &question)
 {
-    appendFields(text, question.categoryNames);
-    text += lineEnd;
-    appendFields(text, question.questionTexts);
-    text += lineEnd;
+    appendFields(lines, question.categoryNames);
+    lines += lineEnd;
+    appendFields(lines, question.questionTexts);
+    lines += lineEnd;
     for (const DatabaseLumoraApp::QuestionTexts::Answer &answer : question.answers) {
-        appendFields(text, answer.texts);
+        appendFields(lines, answer.texts);
         // Explanation fields that hold text make an answer right when the file is read; a wrong
         // answer's are left empty, so it comes back wrong.
         if (answer.right && !answer.explanations.isEmpty()) {
-            text += separator;
-            appendFields(text, answer.explanations);
+            lines += separator;
+            appendFields(lines, answer.explanations);
         } else {
-            text += QString(answer.explanations.size(), separator.front());
+            lines += QByteArray(answer.explanations.size(), separator);
         }
-        text += lineEnd;
+        lines += lineEnd;
     }
 }
 
-QString wholeText(const DatabaseLumoraApp &database, QString &failure)
+QByteArray wholeFile(const DatabaseLumoraApp &database, QString &failure)
 {
-    QString text;
+    QByteArray bytes;
     failure = database.forEachQuestion(
-        [&text](const DatabaseLumoraApp::QuestionTexts &question) { appendQuestion(text, question); });
-    return text;
+        [&bytes](const DatabaseLumoraApp::QuestionTexts &question) { appendQuestion(bytes, question); });
+    return bytes;
 }
 
 QString nothingExported(const QString &fileName, const QString &failure)
@@ -72,7 +71,7 @@ QString cannotBeWritten(const QString &fileName, const QString &reason)
 QString text(const DatabaseLumoraApp &database)
 {
     QString failure;
-    return wholeText(database, failure);
+    return QString::fromUtf8(wholeFile(database, failure));
 }
 
 QString exportAll(const QString &fileName, const DatabaseLumoraApp &database)
@@ -87,35 +86,40 @@ QString exportAll(const QString &fileName, const DatabaseLumoraApp &database)
         return nothingExported(fileName, problem);
     ExportTarget target(fileName);
     // What reaches the target at once is read whole first, so that a read failing halfway cannot leave
-    // it cut; otherwise it is written as read, a question at a time, and the bank is never held whole.
-    QString all;
+    // it cut; otherwise it is written as read, in chunks, and the bank is never held whole.
+    QByteArray all;
     if (target.writesInPlace()) {
         QString failure;
-        all = wholeText(database, failure);
+        all = wholeFile(database, failure);
         if (!failure.isEmpty())
             return nothingExported(fileName, failure);
     }
     if (!target.open())
         return cannotBeWritten(fileName, target.errorString());
-    QTextStream stream(&target.device());
+    QIODevice &device = target.device();
+    bool written = true;
     if (target.writesInPlace()) {
-        stream << all;
+        all += '\n';
+        written = device.write(all) == all.size();
     } else {
-        QString lines;
+        QByteArray chunk;
+        const int chunkSize = 1 << 20;
         const QString failure =
             database.forEachQuestion([&](const DatabaseLumoraApp::QuestionTexts &question) {
-                lines.resize(0);
-                appendQuestion(lines, question);
-                stream << lines;
+                appendQuestion(chunk, question);
+                if (chunk.size() >= chunkSize) {
+                    written = written && device.write(chunk) == chunk.size();
+                    chunk.resize(0);
+                }
             });
         if (!failure.isEmpty()) {
             target.cancel();
             return nothingExported(fileName, failure);
         }
+        chunk += '\n';
+        written = written && device.write(chunk) == chunk.size();
     }
-    stream << '\n';
-    stream.flush();
-    if (stream.status() == QTextStream::Ok && target.commit())
+    if (written && target.commit())
         return QString();
     const QString reason = target.errorString();
     target.cancel();

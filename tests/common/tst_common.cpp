@@ -278,8 +278,14 @@ private slots:
         QCOMPARE(CsvFile::field(QStringLiteral("plain")), QStringLiteral("plain"));
         QCOMPARE(CsvFile::field(QString()), QString());
         QStringList written;
-        for (const QString &text : texts)
-            written << CsvFile::field(text, true);
+        QByteArray writtenAsUtf8;
+        for (int i = 0; i < texts.size(); ++i) {
+            written << CsvFile::field(texts.at(i), true);
+            if (i > 0)
+                writtenAsUtf8 += ';';
+            CsvFile::appendField(writtenAsUtf8, texts.at(i).toUtf8(), true);
+        }
+        QCOMPARE(QString::fromUtf8(writtenAsUtf8), written.join(QLatin1Char(';')));
         QString problem;
         const CsvTable table =
             CsvTable::parse((written.join(QLatin1Char(';')) + QStringLiteral("\r\n")).toUtf8(), "t", problem);
