@@ -1,102 +1,120 @@
-// The editor's model on a bank of 1,000 categories x 10 questions x 4 answers in 3 languages (with
-// "--large" 100,000 questions in 200 categories): open and load, save of the whole bank as new into an
-// empty file, and the CSV export, each against the sqlite3 C API doing the same reading or writing in
-// the same run; then the peak memory, and that of a save against the loaded bank.
-#include "bench/benchclock.h"
-#include "bench/editorbank.h"
-#include "bench/peakmemory.h"
-#include "bench/qtsqlfloor.h"
-#include "bench/sqlitefloor.h"
+// The editor's model on the sample bank (10,000 questions; "--large" 100,000; "--huge" 1,000,000),
+// each figure paired with a floor of the sqlite3 C API doing the same work in the same run, the sides
+// alternated round by round:
+// - open + load against reading the same rows and keeping their texts; both sides' texts are counted
+//   and compared;
+// - the save of the whole bank as new into an empty file against inserting the same rows in one
+//   transaction; the files' rows are compared;
+// - deleting a category of questions with everything below it, and reading the bank back.
+#include "bench/support/bankrows.h"
+#include "bench/support/figures.h"
+#include "bench/support/samplebank.h"
 #include "common/core/sqliteconnection.h"
-#include "editor/model/bankcsvexport.h"
 #include "editor/model/banksaver.h"
 #include "editor/model/modell.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <sqlite3.h>
+
+#include <string>
+#include <vector>
+
 namespace {
 
-// Every row of the seven bank tables read once: the floor of a load and of an export.
-qint64 readBank(const QString &path)
+// How many texts a bank holds and their bytes as UTF-8: what both sides of a load must agree on.
+struct TextCount
 {
-    return readEveryRow(path, {"lang", "category", "category_lang", "question", "question_lang",
-                               "question_answer", "answer_lang"});
-}
+    qint64 texts = 0;
+    qint64 bytes = 0;
+    bool operator==(const TextCount &other) const { return texts == other.texts && bytes == other.bytes; }
+};
 
-// The same rows read through Qt's SQLite driver, every value as text: what any QtSql reader pays.
-qint64 readBankThroughQt(const QSqlDatabase &db)
+// The floor of a load: every row of the bank's tables read with the C API, each text kept.
+TextCount readAndKeep(const QString &path, std::vector<std::string> &kept)
 {
-    qint64 characters = 0;
-    for (const char *table : {"lang", "category", "category_lang", "question", "question_lang",
-                              "question_answer", "answer_lang"}) {
-        readTextsThroughQt(db, QStringLiteral("SELECT * FROM ") + QLatin1String(table),
-                           [&characters](const QString &value, int, int) { characters += value.size(); });
+    kept.clear();
+    TextCount count;
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    for (const char *sql : {"SELECT lang_id, country_code FROM lang", "SELECT category_id FROM category",
+                            "SELECT question_id, category_id FROM question",
+                            "SELECT question_id, answer_id, is_True FROM question_answer",
+                            "SELECT category_id, lang_id, category_text FROM category_lang",
+                            "SELECT question_id, lang_id, question_text FROM question_lang",
+                            "SELECT answer_id, lang_id, answer_text, explanation_text FROM answer_lang"}) {
+        sqlite3_stmt *statement = nullptr;
+        sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+        const bool texts = std::string(sql).find("_text") != std::string::npos;
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            for (int column = 2; texts && column < sqlite3_column_count(statement); ++column) {
+                const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
+                const int size = sqlite3_column_bytes(statement, column);
+                kept.emplace_back(text ? text : "", size_t(size));
+                ++count.texts;
+                count.bytes += size;
+            }
+        }
+        sqlite3_finalize(statement);
     }
-    return characters;
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    return count;
 }
 
-// The rows of one category and everything below it deleted with the C API in one transaction: the
-// floor of saving a bank in which that category is marked for deletion.
+TextCount countTexts(const UserDataBase &bank)
+{
+    TextCount count;
+    auto add = [&count](const LanguageTexts &texts) {
+        for (int i = 0; i < texts.size(); ++i) {
+            ++count.texts;
+            count.bytes += texts.text(i).toUtf8().size();
+        }
+    };
+    for (const Category &category : bank.categories) {
+        add(category.texts);
+        for (const Question &question : category.questions) {
+            add(question.texts);
+            for (const Answer &answer : question.answers) {
+                add(answer.texts);
+                add(answer.explanations);
+            }
+        }
+    }
+    return count;
+}
+
+// The rows of one category and everything below it deleted with the C API in one transaction.
 void deleteCategory(const QString &path, int categoryId)
 {
-    const QByteArray questions =
-        "SELECT question_id FROM question WHERE category_id = " + QByteArray::number(categoryId);
+    const QByteArray id = QByteArray::number(categoryId);
+    const QByteArray questions = "SELECT question_id FROM question WHERE category_id = " + id;
     const QByteArray answers =
         "SELECT answer_id FROM question_answer WHERE question_id IN (" + questions + ")";
+    const QByteArray script = "BEGIN IMMEDIATE;DELETE FROM answer_lang WHERE answer_id IN (" + answers +
+                              ");DELETE FROM answer WHERE answer_id IN (" + answers +
+                              ");DELETE FROM question_answer WHERE question_id IN (" + questions +
+                              ");DELETE FROM question_lang WHERE question_id IN (" + questions +
+                              ");DELETE FROM question WHERE category_id = " + id +
+                              ";DELETE FROM category_lang WHERE category_id = " + id +
+                              ";DELETE FROM category WHERE category_id = " + id + ";COMMIT;";
     sqlite3 *db = nullptr;
     sqlite3_open(path.toUtf8().constData(), &db);
-    const QByteArray script = "BEGIN IMMEDIATE;"
-                              "DELETE FROM answer_lang WHERE answer_id IN (" +
-                              answers +
-                              ");"
-                              "DELETE FROM answer WHERE answer_id IN (" +
-                              answers +
-                              ");"
-                              "DELETE FROM question_answer WHERE question_id IN (" +
-                              questions +
-                              ");"
-                              "DELETE FROM question_lang WHERE question_id IN (" +
-                              questions +
-                              ");"
-                              "DELETE FROM question WHERE category_id = " +
-                              QByteArray::number(categoryId) +
-                              ";"
-                              "DELETE FROM category_lang WHERE category_id = " +
-                              QByteArray::number(categoryId) +
-                              ";"
-                              "DELETE FROM category WHERE category_id = " +
-                              QByteArray::number(categoryId) +
-                              ";"
-                              "COMMIT;";
     sqlite3_exec(db, script.constData(), nullptr, nullptr, nullptr);
     sqlite3_close(db);
 }
 
-// In a process of its own: how much memory the loaded bank takes, and how much the save of the whole
-// bank as new, with its reload, takes at its peak; both above what the process held before the bank
-// was loaded. Prints "loaded peak" in KiB.
-int measureSaveMemory(const QString &bankPath, const QString &emptyPath)
+template <class Action> double timed(Action action)
 {
-    Modell model;
-    model.openDatabase(emptyPath);
-    const long before = statusKiB("VmRSS");
-    model.openDatabase(bankPath);
-    const long loaded = statusKiB("VmRSS") - before;
-    QList<Category> categories = model.getUserDataBase()->categories;
-    model.openDatabase(emptyPath);
-    model.getUserDataBase()->categories = categories;
-    categories.clear();
-    markAllNew(model.getUserDataBase()->categories);
-    resetPeakMemory();
-    if (!model.saveChangesToDataBase())
-        return 1;
-    QTextStream(stdout) << loaded << ' ' << statusKiB("VmHWM") - before << Qt::endl;
-    return 0;
+    QElapsedTimer timer;
+    timer.start();
+    action();
+    return timer.nsecsElapsed() / 1e6;
 }
 
 } // namespace
@@ -104,114 +122,87 @@ int measureSaveMemory(const QString &bankPath, const QString &emptyPath)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    if (app.arguments().size() == 4 && app.arguments().at(1) == QLatin1String("--save-memory"))
-        return measureSaveMemory(app.arguments().at(2), app.arguments().at(3));
-    EditorBank::sizeFrom(app.arguments());
+    const SampleBank::Size size = SampleBank::sizeFrom(app.arguments());
+    const int rounds = size.questions() > 200000 ? 2 : 3;
     QTemporaryDir dir;
     QTextStream out(stdout);
-    const QString bankPath = dir.filePath(QStringLiteral("bank.sqlite"));
-    const QString emptyPath = dir.filePath(QStringLiteral("empty.sqlite"));
-    int emptyFiles = 0;
+    auto path = [&dir](const char *name) { return dir.filePath(QLatin1String(name)); };
     Modell model;
 
-    // An empty editor-made file for every floor and save run.
-    auto newEmptyFile = [&] {
-        QFile::remove(emptyPath);
-        model.openDatabase(emptyPath);
-        model.closeDatabase();
-        ++emptyFiles;
+    // An empty editor-made file, copied for every save and floor.
+    model.openDatabase(path("empty.sqlite"));
+    model.closeDatabase();
+    auto emptyFile = [&](const QString &target) {
+        QFile::remove(target);
+        QFile::copy(path("empty.sqlite"), target);
     };
-    newEmptyFile();
-    QFile::copy(emptyPath, bankPath);
-    EditorBank::insertBank(bankPath);
+    emptyFile(path("bank.sqlite"));
+    QString failure;
+    if (!SampleBank::insertBank(path("bank.sqlite"), size, failure)) {
+        out << failure << '\n';
+        return 1;
+    }
 
-    const double saveFloor = bestOfMs(3, newEmptyFile, [&] { EditorBank::insertBank(emptyPath); });
-    qint64 checksum = 0;
-    const double readFloor = bestOfMs(
-        3, [] {}, [&] { checksum += readBank(bankPath); });
-    const double loadMs = bestOfMs(
-        3, [&] { model.closeDatabase(); }, [&] { model.openDatabase(bankPath); });
-    const UserDataBase loaded = *model.getUserDataBase();
-    const double qtReadFloor = bestOfMs(
-        3, [] {},
-        [&] {
-            const SqliteConnection::Scoped connection(bankPath);
-            checksum += readBankThroughQt(connection.database());
-        });
-
+    Figure load, loadFloor, save, saveFloor, remove, removeFloor;
+    std::vector<std::string> kept;
+    TextCount floorTexts, modelTexts;
     UserDataBase asNew;
-    const double saveMs = bestOfMs(
-        3,
-        [&] {
-            newEmptyFile();
-            model.openDatabase(emptyPath);
-            asNew = *model.getUserDataBase();
-            asNew.categories = loaded.categories;
+    for (int round = 0; round < rounds; ++round) {
+        loadFloor.add(timed([&] { floorTexts = readAndKeep(path("bank.sqlite"), kept); }));
+        kept = {};
+        model.closeDatabase();
+        load.add(timed([&] { model.openDatabase(path("bank.sqlite")); }));
+        modelTexts = countTexts(*model.getUserDataBase());
+
+        emptyFile(path("floor-save.sqlite"));
+        saveFloor.add(timed([&] { SampleBank::insertBank(path("floor-save.sqlite"), size, failure); }));
+        emptyFile(path("save.sqlite"));
+        {
+            const SqliteConnection::Scoped connection(path("save.sqlite"), QStringLiteral("save"));
+            asNew.languages = model.getUserDataBase()->languages;
+            asNew.categories = model.getUserDataBase()->categories;
             markAllNew(asNew.categories);
-        },
-        [&] {
             WorkProgress progress;
-            const SqliteConnection::Scoped connection(emptyPath);
-            BankSaver(connection.database()).save(asNew, progress, BankSaver::OnConflict::WriteNothing);
-        });
-    const double saveAndReloadMs = bestOfMs(
-        3,
-        [&] {
-            newEmptyFile();
-            model.openDatabase(emptyPath);
-            model.getUserDataBase()->categories = loaded.categories;
-            markAllNew(model.getUserDataBase()->categories);
-        },
-        [&] { model.saveChangesToDataBase(); });
+            save.add(timed([&] {
+                BankSaver(connection.database()).save(asNew, progress, BankSaver::OnConflict::WriteNothing);
+            }));
+            asNew = UserDataBase();
+        }
+    }
+    // Each round deletes the first category left, on the floor's copy and on the model's.
+    QFile::copy(path("bank.sqlite"), path("floor-delete.sqlite"));
+    for (int round = 0; round < rounds; ++round) {
+        removeFloor.add(timed([&] {
+            deleteCategory(path("floor-delete.sqlite"), round + 1);
+            std::vector<std::string> reread;
+            readAndKeep(path("floor-delete.sqlite"), reread);
+        }));
+        model.getUserDataBase()->categories.first().state = Deleted;
+        remove.add(timed([&] { model.saveChangesToDataBase(); }));
+    }
 
-    model.openDatabase(bankPath);
-    const QString csvPath = dir.filePath(QStringLiteral("bank.csv"));
-    const double exportMs = bestOfMs(
-        3, [] {}, [&] { model.exportDataBaseAsCSV(csvPath); });
-
-    out << "editor model, " << EditorBank::description()
-        << " (best of 3, floors = sqlite3 C API in the same run)\n";
-    out << ratioLine(QStringLiteral("open + load"), loadMs, readFloor);
-    out << ratioLine(QStringLiteral("open + load against reading every row through QtSql"), loadMs,
-                     qtReadFloor);
-    out << ratioLine(QStringLiteral("save as new (writes)"), saveMs, saveFloor);
-    out << ratioLine(QStringLiteral("save as new + reload"), saveAndReloadMs, saveFloor + readFloor);
-    out << ratioLine(QStringLiteral("CSV export"), exportMs, readFloor);
-    newEmptyFile();
-    QProcess child;
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--save-memory"), bankPath, emptyPath});
-    child.waitForFinished(-1);
-    const QStringList memory = QString::fromLatin1(child.readAllStandardOutput()).simplified().split(' ');
-    out << QStringLiteral(
-               "  save as new + reload, peak memory above the empty model: %1 MiB, the loaded bank "
-               "%2 MiB, ratio %3\n")
-               .arg(memory.value(1).toDouble() / 1024, 0, 'f', 1)
-               .arg(memory.value(0).toDouble() / 1024, 0, 'f', 1)
-               .arg(memory.value(1).toDouble() / memory.value(0).toDouble(), 0, 'f', 2);
-    out << QStringLiteral("  peak memory: %1 MiB (bank file %2 MiB, CSV %3 MiB)\n")
-               .arg(peakMemoryKiB() / 1024.0, 0, 'f', 1)
-               .arg(QFileInfo(bankPath).size() / 1048576.0, 0, 'f', 1)
-               .arg(QFileInfo(csvPath).size() / 1048576.0, 0, 'f', 1);
-
-    // A category marked for deletion, saved with the reload, against the floor deleting another one and
-    // reading the bank; each round takes the first category left.
-    int nextCategory = 1;
-    const PairedTimes deleteOne = bestOfPaired(
-        3, [] {},
-        [&] {
-            deleteCategory(bankPath, nextCategory++);
-            checksum += readBank(bankPath);
-        },
-        [&] {
-            model.openDatabase(bankPath);
-            model.getUserDataBase()->categories.first().state = Deleted;
-            ++nextCategory;
-        },
-        [&] { model.saveChangesToDataBase(); });
+    out << "editor model, " << size.describe() << " (best of " << rounds
+        << " rounds, sides alternated; floor = the sqlite3 C API)\n";
+    out << ratioLine(QStringLiteral("open + load, against reading the rows and keeping their texts"),
+                     load.best, loadFloor.best);
+    out << "    texts read: "
+        << (modelTexts == floorTexts ? QStringLiteral("equal: yes (%L1 texts, %L2 bytes)")
+                                           .arg(modelTexts.texts)
+                                           .arg(modelTexts.bytes)
+                                     : QStringLiteral("EQUAL: NO (%L1 texts, %L2 bytes against %L3, %L4)")
+                                           .arg(modelTexts.texts)
+                                           .arg(modelTexts.bytes)
+                                           .arg(floorTexts.texts)
+                                           .arg(floorTexts.bytes))
+        << '\n';
+    out << ratioLine(QStringLiteral("save of the whole bank as new, against inserting the same rows"),
+                     save.best, saveFloor.best);
+    out << "    banks written: "
+        << compareRows(BankRows::of(path("save.sqlite")), BankRows::of(path("floor-save.sqlite"))) << '\n';
     out << ratioLine(
-        QStringLiteral("delete a category of %1 questions + reload").arg(EditorBank::questionsPerCategory),
-        deleteOne.second, deleteOne.first);
-    out << "  (floor read " << checksum << " bytes; " << emptyFiles << " empty files made)\n";
+        QStringLiteral("delete a category of %L1 questions + read back").arg(size.questionsPerCategory),
+        remove.best, removeFloor.best);
+    out << "    banks left: "
+        << compareRows(BankRows::of(path("bank.sqlite")), BankRows::of(path("floor-delete.sqlite"))) << '\n';
     return 0;
 }
