@@ -14,23 +14,6 @@ LanguageTexts::LanguageTexts(std::initializer_list<LanguageText> texts)
         append(text);
 }
 
-int LanguageTexts::size() const
-{
-    if (m_block.isEmpty())
-        return 0;
-    qint32 count;
-    std::memcpy(&count, m_block.constData(), sizeof count);
-    return count;
-}
-
-LanguageTexts::Entry LanguageTexts::entry(int index) const
-{
-    Q_ASSERT(index >= 0 && index < size());
-    Entry value;
-    std::memcpy(&value, m_block.constData() + countSize + index * int(sizeof(Entry)), sizeof value);
-    return value;
-}
-
 void LanguageTexts::writeEntry(int index, const Entry &value)
 {
     std::memcpy(m_block.data() + countSize + index * int(sizeof(Entry)), &value, sizeof value);

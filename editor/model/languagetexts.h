@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 
+#include <cstring>
 #include <initializer_list>
 #include <iterator>
 
@@ -40,7 +41,13 @@ public:
     LanguageTexts() = default;
     LanguageTexts(std::initializer_list<LanguageText> texts);
 
-    int size() const;
+    int size() const
+    {
+        qint32 count = 0;
+        if (!m_block.isEmpty())
+            std::memcpy(&count, m_block.constData(), sizeof count);
+        return count;
+    }
     bool isEmpty() const { return m_block.isEmpty(); }
     LanguageText at(int index) const { return LanguageText(langId(index), text(index), state(index)); }
     LanguageText first() const { return at(0); }
@@ -73,7 +80,13 @@ private:
         qint32 state;
     };
 
-    Entry entry(int index) const;
+    Entry entry(int index) const
+    {
+        Entry value;
+        std::memcpy(&value, m_block.constData() + sizeof(qint32) + size_t(index) * sizeof(Entry),
+                    sizeof value);
+        return value;
+    }
     void writeEntry(int index, const Entry &value);
     const char *textStart() const;
     // Rebuilds the block with the text of entry index replaced (or appended, at index == size()).
