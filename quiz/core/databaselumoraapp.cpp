@@ -38,7 +38,9 @@ QByteArray utf8OrEmpty(const RowReader::Text &text)
 }
 
 // A question without any answer is never asked: it would count as answered right with nothing ticked.
-const QString askable = QStringLiteral("question_id IN (SELECT question_id FROM question_answer)");
+// A lookup along the links' primary key per question; "IN (SELECT ...)" would copy every link first.
+const QString askable =
+    QStringLiteral("EXISTS (SELECT 1 FROM question_answer qa WHERE qa.question_id = question.question_id)");
 
 // is_True holds these two texts, never numbers: the selects compare against them.
 QString truthText(bool isTrue)
@@ -448,15 +450,15 @@ QList<qint64> DatabaseLumoraApp::getQuestionIdsToCategoryIds(const QList<qint64>
     QHash<qint64, QList<qint64>> byCategory;
     for (qint64 categoryId : categoryIds)
         byCategory.insert(categoryId, {});
-    QSqlQuery &query = run(QStringLiteral("SELECT question_id, category_id FROM question WHERE ") + askable +
-                           QStringLiteral(" ORDER BY question_id ASC"));
-    while (query.next()) {
-        const auto found = byCategory.find(query.value(1).toLongLong());
+    RowReader rows(m_connection.database(),
+                   QStringLiteral("SELECT question_id, category_id FROM question WHERE ") + askable +
+                       QStringLiteral(" ORDER BY question_id ASC"));
+    while (rows.next()) {
+        const auto found = byCategory.find(rows.integer(1));
         if (found != byCategory.end())
-            found->append(query.value(0).toLongLong());
+            found->append(rows.integer(0));
     }
-    checkRead(query);
-    query.finish();
+    checkRead(rows);
     QList<qint64> questionIds;
     for (qint64 categoryId : categoryIds)
         questionIds += byCategory.value(categoryId);
