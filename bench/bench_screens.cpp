@@ -8,9 +8,7 @@
 // - deleting a question: the rows of another question deleted with the sqlite3 C API in one
 //   transaction;
 // - starting a quiz over every category: the settings stored and the chosen questions' ids read with
-//   the sqlite3 C API in one transaction;
-// - startup to the first painted window: a minimal Qt Widgets program (bench_minimalwindow) showing one
-//   window, each started as a process of its own.
+//   the sqlite3 C API in one transaction.
 // Usage: bench_screens [questions]
 #include "bench/benchclock.h"
 #include "bench/peakmemory.h"
@@ -77,7 +75,7 @@ private:
 struct ActionFigures
 {
     double ms = 1e300;
-    double stallMs = 1e300;
+    double stallMs = 0;
 };
 
 // Runs an action that starts with an event (a click or a queued call) and lets the window settle:
@@ -94,10 +92,11 @@ ActionFigures measure(StallWatch &app, const std::function<void()> &action)
     return {timer.nsecsElapsed() / 1e6, app.longest};
 }
 
+// The best time, and the worst stall: a stall counts in whichever round it happens.
 void keepBest(ActionFigures &best, const ActionFigures &run)
 {
     best.ms = std::min(best.ms, run.ms);
-    best.stallMs = std::min(best.stallMs, run.stallMs);
+    best.stallMs = std::max(best.stallMs, run.stallMs);
 }
 
 void queued(QObject *receiver, const char *slot)
@@ -186,40 +185,9 @@ qint64 startQuizFloor(const QString &path)
     return ids;
 }
 
-// Milliseconds from starting the program to its first painted window, best of several.
-double startupMs(const QString &program, const QStringList &arguments, const QString &folder)
-{
-    QProcess child;
-    child.setWorkingDirectory(folder);
-    const qint64 started = QDateTime::currentMSecsSinceEpoch();
-    child.start(program, arguments);
-    child.waitForFinished(-1);
-    const qint64 painted = QString::fromLatin1(child.readAllStandardOutput()).trimmed().toLongLong();
-    if (child.exitCode() != 0 || painted == 0) {
-        QTextStream(stderr) << program << " failed: " << child.readAllStandardError() << Qt::endl;
-        std::exit(1);
-    }
-    return double(painted - started);
-}
-
-// The quiz application's own start, as its main() does it, until the first paint of its window: prints
-// the moment in milliseconds since the epoch.
-int startQuizAndReportFirstPaint()
-{
-    provisionDatabaseFile();
-    Controller controller;
-    controller.show();
-    controller.reportBankProblems();
-    while (!QTest::qWaitForWindowExposed(&controller, 10)) {
-    }
-    QApplication::processEvents();
-    QTextStream(stdout) << QDateTime::currentMSecsSinceEpoch() << Qt::endl;
-    return 0;
-}
-
 // One text of 10 MB in the bank, in turn a category's name, a question's text and an answer's text with
 // its explanation, in the language shown: each screen that shows texts of the bank, its time and longest
-// stall, best of three.
+// stall, the best time and the worst stall of three.
 int longTextFigures(StallWatch &app)
 {
     QTextStream out(stdout);
@@ -283,8 +251,6 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     StallWatch app(argc, argv);
     initQuizResources();
-    if (app.arguments().value(1) == QLatin1String("--startup"))
-        return startQuizAndReportFirstPaint();
     if (app.arguments().value(1) == QLatin1String("--long-text"))
         return longTextFigures(app);
     const int questions = app.arguments().size() > 1 ? app.arguments().at(1).toInt() : 100000;
@@ -359,15 +325,6 @@ int main(int argc, char *argv[])
             return 1;
     }
 
-    const QString minimal =
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bench_minimalwindow"));
-    double quizStart = 1e300, minimalStart = 1e300;
-    for (int round = 0; round < 5; ++round) {
-        minimalStart = std::min(minimalStart, startupMs(minimal, {}, dir.path()));
-        quizStart = std::min(quizStart, startupMs(QCoreApplication::applicationFilePath(),
-                                                  {QStringLiteral("--startup")}, dir.path()));
-    }
-
     auto actionLine = [&out](const QString &name, const ActionFigures &figures, double floorMs) {
         out << QStringLiteral("  %1: %2 ms, longest stall %3 ms")
                    .arg(name)
@@ -380,7 +337,8 @@ int main(int argc, char *argv[])
         out << '\n';
     };
     out << "quiz screens, " << questions << " questions in " << categoryCount
-        << " categories, offscreen (best of " << rounds << ", each action alternating with its floor)\n";
+        << " categories, offscreen (best time and worst stall of " << rounds
+        << " rounds, each action alternating with its floor)\n";
     actionLine(QStringLiteral("open the delete screen"), openDelete, openDeleteFloor);
     actionLine(QStringLiteral("open the delete screen, against the reads through QtSql"), openDelete,
                openDeleteQtFloor);
@@ -391,7 +349,6 @@ int main(int argc, char *argv[])
     out << QStringLiteral("  memory: the delete screen adds %1 MiB; peak %2 MiB\n")
                .arg(deleteScreenKiB / 1024.0, 0, 'f', 1)
                .arg(peakMemoryKiB() / 1024.0, 0, 'f', 1);
-    out << ratioLine(QStringLiteral("startup to the first painted window"), quizStart, minimalStart);
     out << "  (floors read " << checksum << ")\n";
     return 0;
 }

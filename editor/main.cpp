@@ -1,4 +1,5 @@
 #include "common/widgets/dialogs.h"
+#include "common/widgets/firstpaintreport.h"
 #include "editor/cli/editorcommandline.h"
 #include "editor/ui/controller.h"
 #include "editor/ui/languagelimit.h"
@@ -25,6 +26,7 @@ int main(int argc, char *argv[])
     if (commandLine.hasCommand())
         return commandLine.runCommand();
 
+    FirstPaintReport::installIfAsked();
     if (languageLimitDisabled())
         Dialogs::information(nullptr, QStringLiteral("Lumora DB Editor"),
                              QStringLiteral("Language limit disabled!"));

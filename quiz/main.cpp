@@ -1,3 +1,4 @@
+#include "common/widgets/firstpaintreport.h"
 #include "quiz/cli/commandline.h"
 #include "quiz/core/databaseprovisioning.h"
 #include "quiz/core/quizresources.h"
@@ -22,6 +23,7 @@ int main(int argc, char *argv[])
     if (commandLine.hasCommand())
         return commandLine.runCommand();
 
+    FirstPaintReport::installIfAsked();
     provisionDatabaseFile(); // its problem is said in the window, in the interface language
     Controller controller;
     controller.show();

@@ -1,0 +1,47 @@
+#include "common/widgets/firstpaintreport.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QEvent>
+#include <QTextStream>
+
+namespace FirstPaintReport {
+
+namespace {
+
+class Watch : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !m_reported) {
+            m_reported = true;
+            // After this paint, so that the window's first paint is whole.
+            QMetaObject::invokeMethod(
+                qApp,
+                [] {
+                    QTextStream(stdout) << QDateTime::currentMSecsSinceEpoch() << Qt::endl;
+                    QCoreApplication::exit(0);
+                },
+                Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool m_reported = false;
+};
+
+} // namespace
+
+void installIfAsked()
+{
+    if (qEnvironmentVariableIsEmpty("LUMORA_REPORT_FIRST_PAINT") || !qApp)
+        return;
+    qApp->installEventFilter(new Watch(qApp));
+}
+
+} // namespace FirstPaintReport

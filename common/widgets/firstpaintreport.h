@@ -1,0 +1,9 @@
+#pragma once
+
+// For timing a program's start: with the environment variable LUMORA_REPORT_FIRST_PAINT set, the first
+// paint of any window prints the moment, in milliseconds since the epoch, and ends the program.
+namespace FirstPaintReport {
+
+void installIfAsked();
+
+} // namespace FirstPaintReport
