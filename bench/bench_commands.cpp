@@ -10,6 +10,7 @@
 #include "bench/support/figures.h"
 #include "bench/support/process.h"
 #include "bench/support/samplebank.h"
+#include "common/core/csvfile.h"
 #include "quiz/core/databaseprovisioning.h"
 #include "quiz/core/quizresources.h"
 
@@ -107,6 +108,8 @@ int main(int argc, char *argv[])
     csv.open(QIODevice::WriteOnly);
     csv.write(SampleBank::quizCsv(size));
     csv.close();
+    // Both programs refuse a CSV file beyond their limit by name: such a bank is timed on its exports.
+    const bool imports = csv.size() <= CsvFile::largestSize;
     bench.emptyBank(bench.path(QStringLiteral("empty/databaseLumoraApp")));
 
     const QString quiz = program("lumoraquiz");
@@ -123,15 +126,17 @@ int main(int argc, char *argv[])
                   {QStringLiteral("--export-csv"), bench.path(QStringLiteral("empty-editor.csv")),
                    bench.path(QStringLiteral("empty.sqlite"))});
 
-        bench.emptyBank(bench.path(QStringLiteral("quiz/databaseLumoraApp")));
-        bench.run(quizImport, quiz, {QStringLiteral("--import-csv"), csvPath}, quizDir);
-        QFile::remove(bench.path(QStringLiteral("quiz-import.sqlite")));
-        QFile::rename(bench.path(QStringLiteral("quiz/databaseLumoraApp")),
-                      bench.path(QStringLiteral("quiz-import.sqlite")));
-        bench.emptyBank(bench.path(QStringLiteral("floor-import.sqlite")));
-        bench.run(
-            quizImportFloor, floor,
-            {QStringLiteral("quiz-import"), csvPath, bench.path(QStringLiteral("floor-import.sqlite"))});
+        if (imports) {
+            bench.emptyBank(bench.path(QStringLiteral("quiz/databaseLumoraApp")));
+            bench.run(quizImport, quiz, {QStringLiteral("--import-csv"), csvPath}, quizDir);
+            QFile::remove(bench.path(QStringLiteral("quiz-import.sqlite")));
+            QFile::rename(bench.path(QStringLiteral("quiz/databaseLumoraApp")),
+                          bench.path(QStringLiteral("quiz-import.sqlite")));
+            bench.emptyBank(bench.path(QStringLiteral("floor-import.sqlite")));
+            bench.run(
+                quizImportFloor, floor,
+                {QStringLiteral("quiz-import"), csvPath, bench.path(QStringLiteral("floor-import.sqlite"))});
+        }
 
         QFile::copy(bench.path(QStringLiteral("bank.sqlite")),
                     bench.path(QStringLiteral("quiz/databaseLumoraApp")));
@@ -141,14 +146,17 @@ int main(int argc, char *argv[])
         bench.run(quizExport, quiz, {QStringLiteral("--export-csv"), bench.path(QStringLiteral("quiz.csv"))},
                   quizDir);
 
-        bench.emptyBank(bench.path(QStringLiteral("editor-import.sqlite")));
-        bench.run(editorImport, editor,
-                  {QStringLiteral("--import"), QStringLiteral("quizapp"), csvPath, QStringLiteral("--langs"),
-                   QStringLiteral("1,2,3"), bench.path(QStringLiteral("editor-import.sqlite"))});
-        bench.emptyBank(bench.path(QStringLiteral("floor-editor-import.sqlite")));
-        bench.run(editorImportFloor, floor,
-                  {QStringLiteral("editor-import-quizapp"), csvPath,
-                   bench.path(QStringLiteral("floor-editor-import.sqlite"))});
+        if (imports) {
+            bench.emptyBank(bench.path(QStringLiteral("editor-import.sqlite")));
+            bench.run(editorImport, editor,
+                      {QStringLiteral("--import"), QStringLiteral("quizapp"), csvPath,
+                       QStringLiteral("--langs"), QStringLiteral("1,2,3"),
+                       bench.path(QStringLiteral("editor-import.sqlite"))});
+            bench.emptyBank(bench.path(QStringLiteral("floor-editor-import.sqlite")));
+            bench.run(editorImportFloor, floor,
+                      {QStringLiteral("editor-import-quizapp"), csvPath,
+                       bench.path(QStringLiteral("floor-editor-import.sqlite"))});
+        }
 
         bench.run(editorExportFloor, floor,
                   {QStringLiteral("editor-export"), bench.path(QStringLiteral("bank.sqlite")),
@@ -163,27 +171,35 @@ int main(int argc, char *argv[])
         << QString::number(csv.size() / 1048576.0, 'f', 1) << " MiB, bank "
         << QString::number(QFile(bench.path(QStringLiteral("bank.sqlite"))).size() / 1048576.0, 'f', 1)
         << " MiB (best of " << rounds << " rounds, sides alternated; floor = bench_floor)\n";
-    out << ratioLine(QStringLiteral("lumoraquiz --import-csv"), quizImport.ms.best, quizImportFloor.ms.best);
-    out << memoryLine(QStringLiteral("lumoraquiz --import-csv"), quizImport, quizEmpty, quizImportFloor,
-                      floorEmpty);
-    out << "    banks written: "
-        << compareRows(BankRows::of(bench.path(QStringLiteral("quiz-import.sqlite"))),
-                       BankRows::of(bench.path(QStringLiteral("floor-import.sqlite"))))
-        << '\n';
+    if (imports) {
+        out << ratioLine(QStringLiteral("lumoraquiz --import-csv"), quizImport.ms.best,
+                         quizImportFloor.ms.best);
+        out << memoryLine(QStringLiteral("lumoraquiz --import-csv"), quizImport, quizEmpty, quizImportFloor,
+                          floorEmpty);
+        out << "    banks written: "
+            << compareRows(BankRows::of(bench.path(QStringLiteral("quiz-import.sqlite"))),
+                           BankRows::of(bench.path(QStringLiteral("floor-import.sqlite"))))
+            << '\n';
+    } else {
+        out << "  imports not run: both programs refuse a CSV file over " << CsvFile::largestSize / 1048576
+            << " MiB\n";
+    }
     out << ratioLine(QStringLiteral("lumoraquiz --export-csv"), quizExport.ms.best, quizExportFloor.ms.best);
     out << memoryLine(QStringLiteral("lumoraquiz --export-csv"), quizExport, quizEmpty, quizExportFloor,
                       floorEmpty);
     out << "    files written: "
         << compareFiles(bench.path(QStringLiteral("quiz.csv")), bench.path(QStringLiteral("floor-quiz.csv")))
         << '\n';
-    out << ratioLine(QStringLiteral("quillstone --import quizapp"), editorImport.ms.best,
-                     editorImportFloor.ms.best);
-    out << memoryLine(QStringLiteral("quillstone --import quizapp"), editorImport, editorEmpty,
-                      editorImportFloor, floorEmpty);
-    out << "    banks written: "
-        << compareRows(BankRows::of(bench.path(QStringLiteral("editor-import.sqlite"))),
-                       BankRows::of(bench.path(QStringLiteral("floor-editor-import.sqlite"))))
-        << '\n';
+    if (imports) {
+        out << ratioLine(QStringLiteral("quillstone --import quizapp"), editorImport.ms.best,
+                         editorImportFloor.ms.best);
+        out << memoryLine(QStringLiteral("quillstone --import quizapp"), editorImport, editorEmpty,
+                          editorImportFloor, floorEmpty);
+        out << "    banks written: "
+            << compareRows(BankRows::of(bench.path(QStringLiteral("editor-import.sqlite"))),
+                           BankRows::of(bench.path(QStringLiteral("floor-editor-import.sqlite"))))
+            << '\n';
+    }
     out << ratioLine(QStringLiteral("quillstone --export-csv (open, read, export)"), editorExport.ms.best,
                      editorExportFloor.ms.best);
     out << memoryLine(QStringLiteral("quillstone --export-csv"), editorExport, editorEmpty, editorExportFloor,
