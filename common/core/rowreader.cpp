@@ -35,7 +35,8 @@ RowReader::~RowReader()
 
 void RowReader::fail(const QString &message, int code)
 {
-    m_error = QSqlError(message, message, QSqlError::StatementError, QString::number(code & 0xff));
+    m_error = QSqlError(QStringLiteral("Unable to fetch row"), message, QSqlError::StatementError,
+                        QString::number(code & 0xff));
 }
 
 bool RowReader::next()

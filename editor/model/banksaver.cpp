@@ -19,10 +19,10 @@ QString truthText(bool isTrue)
 
 // The explanation in the text's language: texts and explanations are paired by language, never by
 // position, so that an explanation cannot land under another language.
-QString explanationFor(const Answer &answer, qint64 langId)
+QByteArray explanationFor(const Answer &answer, qint64 langId)
 {
     const int index = answer.explanations.indexOf(langId);
-    return index >= 0 ? answer.explanations.text(index) : QStringLiteral("SAMPLE TEXT");
+    return index >= 0 ? answer.explanations.utf8(index) : QByteArrayLiteral("SAMPLE TEXT");
 }
 
 } // namespace
@@ -64,37 +64,24 @@ BankSaver::Outcome BankSaver::save(const UserDataBase &bank, WorkProgress &progr
     return outcome;
 }
 
-QSqlQuery *BankSaver::execute(const QString &statement, QVariantList values)
+bool BankSaver::run(const QString &statement, QVariantList values)
 {
     // An empty text is stored as '', however it came to be: the text columns take no NULL.
     for (QVariant &value : values) {
         if (value.type() == QVariant::String && value.isNull())
             value = QStringLiteral("");
     }
-    QSqlQuery &query = m_statements.exec(statement, values);
-    if (query.isActive())
-        return &query;
-    m_failure = query.lastError().text();
-    return nullptr;
-}
-
-bool BankSaver::run(const QString &statement, const QVariantList &values)
-{
-    return execute(statement, values) != nullptr;
+    if (m_statements.run(statement, values))
+        return true;
+    m_failure = m_statements.lastError().text();
+    return false;
 }
 
 bool BankSaver::insertRow(const QString &statement, const QVariantList &values, qint64 &newId)
 {
-    QSqlQuery *insert = execute(statement, values);
-    if (!insert)
+    if (!run(statement, values))
         return false;
-    // The driver asks SQLite for the row id the insert made, without a statement of its own.
-    const QVariant id = insert->lastInsertId();
-    if (!id.isValid()) {
-        m_failure = QStringLiteral("get last id failed");
-        return false;
-    }
-    newId = id.toLongLong();
+    newId = m_statements.lastInsertId();
     return true;
 }
 
@@ -226,8 +213,8 @@ bool BankSaver::insertTexts(BankTable textTable, qint64 id, const LanguageTexts 
     const TableDescriptor &table = tableDescriptor(textTable);
     const QString insert = QStringLiteral("INSERT INTO %1 (%2, lang_id, %3) VALUES (?, ?, ?)")
                                .arg(table.name, table.columns.at(0), table.columns.at(2));
-    for (const LanguageText &text : texts) {
-        if (!run(insert, {id, text.langId, text.text}))
+    for (int i = 0; i < texts.size(); ++i) {
+        if (!run(insert, {id, texts.langId(i), texts.utf8(i)}))
             return false;
     }
     return true;
@@ -237,50 +224,51 @@ bool BankSaver::insertTexts(BankTable textTable, qint64 id, const LanguageTexts 
 bool BankSaver::updateTexts(BankTable textTable, qint64 id, const LanguageTexts &texts)
 {
     LanguageTexts newTexts;
-    for (const LanguageText &text : texts) {
-        if (text.state == New)
-            newTexts.append(text);
+    for (int i = 0; i < texts.size(); ++i) {
+        if (texts.state(i) == New)
+            newTexts.append(texts.at(i));
     }
     if (!insertTexts(textTable, id, newTexts))
         return false;
     const TableDescriptor &table = tableDescriptor(textTable);
     const QString update = QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ? AND lang_id = ?")
                                .arg(table.name, table.columns.at(2), table.columns.at(0));
-    for (const LanguageText &text : texts) {
-        if (!run(update, {text.text, id, text.langId}))
+    for (int i = 0; i < texts.size(); ++i) {
+        if (!run(update, {texts.utf8(i), id, texts.langId(i)}))
             return false;
     }
     return true;
 }
 
-bool BankSaver::insertAnswerText(qint64 answerId, const LanguageText &text, const QString &explanation)
+bool BankSaver::insertAnswerText(qint64 answerId, const Answer &answer, int text)
 {
+    const qint64 langId = answer.texts.langId(text);
     return run(QStringLiteral("INSERT INTO answer_lang (answer_id, lang_id, answer_text, explanation_text) "
                               "VALUES (?, ?, ?, ?)"),
-               {answerId, text.langId, text.text, explanation});
+               {answerId, langId, answer.texts.utf8(text), explanationFor(answer, langId)});
 }
 
 bool BankSaver::updateAnswer(const Answer &answer)
 {
     // Missing rows are added only while every text has its explanation.
     if (answer.explanations.size() == answer.texts.size()) {
-        for (const LanguageText &text : answer.texts) {
-            const int explanation = answer.explanations.indexOf(text.langId);
-            const bool rowMissing =
-                text.state == New || (explanation >= 0 && answer.explanations.state(explanation) == New);
-            if (rowMissing && !insertAnswerText(answer.id, text, explanationFor(answer, text.langId)))
+        for (int text = 0; text < answer.texts.size(); ++text) {
+            const int explanation = answer.explanations.indexOf(answer.texts.langId(text));
+            const bool rowMissing = answer.texts.state(text) == New ||
+                                    (explanation >= 0 && answer.explanations.state(explanation) == New);
+            if (rowMissing && !insertAnswerText(answer.id, answer, text))
                 return false;
         }
     }
-    for (const LanguageText &text : answer.texts) {
+    for (int i = 0; i < answer.texts.size(); ++i) {
         if (!run(QStringLiteral("UPDATE answer_lang SET answer_text = ? WHERE answer_id = ? AND lang_id = ?"),
-                 {text.text, answer.id, text.langId}))
+                 {answer.texts.utf8(i), answer.id, answer.texts.langId(i)}))
             return false;
     }
-    for (const LanguageText &explanation : answer.explanations) {
+    for (int i = 0; i < answer.explanations.size(); ++i) {
         if (!run(QStringLiteral(
                      "UPDATE answer_lang SET explanation_text = ? WHERE answer_id = ? AND lang_id = ?"),
-                 {explanation.text, answer.id, explanation.langId}))
+                 {answer.explanations.utf8(i), answer.id, answer.explanations.langId(i)}))
             return false;
     }
     return run(
@@ -308,8 +296,8 @@ bool BankSaver::insertAnswer(const Answer &answer, qint64 questionId)
         !run(QStringLiteral("INSERT INTO question_answer (question_id, answer_id, is_True) VALUES (?, ?, ?)"),
              {questionId, newId, truthText(answer.isTrue())}))
         return false;
-    for (const LanguageText &text : answer.texts) {
-        if (!insertAnswerText(newId, text, explanationFor(answer, text.langId)))
+    for (int text = 0; text < answer.texts.size(); ++text) {
+        if (!insertAnswerText(newId, answer, text))
             return false;
     }
     return true;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/core/preparedstatements.h"
+#include "common/core/rowwriter.h"
 #include "editor/model/bankconflicts.h"
 #include "editor/model/editorlog.h"
 #include "editor/model/tabledescriptor.h"
@@ -51,17 +51,17 @@ private:
     bool updateTexts(BankTable textTable, qint64 id, const LanguageTexts &texts);
     bool insertTexts(BankTable textTable, qint64 id, const LanguageTexts &texts);
     bool updateAnswer(const Answer &answer);
-    bool insertAnswerText(qint64 answerId, const LanguageText &text, const QString &explanation);
+    // The row of the answer's text at that position, with its explanation in the same language.
+    bool insertAnswerText(qint64 answerId, const Answer &answer, int text);
     bool insertCategory(const Category &category, qint64 &newId);
     bool insertQuestion(const Question &question, qint64 categoryId, qint64 &newId);
     bool insertAnswer(const Answer &answer, qint64 questionId);
-    // Runs a write; the query, to read what it did, or null after a failure (kept in m_failure).
-    QSqlQuery *execute(const QString &statement, QVariantList values);
-    bool run(const QString &statement, const QVariantList &values);
+    // Runs a write; a failure is kept in m_failure.
+    bool run(const QString &statement, QVariantList values);
     bool insertRow(const QString &statement, const QVariantList &values, qint64 &newId);
 
     QSqlDatabase m_db;
-    PreparedStatements m_statements;
+    RowWriter m_statements;
     QString m_failure;
     WorkProgress *m_progress = nullptr;
     ConflictSkips m_skips;

@@ -33,6 +33,12 @@ QString LanguageTexts::text(int index) const
     return QString::fromUtf8(textStart() + begin, int(end - begin));
 }
 
+QByteArray LanguageTexts::utf8(int index) const
+{
+    const quint32 begin = index == 0 ? 0 : entry(index - 1).textEnd;
+    return QByteArray(textStart() + begin, int(entry(index).textEnd - begin));
+}
+
 int LanguageTexts::indexOf(qint64 langId) const
 {
     const int count = size();

@@ -55,6 +55,8 @@ public:
     qint64 langId(int index) const { return entry(index).langId; }
     int state(int index) const { return entry(index).state; }
     QString text(int index) const;
+    // The text as UTF-8, as it is kept.
+    QByteArray utf8(int index) const;
     // The position of the first entry in that language, or -1.
     int indexOf(qint64 langId) const;
 

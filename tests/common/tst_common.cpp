@@ -2,6 +2,7 @@
 #include "common/core/csvtable.h"
 #include "common/core/preparedstatements.h"
 #include "common/core/rowreader.h"
+#include "common/core/rowwriter.h"
 #include "common/core/sqliteconnection.h"
 #include "common/core/textdecoding.h"
 #include "common/core/transactionguard.h"
@@ -268,6 +269,44 @@ private slots:
             QVERIFY(!broken.next());
             QVERIFY(broken.lastError().text().contains(QLatin1String("nothing")));
         }
+    }
+
+    // Both ways of writing store the same values; a QByteArray is a text, an empty one the empty text.
+    void rowWriterPathsAgree()
+    {
+        QSqlDatabase db = QSqlDatabase::database(QStringLiteral("setup"));
+        QVERIFY(
+            QSqlQuery(db).exec(QStringLiteral("CREATE TABLE w (id integer primary key, t text, path text)")));
+        for (RowWriter::Path path : {RowWriter::Path::Fastest, RowWriter::Path::QtSql}) {
+            const QString name =
+                path == RowWriter::Path::Fastest ? QStringLiteral("fastest") : QStringLiteral("qtsql");
+            RowWriter writer(db, sqlLog(), path);
+            const QString insert = QStringLiteral("INSERT INTO w (t, path) VALUES (?, ?)");
+            QVERIFY(writer.run(insert, {QByteArrayLiteral("Größe õun"), name}));
+            const qint64 first = writer.lastInsertId();
+            QVERIFY(writer.run(insert, {QByteArray(), name}));
+            QCOMPARE(writer.lastInsertId(), first + 1);
+            QVERIFY(writer.run(insert, {QStringLiteral("šokk"), name}));
+            QVERIFY(writer.run(insert, {QVariant(), name}));
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QStringLiteral("^failed: INSERT INTO nowhere")));
+            QVERIFY(!writer.run(QStringLiteral("INSERT INTO nowhere VALUES (1)")));
+            QVERIFY(writer.lastError().text().contains(QLatin1String("no such table")));
+            writer.finishAll();
+        }
+        auto stored = [&db](const QString &path) {
+            QSqlQuery query(db);
+            query.exec(
+                QStringLiteral("SELECT coalesce(t, 'NULL'), typeof(t) FROM w WHERE path = '%1' ORDER BY id")
+                    .arg(path));
+            QStringList rows;
+            while (query.next())
+                rows << query.value(0).toString() + QLatin1Char('/') + query.value(1).toString();
+            return rows;
+        };
+        const QStringList expected = {"Größe õun/text", "/text", "šokk/text", "NULL/null"};
+        QCOMPARE(stored(QStringLiteral("fastest")), expected);
+        QCOMPARE(stored(QStringLiteral("qtsql")), expected);
     }
 
     void csvFieldRoundTrip()
