@@ -24,15 +24,22 @@ public:
         sqlite3_bind_int(m_statement, column, value);
         return *this;
     }
+    SqliteStatement &bind(int column, qint64 value)
+    {
+        sqlite3_bind_int64(m_statement, column, value);
+        return *this;
+    }
     SqliteStatement &bind(int column, const QByteArray &value)
     {
         sqlite3_bind_text(m_statement, column, value.constData(), value.size(), SQLITE_TRANSIENT);
         return *this;
     }
-    void step()
+    // Runs the statement and makes it ready for the next values; false when the write failed.
+    bool step()
     {
-        sqlite3_step(m_statement);
+        const int result = sqlite3_step(m_statement);
         sqlite3_reset(m_statement);
+        return result == SQLITE_DONE;
     }
 
 private:

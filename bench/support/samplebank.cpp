@@ -1,5 +1,7 @@
 #include "bench/support/samplebank.h"
 
+#include "bench/sqlitefloor.h"
+
 #include <sqlite3.h>
 
 #include <array>
@@ -92,33 +94,6 @@ QByteArray sentence(Words &random, int count, int language)
     return text;
 }
 
-struct Statement
-{
-    Statement(sqlite3 *db, const char *sql) { sqlite3_prepare_v2(db, sql, -1, &handle, nullptr); }
-    ~Statement() { sqlite3_finalize(handle); }
-    Statement(const Statement &) = delete;
-    Statement &operator=(const Statement &) = delete;
-
-    Statement &bind(int column, qint64 value)
-    {
-        sqlite3_bind_int64(handle, column, value);
-        return *this;
-    }
-    Statement &bind(int column, const QByteArray &value)
-    {
-        sqlite3_bind_text(handle, column, value.constData(), value.size(), SQLITE_TRANSIENT);
-        return *this;
-    }
-    bool step()
-    {
-        const int result = sqlite3_step(handle);
-        sqlite3_reset(handle);
-        return result == SQLITE_DONE;
-    }
-
-    sqlite3_stmt *handle = nullptr;
-};
-
 } // namespace
 
 QString Size::describe() const
@@ -169,13 +144,14 @@ bool insertBank(const QString &path, Size size, QString &failure)
     }
     bool written = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
     {
-        Statement category(db, "INSERT INTO category (category_id) VALUES (NULL)");
-        Statement categoryText(db, "INSERT INTO category_lang VALUES (?, ?, ?)");
-        Statement question(db, "INSERT INTO question (question_id, category_id) VALUES (NULL, ?)");
-        Statement questionText(db, "INSERT INTO question_lang VALUES (?, ?, ?)");
-        Statement answer(db, "INSERT INTO answer (answer_id) VALUES (NULL)");
-        Statement answerText(db, "INSERT INTO answer_lang VALUES (?, ?, ?, ?)");
-        Statement link(db, "INSERT INTO question_answer (answer_id, question_id, is_True) VALUES (?, ?, ?)");
+        SqliteStatement category(db, "INSERT INTO category (category_id) VALUES (NULL)");
+        SqliteStatement categoryText(db, "INSERT INTO category_lang VALUES (?, ?, ?)");
+        SqliteStatement question(db, "INSERT INTO question (question_id, category_id) VALUES (NULL, ?)");
+        SqliteStatement questionText(db, "INSERT INTO question_lang VALUES (?, ?, ?)");
+        SqliteStatement answer(db, "INSERT INTO answer (answer_id) VALUES (NULL)");
+        SqliteStatement answerText(db, "INSERT INTO answer_lang VALUES (?, ?, ?, ?)");
+        SqliteStatement link(
+            db, "INSERT INTO question_answer (answer_id, question_id, is_True) VALUES (?, ?, ?)");
         int questionNumber = 0;
         int answerNumber = 0;
         for (int c = 1; written && c <= size.categories; ++c) {
