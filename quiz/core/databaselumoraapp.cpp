@@ -211,6 +211,20 @@ void DatabaseLumoraApp::beginWrites()
     endLockWait();
     if (!m_transaction->isActive())
         m_writeError = m_transaction->errorText();
+    m_inserts = std::make_unique<RowWriter>(m_connection.database(), quizSqlLog());
+}
+
+void DatabaseLumoraApp::insert(const QString &statement, const QVariantList &values)
+{
+    if (!m_inserts) {
+        run(statement, values);
+        return;
+    }
+    if (!m_writeError.isEmpty())
+        return; // the transaction is lost already
+    if (!m_inserts->run(statement, values))
+        m_writeError = errorSentence(m_inserts->lastError());
+    endLockWait();
 }
 
 qint64 DatabaseLumoraApp::newId(IdTable table)
@@ -249,6 +263,7 @@ QString DatabaseLumoraApp::finishWrites()
         return QString();
     m_freeIds.clear();
     m_statements.finishAll();
+    m_inserts.reset();
     if (m_writeError.isEmpty() && !m_transaction->commit())
         m_writeError = m_transaction->errorText();
     endLockWait();
@@ -420,13 +435,14 @@ QString DatabaseLumoraApp::getCategoryNameForQuestionId(qint64 questionId) const
 qint64 DatabaseLumoraApp::addCategory()
 {
     const qint64 categoryId = newId(IdTable::Category);
-    run(QStringLiteral("INSERT INTO category( category_id ) VALUES( ? )"), {categoryId});
+    insert(QStringLiteral("INSERT INTO category( category_id ) VALUES( ? )"), {categoryId});
     return categoryId;
 }
 
 void DatabaseLumoraApp::setCategoryText(qint64 langId, qint64 categoryId, const QString &text)
 {
-    run(QStringLiteral("INSERT INTO category_lang( category_id, lang_id, category_text ) VALUES( ?, ?, ? )"),
+    insert(
+        QStringLiteral("INSERT INTO category_lang( category_id, lang_id, category_text ) VALUES( ?, ?, ? )"),
         {categoryId, langId, text});
 }
 
@@ -542,14 +558,15 @@ QStringList DatabaseLumoraApp::getQuestionTextsAt(qint64 questionId) const
 qint64 DatabaseLumoraApp::addQuestion(qint64 categoryId)
 {
     const qint64 questionId = newId(IdTable::Question);
-    run(QStringLiteral("INSERT INTO question( question_id, category_id ) VALUES( ?, ? )"),
-        {questionId, categoryId});
+    insert(QStringLiteral("INSERT INTO question( question_id, category_id ) VALUES( ?, ? )"),
+           {questionId, categoryId});
     return questionId;
 }
 
 void DatabaseLumoraApp::setQuestionText(qint64 langId, qint64 questionId, const QString &text)
 {
-    run(QStringLiteral("INSERT INTO question_lang( question_id, lang_id, question_text ) VALUES( ?, ?, ? )"),
+    insert(
+        QStringLiteral("INSERT INTO question_lang( question_id, lang_id, question_text ) VALUES( ?, ?, ? )"),
         {questionId, langId, text});
 }
 
@@ -571,7 +588,7 @@ QList<qint64> DatabaseLumoraApp::getAllAnswerIds() const
 qint64 DatabaseLumoraApp::addAnswer()
 {
     const qint64 answerId = newId(IdTable::Answer);
-    run(QStringLiteral("INSERT INTO answer( answer_id ) VALUES( ? )"), {answerId});
+    insert(QStringLiteral("INSERT INTO answer( answer_id ) VALUES( ? )"), {answerId});
     return answerId;
 }
 
@@ -580,15 +597,15 @@ void DatabaseLumoraApp::setAnswerText(qint64 langId, qint64 answerId, const QStr
 {
     // Never NULL: a file made by the editor declares the column NOT NULL and would refuse the whole row.
     const QString explanation = explanationText.isNull() ? QStringLiteral("") : explanationText;
-    run(QStringLiteral("INSERT INTO answer_lang( answer_id, lang_id, answer_text, explanation_text ) "
-                       "VALUES( ?, ?, ?, ? )"),
-        {answerId, langId, answerText, explanation});
+    insert(QStringLiteral("INSERT INTO answer_lang( answer_id, lang_id, answer_text, explanation_text ) "
+                          "VALUES( ?, ?, ?, ? )"),
+           {answerId, langId, answerText, explanation});
 }
 
 void DatabaseLumoraApp::setQuestionAnswer(qint64 answerId, qint64 questionId, bool isTrue)
 {
-    run(QStringLiteral("INSERT INTO question_answer( answer_id, question_id, is_True ) VALUES( ?, ?, ? )"),
-        {answerId, questionId, truthText(isTrue)});
+    insert(QStringLiteral("INSERT INTO question_answer( answer_id, question_id, is_True ) VALUES( ?, ?, ? )"),
+           {answerId, questionId, truthText(isTrue)});
 }
 
 QList<qint64> DatabaseLumoraApp::answerIds(qint64 questionId, bool isTrue) const

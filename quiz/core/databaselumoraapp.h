@@ -2,6 +2,7 @@
 
 #include "common/core/preparedstatements.h"
 #include "common/core/rowreader.h"
+#include "common/core/rowwriter.h"
 #include "common/core/sqliteconnection.h"
 
 #include <QHash>
@@ -155,6 +156,8 @@ public:
 private:
     // Runs a statement prepared once per connection; the caller reads it, then it is finished.
     QSqlQuery &run(const QString &statement, const QVariantList &values = {}) const;
+    // Inserts a row; within beginWrites() and finishWrites() without the driver's conversions.
+    void insert(const QString &statement, const QVariantList &values);
     int readInt(const QString &statement, const QVariantList &values = {}) const;
     QString readText(const QString &statement, const QVariantList &values = {}) const;
     qint64 readId(const QString &statement, const QVariantList &values = {}) const;
@@ -182,6 +185,8 @@ private:
     SqliteConnection::Scoped m_connection;
     mutable PreparedStatements m_statements;
     std::unique_ptr<TransactionGuard> m_transaction;
+    // The inserts of a transaction: many rows of a few statements.
+    std::unique_ptr<RowWriter> m_inserts;
     mutable QString m_writeError;
     mutable QString m_readFailure;
     std::function<void()> m_readFailureHandler;
