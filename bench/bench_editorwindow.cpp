@@ -3,7 +3,7 @@
 // without handling its events, the worst over every round. The bank's memory is the peak of an editor
 // process that opened it over the peak of one that showed its empty window, against the bytes the
 // bank's texts take as UTF-16. Choosing a category, confirming an edit (which rebuilds all three lists)
-// and merging an import of the multi-language example are timed on their own.
+// and merging an import of the multi-language example are timed on their own. "--keep" leaves the bank.
 #include "bench/heartbeat.h"
 #include "bench/support/figures.h"
 #include "bench/support/process.h"
@@ -77,6 +77,8 @@ int main(int argc, char *argv[])
     const SampleBank::Size size = SampleBank::sizeFrom(arguments);
     const int rounds = size.questions() > 200000 ? 2 : 5;
     QTemporaryDir dir;
+    // --keep leaves the bank behind, to open it by hand.
+    dir.setAutoRemove(!arguments.contains(QStringLiteral("--keep")));
     QTextStream out(stdout);
     const QString bankPath = dir.filePath(QStringLiteral("bank.sqlite"));
 

@@ -6,12 +6,19 @@
 #include "bench/support/process.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <chrono>
+
 namespace {
+
+qint64 microsecondsSinceEpoch()
+{
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return qint64(std::chrono::duration_cast<std::chrono::microseconds>(now).count());
+}
 
 struct Start
 {
@@ -22,7 +29,7 @@ struct Start
 // Runs the program until its first paint; false when it reported none.
 bool startOnce(Start &start, const QString &program, const QStringList &arguments, const QString &folder)
 {
-    const qint64 launched = QDateTime::currentMSecsSinceEpoch();
+    const qint64 launched = microsecondsSinceEpoch();
     const ProcessRun run = runProcess(
         program, arguments, folder,
         {QStringLiteral("LUMORA_REPORT_FIRST_PAINT=1"), QStringLiteral("QT_QPA_PLATFORM=offscreen")});
@@ -32,7 +39,7 @@ bool startOnce(Start &start, const QString &program, const QStringList &argument
         QTextStream(stderr) << program << " reported no first paint: " << run.output << Qt::endl;
         return false;
     }
-    start.ms.add(double(painted - launched));
+    start.ms.add(double(painted - launched) / 1000);
     start.peakMiB.add(run.peakKiB / 1024.0);
     return true;
 }

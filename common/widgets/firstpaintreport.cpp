@@ -1,9 +1,10 @@
 #include "common/widgets/firstpaintreport.h"
 
 #include <QApplication>
-#include <QDateTime>
 #include <QEvent>
 #include <QTextStream>
+
+#include <chrono>
 
 namespace FirstPaintReport {
 
@@ -23,7 +24,10 @@ protected:
             QMetaObject::invokeMethod(
                 qApp,
                 [] {
-                    QTextStream(stdout) << QDateTime::currentMSecsSinceEpoch() << Qt::endl;
+                    const auto now = std::chrono::system_clock::now().time_since_epoch();
+                    QTextStream(stdout)
+                        << qint64(std::chrono::duration_cast<std::chrono::microseconds>(now).count())
+                        << Qt::endl;
                     QCoreApplication::exit(0);
                 },
                 Qt::QueuedConnection);

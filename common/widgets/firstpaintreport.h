@@ -1,7 +1,7 @@
 #pragma once
 
 // For timing a program's start: with the environment variable LUMORA_REPORT_FIRST_PAINT set, the first
-// paint of any window prints the moment, in milliseconds since the epoch, and ends the program.
+// paint of any window prints the moment, in microseconds since the epoch, and ends the program.
 namespace FirstPaintReport {
 
 void installIfAsked();
