@@ -89,6 +89,7 @@ qint64 rowCount(const QSqlDatabase &db, QString &failure)
 template <class Element> class TextTargets
 {
 public:
+    void reserve(int count) { m_byId.reserve(count); }
     void add(Element &element)
     {
         Element *&first = m_byId[element.id];
@@ -224,13 +225,15 @@ QString read(const QSqlDatabase &db, UserDataBase &bank, WorkProgress &progress)
         bank.categories.append(category);
     });
 
-    QHash<qint64, QList<qint64>> questionsByCategory;
+    QHash<qint64, QVector<qint64>> questionsByCategory;
+    int questionCount = 0;
     readRows(db,
              QStringLiteral("SELECT question_id, category_id FROM question") +
                  perElementOrder(db, QStringLiteral("question"), QStringLiteral("category_id"), failure),
              failure, [&](const RowReader &row) {
                  progress.advance();
                  questionsByCategory[row.integer(1)].append(row.integer(0));
+                 ++questionCount;
              });
 
     struct Link
@@ -238,7 +241,7 @@ QString read(const QSqlDatabase &db, UserDataBase &bank, WorkProgress &progress)
         qint64 answerId;
         bool isTrue;
     };
-    QHash<qint64, QList<Link>> answersByQuestion;
+    QHash<qint64, QVector<Link>> answersByQuestion;
     QHash<qint64, quint64> linksOfAnswer; // every question an answer belongs to, and whether it is right
     readRows(
         db,
@@ -255,8 +258,11 @@ QString read(const QSqlDatabase &db, UserDataBase &bank, WorkProgress &progress)
     TextTargets<Category> categories;
     TextTargets<Question> questions;
     TextTargets<Answer> answers;
+    categories.reserve(bank.categories.size());
+    questions.reserve(questionCount);
+    answers.reserve(linksOfAnswer.size());
     for (Category &category : bank.categories) {
-        const QList<qint64> questionIds = questionsByCategory.value(category.id);
+        const QVector<qint64> questionIds = questionsByCategory.value(category.id);
         category.questions.reserve(questionIds.size());
         for (qint64 questionId : questionIds) {
             Question question(questionId, &category);
@@ -268,7 +274,7 @@ QString read(const QSqlDatabase &db, UserDataBase &bank, WorkProgress &progress)
     }
     for (Category &category : bank.categories) {
         for (Question &question : category.questions) {
-            const QList<Link> links = answersByQuestion.value(question.id);
+            const QVector<Link> links = answersByQuestion.value(question.id);
             question.answers.reserve(links.size());
             for (const Link &link : links) {
                 Answer answer(link.answerId, &question);
