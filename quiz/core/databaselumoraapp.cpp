@@ -467,8 +467,7 @@ QList<qint64> DatabaseLumoraApp::getQuestionIdsToCategoryIds(const QList<qint64>
     for (qint64 categoryId : categoryIds)
         byCategory.insert(categoryId, {});
     RowReader rows(m_connection.database(),
-                   QStringLiteral("SELECT question_id, category_id FROM question WHERE ") + askable +
-                       QStringLiteral(" ORDER BY question_id ASC"));
+                   QStringLiteral("SELECT question_id, category_id FROM question ORDER BY question_id ASC"));
     while (rows.next()) {
         const auto found = byCategory.find(rows.integer(1));
         if (found != byCategory.end())

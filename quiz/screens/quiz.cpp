@@ -54,12 +54,15 @@ Quiz::Quiz(Controller *controller, QWidget *parent) : QWidget(parent), controlle
             controller->getQuestionIdsToCategoryIds(controller->getCurrentCategoryIds());
         if (candidates.isEmpty())
             qDebug() << "Es gibt keine Fragen zur Auswahl!";
-        questionIds = drawQuestions(candidates, controller->getNumberOfQuestions());
+        questionIds =
+            drawQuestions(candidates, controller->getNumberOfQuestions(),
+                          [controller](qint64 questionId) { return controller->isAskable(questionId); });
     }
     nextStep();
 }
 
-QList<qint64> Quiz::drawQuestions(const QList<qint64> &candidates, int n)
+QList<qint64> Quiz::drawQuestions(const QList<qint64> &candidates, int n,
+                                  const std::function<bool(qint64)> &askable)
 {
     // A category stored twice among the chosen ones lists its questions twice: the draw ends when every
     // distinct question is drawn, so repeats must not count.
@@ -80,9 +83,10 @@ QList<qint64> Quiz::drawQuestions(const QList<qint64> &candidates, int n)
         const qint64 candidate = distinct.at(QuizRandom::draw(distinct.size()));
         if (!taken.contains(candidate)) {
             taken.insert(candidate);
-            drawn.append(candidate);
+            if (!askable || askable(candidate))
+                drawn.append(candidate);
         }
-    } while (drawn.size() < distinct.size() && drawn.size() != n);
+    } while (taken.size() < distinct.size() && drawn.size() != n);
     return drawn;
 }
 

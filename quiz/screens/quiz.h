@@ -6,6 +6,8 @@
 #include <QList>
 #include <QWidget>
 
+#include <functional>
+
 class Controller;
 
 // One quiz run: draws the questions, alternates between a question and its solution, and hands the
@@ -16,8 +18,11 @@ class Quiz : public QWidget
 public:
     Quiz(Controller *controller, QWidget *parent = nullptr);
 
-    // Up to n distinct candidates in drawing order; n = 0 or n above the count takes every candidate.
-    static QList<qint64> drawQuestions(const QList<qint64> &candidates, int n);
+    // Up to n distinct candidates in drawing order; n = 0 or n above the count takes every candidate. A
+    // drawn candidate that askable refuses is passed over (asked only of the ones drawn, so that a large
+    // bank is not checked whole); without askable every candidate can be asked.
+    static QList<qint64> drawQuestions(const QList<qint64> &candidates, int n,
+                                       const std::function<bool(qint64)> &askable = {});
 
 public slots:
     void nextStep();

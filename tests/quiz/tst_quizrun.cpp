@@ -125,6 +125,22 @@ private slots:
         QCOMPARE(questions.size(), 3);
     }
 
+    // Candidates that cannot be asked are passed over, and the draw still ends when all are taken.
+    void candidatesThatCannotBeAskedAreNotDrawn()
+    {
+        const auto askable = [](qint64 id) { return id != 3; };
+        QuizRandom::seed(7);
+        const QList<qint64> all = Quiz::drawQuestions({1, 2, 3, 4}, 0, askable);
+        QCOMPARE(QSet<qint64>(all.begin(), all.end()), (QSet<qint64>{1, 2, 4}));
+        QCOMPARE(all.size(), 3);
+        for (unsigned int seed = 0; seed < 20; ++seed) {
+            QuizRandom::seed(seed);
+            const QList<qint64> two = Quiz::drawQuestions({1, 2, 3, 4}, 2, askable);
+            QCOMPARE(two.size(), 2);
+            QVERIFY(!two.contains(3));
+        }
+    }
+
     void everyCandidateOfALargeBankCanBeDrawn()
     {
         QuizRandom::seed(1);
@@ -425,7 +441,7 @@ private slots:
         const qint64 categoryId = QuestionBank::addCategory(*controller, QStringLiteral("History"));
         const QList<qint64> questions = QuestionBank::addSimpleQuestions(*controller, categoryId, 3);
         const qint64 empty = QuestionBank::addQuestion(*controller, categoryId, QStringLiteral("Empty"), {});
-        QCOMPARE(controller->getQuestionIdsToCategoryIds({categoryId}), questions);
+        QCOMPARE(controller->getQuestionIdsToCategoryIds({categoryId}), questions + QList<qint64>{empty});
         QVERIFY(!controller->isAskable(empty));
 
         controller->saveQuizSettings(3, 0, {categoryId});
