@@ -71,14 +71,16 @@ QString perElementOrder(const QSqlDatabase &db, const QString &table, const QStr
     return QString();
 }
 
-// The rows of the bank's tables, for the progress of the read.
+// About as many rows as the bank's tables hold, for the progress of the read: the highest row id of each,
+// found along its b-tree at once, where count(*) would walk every page of the file.
 qint64 rowCount(const QSqlDatabase &db, QString &failure)
 {
     QStringList counts;
     for (BankTable table :
          {BankTable::Lang, BankTable::Category, BankTable::Question, BankTable::QuestionAnswer,
           BankTable::CategoryText, BankTable::QuestionText, BankTable::AnswerText})
-        counts.append(QStringLiteral("(SELECT count(*) FROM %1)").arg(tableDescriptor(table).name));
+        counts.append(
+            QStringLiteral("(SELECT ifnull(max(rowid), 0) FROM %1)").arg(tableDescriptor(table).name));
     QSqlQuery query(db);
     runRead(query, QStringLiteral("SELECT ") + counts.join(QStringLiteral(" + ")), failure);
     return query.next() ? query.value(0).toLongLong() : 0;
