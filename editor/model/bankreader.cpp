@@ -126,13 +126,21 @@ void readTexts(const QSqlDatabase &db, BankTable table, bool withExplanation,
                const TextTargets<Element> &targets, Store store, WorkProgress &progress, QString &failure)
 {
     const TableDescriptor &descriptor = tableDescriptor(table);
+    Element *element = nullptr;
+    qint64 elementId = 0;
     readRows(db,
              QStringLiteral("SELECT %1, lang_id, %2%3 FROM %4")
                  .arg(descriptor.columns.at(0), descriptor.columns.at(2),
                       withExplanation ? QStringLiteral(", explanation_text") : QString(), descriptor.name),
              failure, [&](const RowReader &row) {
                  progress.advance();
-                 if (Element *element = targets.find(row.integer(0)))
+                 // An element's rows mostly come one after the other: its lookup serves them all.
+                 const qint64 id = row.integer(0);
+                 if (!element || id != elementId) {
+                     element = targets.find(id);
+                     elementId = id;
+                 }
+                 if (element)
                      store(*element, row.integer(1), row);
              });
     targets.copyShared();
