@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 
-#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -32,12 +31,6 @@ QString fieldText(const char *utf8, int size)
 }
 
 } // namespace
-
-bool CsvRecord::isBlank() const
-{
-    return std::none_of(quoted.begin(), quoted.end(), [](bool isQuoted) { return isQuoted; }) &&
-           std::all_of(fields.begin(), fields.end(), [](const QString &text) { return text.isEmpty(); });
-}
 
 CsvTable CsvTable::read(const QString &fileName, QString &problem)
 {
@@ -90,7 +83,16 @@ CsvRecord CsvTable::record(int index) const
     return record;
 }
 
-int CsvTable::readRecord(int at, int &line, CsvRecord *record, const char *&problem) const
+int CsvTable::presentFieldCount(int index) const
+{
+    int present = 0;
+    int line = m_lines.at(index);
+    const char *reason = nullptr;
+    readRecord(m_starts.at(index), line, nullptr, reason, &present);
+    return present;
+}
+
+int CsvTable::readRecord(int at, int &line, CsvRecord *record, const char *&problem, int *present) const
 {
     const char *const data = m_text.constData();
     const int size = int(m_text.size());
@@ -155,6 +157,8 @@ int CsvTable::readRecord(int at, int &line, CsvRecord *record, const char *&prob
             }
             record->quoted.append(quoted);
         }
+        if (present && (quoted || at > rest))
+            ++*present;
         if (at >= size)
             return at;
         if (data[at] == ';') {

@@ -10,9 +10,6 @@ struct CsvRecord
 {
     QStringList fields;
     QVector<bool> quoted;
-
-    // Whether every field is empty and unquoted: an empty line, or separators alone.
-    bool isBlank() const;
 };
 
 // A CSV file as spreadsheets write it, read whole. Fields are separated by ";". A field that starts with
@@ -34,12 +31,15 @@ public:
     // The 1-based line on which the record starts.
     int line(int record) const { return m_lines.at(record); }
     CsvRecord record(int index) const;
+    // How many fields of the record hold text or were quoted, found without splitting it.
+    int presentFieldCount(int index) const;
 
 private:
     // Reads the record that starts at at and returns where the next one starts; line counts the line
-    // ends passed. With a record at hand its fields are added to it. A problem, named by its text and
-    // the line it is on, ends the reading with -1.
-    int readRecord(int at, int &line, CsvRecord *record, const char *&problem) const;
+    // ends passed. With a record at hand its fields are added to it; with present, the fields that hold
+    // text or were quoted are counted. A problem, named by its text and the line it is on, ends the
+    // reading with -1.
+    int readRecord(int at, int &line, CsvRecord *record, const char *&problem, int *present = nullptr) const;
 
     QByteArray m_text;
     QVector<int> m_starts; // of each record

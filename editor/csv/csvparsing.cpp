@@ -105,7 +105,7 @@ QVector<int> filledRecords(const CsvTable &table, int skipped)
 {
     QVector<int> filled;
     for (int index = skipped; index < table.recordCount(); ++index) {
-        if (!table.record(index).isBlank())
+        if (table.presentFieldCount(index) > 0)
             filled.append(index);
     }
     return filled;

@@ -36,7 +36,7 @@ bool readFile(const QString &fileName, QuizCsvReader::Result &result)
     std::array<int, QuizCsvQuestion::lineCount> group{};
     int pending = 0; // lines of the question being read
     for (int record = 0; record < table->recordCount(); ++record) {
-        const int fieldCount = int(presentFields(*table, record).size());
+        const int fieldCount = table->presentFieldCount(record);
         if (fieldCount == 0)
             continue;
         if (fieldCount != 3 && fieldCount != 6) {

@@ -193,10 +193,13 @@ private slots:
         for (int record = 0; record < table.recordCount(); ++record) {
             const CsvRecord read = table.record(record);
             QStringList fields;
+            int present = 0;
             for (int index = 0; index < read.fields.size(); ++index) {
                 const QString &text = read.fields.at(index);
                 fields << (read.quoted.at(index) ? QLatin1Char('[') + text + QLatin1Char(']') : text);
+                present += !text.isEmpty() || read.quoted.at(index) ? 1 : 0;
             }
+            QCOMPARE(table.presentFieldCount(record), present);
             shown << fields.join(QLatin1Char('|'));
             starts << QString::number(table.line(record));
         }

@@ -1,5 +1,6 @@
 // Feeds any bytes to the CSV reader, decoding included: it must never crash, a problem must name a line
-// that exists, and every table it reads must come back the same when written out and read again.
+// that exists, the fields counted without splitting must be those the split records hold, and every
+// table it reads must come back the same when written out and read again.
 #include "common/core/csvfile.h"
 #include "common/core/csvtable.h"
 
@@ -27,8 +28,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             std::abort();
         const CsvRecord read = table.record(record);
         QStringList fields;
-        for (int index = 0; index < read.fields.size(); ++index)
+        int present = 0;
+        for (int index = 0; index < read.fields.size(); ++index) {
             fields << CsvFile::field(read.fields.at(index), read.quoted.at(index));
+            present += !read.fields.at(index).isEmpty() || read.quoted.at(index) ? 1 : 0;
+        }
+        // The count without splitting agrees with the split record.
+        if (table.presentFieldCount(record) != present)
+            std::abort();
         written += fields.join(QLatin1Char(';')) + QStringLiteral("\r\n");
     }
     QString again;
