@@ -1,5 +1,6 @@
 // The command lines of both programs, run as a user runs them, against bench_floor doing the same work
-// with the sqlite3 C API (see there), on a bank of 100,000 questions ("--huge": 1,000,000):
+// with the sqlite3 C API (see there), on a bank of 10,000 questions ("--large": 100,000, "--huge":
+// 1,000,000; "--small" a dozen, to check the comparisons, with "--keep" to look at the files):
 // - lumoraquiz --import-csv and --export-csv;
 // - quillstone --import quizapp and --export-csv (which opens and reads the whole bank first).
 // Each side is a process of its own; the sides alternate, round after round, and the best time counts.
@@ -83,7 +84,7 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     initQuizResources();
-    const SampleBank::Size size = SampleBank::sizeFrom(app.arguments(), {200, 500});
+    const SampleBank::Size size = SampleBank::sizeFrom(app.arguments());
     const int rounds = size.questions() > 200000 ? 2 : 3;
     QTemporaryDir dir;
     // --keep leaves the files behind, to look into a failed check.
