@@ -29,7 +29,7 @@ struct Size
 constexpr int languages = 3;
 constexpr int answersPerQuestion = 4;
 
-// 10,000 questions; "--large" 100,000; "--huge" 1,000,000.
+// 10,000 questions; "--large" 100,000; "--huge" 1,000,000; "--small" 12, to check a benchmark itself.
 Size sizeFrom(const QStringList &arguments, Size usual = {100, 100});
 
 // The text of the element numbered from 1 in the language 1 (German), 2 (English) or 3 (Estonian). A
