@@ -24,9 +24,14 @@ const char *LanguageTexts::textStart() const
     return m_block.constData() + countSize + size() * int(sizeof(Entry));
 }
 
+quint32 LanguageTexts::textBegin(int index) const
+{
+    return index == 0 ? 0 : entry(index - 1).textEnd;
+}
+
 QString LanguageTexts::text(int index) const
 {
-    const quint32 begin = index == 0 ? 0 : entry(index - 1).textEnd;
+    const quint32 begin = textBegin(index);
     const quint32 end = entry(index).textEnd;
     if (begin == end)
         return QStringLiteral("");
@@ -35,7 +40,7 @@ QString LanguageTexts::text(int index) const
 
 QByteArray LanguageTexts::utf8(int index) const
 {
-    const quint32 begin = index == 0 ? 0 : entry(index - 1).textEnd;
+    const quint32 begin = textBegin(index);
     return QByteArray(textStart() + begin, int(entry(index).textEnd - begin));
 }
 
@@ -84,7 +89,7 @@ void LanguageTexts::replace(int index, const Entry &value, const char *utf8, int
 {
     const int oldCount = this->size();
     const int newCount = index == oldCount ? oldCount + 1 : oldCount;
-    const quint32 begin = index == 0 ? 0 : entry(index - 1).textEnd;
+    const quint32 begin = textBegin(index);
     const quint32 oldEnd = index == oldCount ? begin : entry(index).textEnd;
     const quint32 textBytes = oldCount == 0 ? 0 : entry(oldCount - 1).textEnd;
     const int shift = size - int(oldEnd - begin);

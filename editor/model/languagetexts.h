@@ -91,6 +91,8 @@ private:
     }
     void writeEntry(int index, const Entry &value);
     const char *textStart() const;
+    // Where the text of entry index begins, counted from the first text.
+    quint32 textBegin(int index) const;
     // Rebuilds the block with the text of entry index replaced (or appended, at index == size()).
     void replace(int index, const Entry &value, const char *utf8, int size);
 
