@@ -330,6 +330,10 @@ Wenn die Erklärung angegeben ist, ist die Frage richtig.</translation>
         <source>Questions deleted: %1</source>
         <translation>Gelöschte Fragen: %1</translation>
     </message>
+    <message>
+        <source>Questions to delete</source>
+        <translation>Zu löschende Fragen</translation>
+    </message>
 </context>
 <context>
     <name>ExportTarget</name>
@@ -441,6 +445,18 @@ Wenn die Erklärung angegeben ist, ist die Frage richtig.</translation>
         <source>&amp;Exit</source>
         <translation>Be&amp;enden</translation>
     </message>
+    <message>
+        <source>Show the quiz in German</source>
+        <translation>Das Quiz auf Deutsch zeigen</translation>
+    </message>
+    <message>
+        <source>Show the quiz in English</source>
+        <translation>Das Quiz auf Englisch zeigen</translation>
+    </message>
+    <message>
+        <source>Show the quiz in Estonian</source>
+        <translation>Das Quiz auf Estnisch zeigen</translation>
+    </message>
 </context>
 <context>
     <name>MultiLanguageEdit</name>
@@ -473,6 +489,14 @@ Wenn die Erklärung angegeben ist, ist die Frage richtig.</translation>
     <message>
         <source>Show the whole texts</source>
         <translation>Ganze Texte zeigen</translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation>Richtige Antwort</translation>
+    </message>
+    <message>
+        <source>Wrong answer</source>
+        <translation>Falsche Antwort</translation>
     </message>
 </context>
 <context>
@@ -624,6 +648,10 @@ Wenn die Erklärung angegeben ist, ist die Frage richtig.</translation>
         <source>Back to evaluation</source>
         <translation>Zurück zur Auswertung</translation>
     </message>
+    <message>
+        <source>Your answers</source>
+        <translation>Ihre Antworten</translation>
+    </message>
 </context>
 <context>
     <name>QuizSettings</name>
@@ -665,6 +693,13 @@ Wenn die Erklärung angegeben ist, ist die Frage richtig.</translation>
     <message>
         <source>There is nothing to show!</source>
         <translation>Es gibt nichts zum anzeigen!</translation>
+    </message>
+</context>
+<context>
+    <name>RedMark</name>
+    <message>
+        <source>Missing input</source>
+        <translation>Fehlende Eingabe</translation>
     </message>
 </context>
 <context>

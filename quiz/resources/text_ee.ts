@@ -330,6 +330,10 @@ Kui seletus on seatud, on vastus õige.</translation>
         <source>Questions deleted: %1</source>
         <translation>Kustutatud küsimusi: %1</translation>
     </message>
+    <message>
+        <source>Questions to delete</source>
+        <translation>Kustutatavad küsimused</translation>
+    </message>
 </context>
 <context>
     <name>ExportTarget</name>
@@ -441,6 +445,18 @@ Kui seletus on seatud, on vastus õige.</translation>
         <source>&amp;Exit</source>
         <translation>&amp;Välju</translation>
     </message>
+    <message>
+        <source>Show the quiz in German</source>
+        <translation>Näita küsimustikku saksa keeles</translation>
+    </message>
+    <message>
+        <source>Show the quiz in English</source>
+        <translation>Näita küsimustikku inglise keeles</translation>
+    </message>
+    <message>
+        <source>Show the quiz in Estonian</source>
+        <translation>Näita küsimustikku eesti keeles</translation>
+    </message>
 </context>
 <context>
     <name>MultiLanguageEdit</name>
@@ -473,6 +489,14 @@ Kui seletus on seatud, on vastus õige.</translation>
     <message>
         <source>Show the whole texts</source>
         <translation>Näita tekste tervikuna</translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation>Õige vastus</translation>
+    </message>
+    <message>
+        <source>Wrong answer</source>
+        <translation>Vale vastus</translation>
     </message>
 </context>
 <context>
@@ -624,6 +648,10 @@ Kui seletus on seatud, on vastus õige.</translation>
         <source>Back to evaluation</source>
         <translation>Tagasi hindamise juurde</translation>
     </message>
+    <message>
+        <source>Your answers</source>
+        <translation>Sinu vastused</translation>
+    </message>
 </context>
 <context>
     <name>QuizSettings</name>
@@ -665,6 +693,13 @@ Kui seletus on seatud, on vastus õige.</translation>
     <message>
         <source>There is nothing to show!</source>
         <translation>Ei ole midagi kuvada!</translation>
+    </message>
+</context>
+<context>
+    <name>RedMark</name>
+    <message>
+        <source>Missing input</source>
+        <translation>Puuduv sisestus</translation>
     </message>
 </context>
 <context>

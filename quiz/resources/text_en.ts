@@ -330,6 +330,10 @@ If explanation is set, the answer is correct.</translation>
         <source>Questions deleted: %1</source>
         <translation>Questions deleted: %1</translation>
     </message>
+    <message>
+        <source>Questions to delete</source>
+        <translation>Questions to delete</translation>
+    </message>
 </context>
 <context>
     <name>ExportTarget</name>
@@ -441,6 +445,18 @@ If explanation is set, the answer is correct.</translation>
         <source>&amp;Exit</source>
         <translation>&amp;Exit</translation>
     </message>
+    <message>
+        <source>Show the quiz in German</source>
+        <translation>Show the quiz in German</translation>
+    </message>
+    <message>
+        <source>Show the quiz in English</source>
+        <translation>Show the quiz in English</translation>
+    </message>
+    <message>
+        <source>Show the quiz in Estonian</source>
+        <translation>Show the quiz in Estonian</translation>
+    </message>
 </context>
 <context>
     <name>MultiLanguageEdit</name>
@@ -473,6 +489,14 @@ If explanation is set, the answer is correct.</translation>
     <message>
         <source>Show the whole texts</source>
         <translation>Show the whole texts</translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation>Right answer</translation>
+    </message>
+    <message>
+        <source>Wrong answer</source>
+        <translation>Wrong answer</translation>
     </message>
 </context>
 <context>
@@ -624,6 +648,10 @@ If explanation is set, the answer is correct.</translation>
         <source>Back to evaluation</source>
         <translation>Back to evaluation</translation>
     </message>
+    <message>
+        <source>Your answers</source>
+        <translation>Your answers</translation>
+    </message>
 </context>
 <context>
     <name>QuizSettings</name>
@@ -665,6 +693,13 @@ If explanation is set, the answer is correct.</translation>
     <message>
         <source>There is nothing to show!</source>
         <translation>There is nothing to show!</translation>
+    </message>
+</context>
+<context>
+    <name>RedMark</name>
+    <message>
+        <source>Missing input</source>
+        <translation>Missing input</translation>
     </message>
 </context>
 <context>

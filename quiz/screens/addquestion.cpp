@@ -4,9 +4,12 @@
 #include "quiz/screens/controller.h"
 #include "quiz/widgets/addanswerwidget.h"
 #include "quiz/widgets/redmark.h"
+#include "quiz/widgets/spokenname.h"
 #include "quiz/widgets/taborder.h"
 
 #include <QLineEdit>
+
+#include <functional>
 
 AddQuestion::AddQuestion(Controller *controller, QWidget *parent) : QWidget(parent), controller(controller)
 {
@@ -29,7 +32,10 @@ AddQuestion::AddQuestion(Controller *controller, QWidget *parent) : QWidget(pare
         answerWidgets.append(answer);
         connect(button, &QRadioButton::clicked, this, &AddQuestion::displayRightMleAnswer);
         ui.gridLayout_2->addWidget(answer);
+        answer->setSubject(SpokenName::fromCaption(button->text()));
     }
+    ui.mleCategory->setSubject(SpokenName::fromCaption(ui.rbAddNewCategory->text()));
+    ui.mleQuestion->setSubject(SpokenName::fromCaption(ui.tlQuestion->text()));
     ui.rbAnswer1->click();
 
     // The rows made here come after the form's buttons; the keyboard walks the form as it is laid out.
@@ -86,17 +92,28 @@ void AddQuestion::displayRightMleAnswer()
 
 bool AddQuestion::checkInputs()
 {
-    bool valid = true;
-    auto check = [&valid](QWidget *caption, bool missing) {
+    // The keyboard goes to the first missing entry, which the screen reader then names.
+    std::function<void()> focusFirstMissing;
+    auto check = [&focusFirstMissing](QWidget *caption, bool missing, std::function<void()> focus) {
         setRedMark(caption, missing);
-        valid = valid && !missing;
+        if (missing && !focusFirstMissing)
+            focusFirstMissing = std::move(focus);
     };
-    check(ui.rbCategories, ui.rbCategories->isChecked() && ui.categorySelection->selectedId() == -1);
-    check(ui.rbAddNewCategory, ui.rbAddNewCategory->isChecked() && ui.mleCategory->isIncomplete());
-    check(ui.tlQuestion, ui.mleQuestion->isIncomplete());
-    for (int i = 0; i < answerWidgets.size(); ++i)
-        check(answerButtons.at(i), answerWidgets.at(i)->isIncomplete());
-    return valid;
+    check(ui.rbCategories, ui.rbCategories->isChecked() && ui.categorySelection->selectedId() == -1,
+          [this] { ui.rbCategories->setFocus(); });
+    check(ui.rbAddNewCategory, ui.rbAddNewCategory->isChecked() && ui.mleCategory->isIncomplete(),
+          [this] { ui.mleCategory->focusFirstEmptyField(); });
+    check(ui.tlQuestion, ui.mleQuestion->isIncomplete(), [this] { ui.mleQuestion->focusFirstEmptyField(); });
+    for (int i = 0; i < answerWidgets.size(); ++i) {
+        check(answerButtons.at(i), answerWidgets.at(i)->isIncomplete(), [this, i] {
+            answerButtons.at(i)->click();
+            answerWidgets.at(i)->focusFirstEmptyField();
+        });
+    }
+    if (!focusFirstMissing)
+        return true;
+    focusFirstMissing();
+    return false;
 }
 
 qint64 AddQuestion::storeCategory()

@@ -14,6 +14,7 @@ AddQuestionsPerFile::AddQuestionsPerFile(Controller *controller, QWidget *parent
                           ui.tlNumberOfQuestions, ui.pbAddValues}) {
         widget->hide();
     }
+    ui.pbOpenFile->setFocus();
     connect(ui.pbMenu, &QPushButton::clicked, controller, &Controller::showManageQuestionsMenu);
     connect(ui.pbOpenFile, &QPushButton::clicked, this, &AddQuestionsPerFile::openFileDialog);
     connect(ui.pbAddValues, &QPushButton::clicked, this, &AddQuestionsPerFile::addSplitLinesToDatabase);

@@ -68,6 +68,7 @@ Screen *Controller::showScreen(const char *title, const std::function<void(Scree
         cancelWindow->close();
     if (passwordGate)
         passwordGate->close();
+    QWidget *start = screen->focusWidget();
     QWidget *previous = ui.verticalLayout->itemAt(0)->widget();
     delete ui.verticalLayout->replaceWidget(previous, screen, Qt::FindChildrenRecursively);
     // The layout would show the new child only once events are processed; show it at once.
@@ -76,6 +77,10 @@ Screen *Controller::showScreen(const char *title, const std::function<void(Scree
     // in the event loop.
     previous->hide();
     previous->deleteLater();
+    // Hiding the previous screen moves the focus on along the chain, away from where the screen chose
+    // to start the keyboard.
+    if (start)
+        start->setFocus();
     return screen;
 }
 

@@ -12,6 +12,7 @@ DeleteQuestion::DeleteQuestion(Controller *controller, QWidget *parent)
 {
     ui.setupUi(this);
     ui.questionList->setEntriesIndented(true);
+    ui.questionList->setAccessibleName(tr("Questions to delete"));
     CheckListModel *list = ui.questionList->checkList();
     connect(list, &CheckListModel::checkedCountChanged, ui.tlSelectedQuestions,
             qOverload<int>(&QLabel::setNum));

@@ -120,6 +120,7 @@ void Quiz::nextStep()
         // The verdict and the explanations are what the user reads next.
         ui.mainScrollAreaWidget->layout()->activate();
         ui.mainScrollArea->ensureWidgetVisible(ui.answerExplanationWidget, 0, 0);
+        ui.answerExplanationWidget->focusVerdict();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "quiz/screens/quizreview.h"
 
 #include "quiz/screens/controller.h"
+#include "quiz/widgets/questionanswerwidget.h"
 #include "quiz/widgets/showntext.h"
 
 #include <QColor>
@@ -29,6 +30,7 @@ QString paragraph(const QString &text)
 QuizReview::QuizReview(Controller *controller, QWidget *parent) : QWidget(parent)
 {
     ui.setupUi(this);
+    ui.reviewText->setAccessibleName(tr("Your answers"));
     connect(ui.pbBack, &QPushButton::clicked, controller, &Controller::showLastQuizEvaluation);
     // The text takes the keyboard first, so the arrows and Page keys scroll at once.
     ui.reviewText->setFocus();
@@ -46,10 +48,14 @@ void QuizReview::setQuestions(const QList<AnsweredQuestion> &questions)
         html += QStringLiteral("<table cellspacing=\"4\">");
         for (int row = 0; row < question.answers.size(); ++row) {
             const AnsweredQuestion::Answer &answer = question.answers.at(row);
-            html += QStringLiteral("<tr><td>%1:</td><td>%2</td><td style=\"color:%3\">%4</td></tr>")
-                        .arg(row + 1)
-                        .arg(answer.ticked ? QChar(0x2611) : QChar(0x2610))
-                        .arg(colourOf(answer.right), shown(answer.text));
+            // Right and wrong also as a sign, for eyes and screen readers that miss the colour.
+            html +=
+                QStringLiteral("<tr><td>%1:</td><td>%2</td><td style=\"color:%3\">%4 %5</td></tr>")
+                    .arg(row + 1)
+                    .arg(answer.ticked ? QChar(0x2611) : QChar(0x2610))
+                    .arg(colourOf(answer.right),
+                         answer.right ? QuestionAnswerWidget::rightSign() : QuestionAnswerWidget::wrongSign(),
+                         shown(answer.text));
         }
         html += QStringLiteral("</table>");
         const QString verdict = question.answeredCorrectly ? tr("Right") : tr("Wrong");

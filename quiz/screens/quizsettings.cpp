@@ -4,6 +4,7 @@
 #include "quiz/screens/controller.h"
 #include "quiz/widgets/checklistmodel.h"
 #include "quiz/widgets/redmark.h"
+#include "quiz/widgets/spokenname.h"
 #include "quiz/widgets/taborder.h"
 
 #include <QSet>
@@ -31,8 +32,14 @@ QuizSettings::QuizSettings(Controller *controller, QWidget *parent) : QWidget(pa
     if (rows.isEmpty())
         rows.append(CheckListModel::nothingToShow());
     ui.categoryList->checkList()->setRows(std::move(rows));
+    ui.sfQuestionNumber->setSpokenName(SpokenName::fromCaption(ui.label->text()));
+    ui.sfTimePerQuestion->setSpokenName(SpokenName::fromCaption(ui.label_2->text()));
+    ui.categoryList->setAccessibleName(SpokenName::fromCaption(ui.tlCategories->text()));
     chainTabOrder(
         {ui.sfQuestionNumber, ui.cbTime, ui.sfTimePerQuestion, ui.categoryList, ui.pbMenu, ui.pbStart});
+
+    // The numbers have their values; choosing the categories is what is left to do.
+    ui.categoryList->setFocus();
 
     connect(ui.cbTime, &QCheckBox::stateChanged, this, &QuizSettings::timeStateSlot);
     connect(ui.pbMenu, &QPushButton::clicked, controller, &Controller::showMenu);

@@ -1,5 +1,7 @@
 #include "quiz/widgets/addanswerwidget.h"
 
+#include "quiz/widgets/spokenname.h"
+
 AddAnswerWidget::AddAnswerWidget(QWidget *parent) : QWidget(parent)
 {
     ui.setupUi(this);
@@ -17,6 +19,22 @@ void AddAnswerWidget::reset()
     ui.mleAnswer->clear();
     ui.mleExplanation->clear();
     ui.cbAnswerTrue->setChecked(false);
+}
+
+void AddAnswerWidget::setSubject(const QString &answer)
+{
+    ui.mleAnswer->setSubject(answer);
+    ui.mleExplanation->setSubject(
+        SpokenName::ofPart(answer, SpokenName::fromCaption(ui.tlExplanation->text())));
+    ui.cbAnswerTrue->setAccessibleName(SpokenName::ofPart(answer, ui.cbAnswerTrue->text()));
+}
+
+void AddAnswerWidget::focusFirstEmptyField()
+{
+    if (ui.mleAnswer->isIncomplete())
+        ui.mleAnswer->focusFirstEmptyField();
+    else
+        ui.mleExplanation->focusFirstEmptyField();
 }
 
 void AddAnswerWidget::showExplanationMLE(bool state)

@@ -21,6 +21,9 @@ public:
     // Missing answer text, or a right answer without its explanation.
     bool isIncomplete() const;
     void reset();
+    // Names the fields after the answer ("Answer 1"), its explanation, and whether it is right.
+    void setSubject(const QString &answer);
+    void focusFirstEmptyField();
 
 public slots:
     void showExplanationMLE(bool state);

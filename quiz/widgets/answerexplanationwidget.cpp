@@ -9,6 +9,12 @@
 AnswerExplanationWidget::AnswerExplanationWidget(QWidget *parent) : QWidget(parent)
 {
     ui.setupUi(this);
+    ui.tlResult->setFocusPolicy(Qt::StrongFocus);
+}
+
+void AnswerExplanationWidget::focusVerdict()
+{
+    ui.tlResult->setFocus();
 }
 
 void AnswerExplanationWidget::setResult(bool answeredCorrectly)
@@ -25,6 +31,7 @@ void AnswerExplanationWidget::setExplanations(const QStringList &lines)
         delete item->widget();
         delete item;
     }
+    ui.tlResult->setAccessibleDescription(lines.join(QLatin1Char('\n')));
     for (const QString &line : lines) {
         auto *label = new QLabel(ShownText::cut(line), this);
         label->setWordWrap(true);

@@ -14,6 +14,8 @@ public:
 
     void setResult(bool answeredCorrectly);
     void setExplanations(const QStringList &lines);
+    // The verdict takes the keyboard, so that a screen reader says it, and the explanations with it.
+    void focusVerdict();
 
 private:
     Ui::AnswerExplanationWidget ui;

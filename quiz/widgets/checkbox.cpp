@@ -8,6 +8,7 @@
 CheckBox::CheckBox(QWidget *parent)
     : QWidget(parent), box(new QCheckBox(this)), label(new ClickableLabel(this))
 {
+    box->setObjectName(QStringLiteral("box"));
     label->setWordWrap(true);
     label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto *layout = new QHBoxLayout(this);
@@ -32,6 +33,16 @@ void CheckBox::setText(const QString &text)
 void CheckBox::setChecked(bool state)
 {
     box->setChecked(state);
+}
+
+void CheckBox::setSpokenText(const QString &text)
+{
+    box->setAccessibleName(text);
+}
+
+void CheckBox::setSpokenState(const QString &state)
+{
+    box->setAccessibleDescription(state);
 }
 
 QString CheckBox::text() const

@@ -18,6 +18,10 @@ signals:
 public slots:
     void setCB();
     void setText(const QString &text);
+    // The text a screen reader says for the box: the whole text where the shown one is cut.
+    void setSpokenText(const QString &text);
+    // Words for what colour alone shows, such as whether the answer is right.
+    void setSpokenState(const QString &state);
     QString text() const;
     void setChecked(bool state);
     bool isChecked() const;

@@ -73,6 +73,7 @@ QVariant CheckListModel::data(const QModelIndex &index, int role) const
     case Qt::ToolTipRole: // a long text is cut at the list's edge
         return ShownText::cut(row.text);
     case WholeTextRole:
+    case Qt::AccessibleTextRole: // a screen reader reads what the eye sees cut
         return row.text;
     case Qt::CheckStateRole:
         if (row.kind == Kind::Entry)

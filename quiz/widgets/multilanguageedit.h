@@ -17,6 +17,11 @@ public:
     // Blanks count as text: only an empty entry is missing.
     bool isIncomplete() const;
     void clear();
+    // Names each field after what it holds and its language ("Question, German"), as the captions
+    // beside the fields say only the language.
+    void setSubject(const QString &subject);
+    // Where a missing entry is filled in.
+    void focusFirstEmptyField();
 
 private:
     Ui::MultiLanguageEdit ui;

@@ -44,6 +44,7 @@ void QuestionAnswerWidget::placeAnswers(QStringList texts, QList<qint64> ids, bo
         const int answer = QuizRandom::draw(texts.size());
         answerTexts[position] = texts.takeAt(answer);
         answerBoxes.at(position)->setText(ShownText::cut(answerTexts.at(position)));
+        answerBoxes.at(position)->setSpokenText(answerTexts.at(position));
         answerIds[position] = ids.value(answer, -1);
         if (answer < ids.size())
             ids.removeAt(answer);
@@ -53,6 +54,7 @@ void QuestionAnswerWidget::placeAnswers(QStringList texts, QList<qint64> ids, bo
 void QuestionAnswerWidget::createAnswerRows(int count)
 {
     answerBoxes.clear();
+    solutionMarks.clear();
     trueFlags.clear();
     answerIds.clear();
     answerTexts.clear();
@@ -69,7 +71,7 @@ void QuestionAnswerWidget::createAnswerRows(int count)
     questionLabel->setWordWrap(true);
     // A wrapped label asks for little width; keep the question readable between the centring spacers.
     questionLabel->setMinimumWidth(400);
-    grid->addWidget(questionLabel, 0, 0, 1, 2);
+    grid->addWidget(questionLabel, 0, 0, 1, 3);
     for (int row = 1; row <= count; ++row) {
         auto *box = new CheckBox;
         answerBoxes.append(box);
@@ -78,6 +80,11 @@ void QuestionAnswerWidget::createAnswerRows(int count)
         answerTexts.append(QString());
         grid->addWidget(new QLabel(QString::number(row) + QStringLiteral(":")), row, 0);
         grid->addWidget(box, row, 1);
+        auto *mark = new QLabel;
+        mark->setObjectName(QStringLiteral("solutionMark%1").arg(row));
+        mark->hide();
+        solutionMarks.append(mark);
+        grid->addWidget(mark, row, 2);
     }
     wholeTextsButton = new QPushButton(tr("Show the whole texts"), this);
     wholeTextsButton->setObjectName(QStringLiteral("wholeTexts"));
@@ -85,6 +92,16 @@ void QuestionAnswerWidget::createAnswerRows(int count)
     grid->addWidget(wholeTextsButton, count + 1, 1, Qt::AlignLeft);
     connect(wholeTextsButton, &QPushButton::clicked, this,
             [this] { ShownText::showWhole(this, QStringList{questionText} + answerTexts); });
+}
+
+QString QuestionAnswerWidget::rightSign()
+{
+    return QStringLiteral("\u2713"); // check mark
+}
+
+QString QuestionAnswerWidget::wrongSign()
+{
+    return QStringLiteral("\u2717"); // ballot x
 }
 
 bool QuestionAnswerWidget::isAnsweredCorrectly() const
@@ -113,6 +130,12 @@ void QuestionAnswerWidget::showSolution()
         palette.setColor(QPalette::WindowText, colour);
         palette.setColor(QPalette::Text, colour);
         box->setPalette(palette);
+        // The colour is repeated as a sign beside the answer and in words for a screen reader.
+        box->setSpokenState(trueFlags.at(i) ? tr("Right answer") : tr("Wrong answer"));
+        QLabel *mark = solutionMarks.at(i);
+        mark->setText(trueFlags.at(i) ? rightSign() : wrongSign());
+        mark->setPalette(palette);
+        mark->show();
     }
 }
 

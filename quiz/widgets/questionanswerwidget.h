@@ -20,7 +20,10 @@ public:
                      QStringList falseAnswerTexts, QList<qint64> falseAnswerIds);
     void createAnswerRows(int count);
     bool isAnsweredCorrectly() const;
+    // Right answers in green with a check mark, wrong ones in red with a cross; the boxes say which.
     void showSolution();
+    static QString rightSign();
+    static QString wrongSign();
     void setAnswersEnabled(bool enabled);
     QList<qint64> getAnswerIds() const { return answerIds; }
     QList<bool> getTrueFlags() const { return trueFlags; }
@@ -38,6 +41,7 @@ private:
     QString questionText;
     QStringList answerTexts;
     QList<CheckBox *> answerBoxes;
+    QList<QLabel *> solutionMarks; // beside each box, shown with the solution
     QList<bool> trueFlags;
     QList<qint64> answerIds;
 };

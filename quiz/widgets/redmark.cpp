@@ -9,4 +9,10 @@ void setRedMark(QWidget *widget, bool marked)
     if (marked)
         palette.setColor(QPalette::WindowText, Qt::red);
     widget->setPalette(palette);
+    // Red alone escapes a colour-blind eye and a screen reader.
+    QFont font = widget->font();
+    font.setUnderline(marked);
+    widget->setFont(font);
+    widget->setAccessibleDescription(marked ? QCoreApplication::translate("RedMark", "Missing input")
+                                            : QString());
 }

@@ -2,5 +2,6 @@
 
 class QWidget;
 
-// Shows a caption in red to point at missing input, or gives it its normal colours back.
+// Shows a caption in red and underlined, and says so to a screen reader, to point at missing input; or
+// gives it its normal look back.
 void setRedMark(QWidget *widget, bool marked);

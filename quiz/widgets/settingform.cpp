@@ -24,6 +24,11 @@ void SettingForm::setRangeAndValue(int minimum, int maximum, int value)
     slider->setValue(value);
 }
 
+void SettingForm::setSpokenName(const QString &name)
+{
+    slider->setAccessibleName(name);
+}
+
 int SettingForm::getValue() const
 {
     return slider->value();

@@ -14,6 +14,8 @@ public:
     // A value outside the range lands on the nearest bound.
     void setRangeAndValue(int minimum, int maximum, int value);
     int getValue() const;
+    // What a screen reader calls the slider, usually the caption above it.
+    void setSpokenName(const QString &name);
 
 signals:
     void sliderValueChanged(int sliderValue);

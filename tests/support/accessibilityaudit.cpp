@@ -1,0 +1,77 @@
+#include "tests/support/accessibilityaudit.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QBrush>
+#include <QColor>
+#include <QWidget>
+
+namespace AccessibilityAudit {
+
+namespace {
+
+QString describe(const QWidget *widget)
+{
+    return QStringLiteral("%1 \"%2\"")
+        .arg(QLatin1String(widget->metaObject()->className()), widget->objectName());
+}
+
+bool isReachable(const QWidget *widget, const QWidget *window)
+{
+    return widget->isVisibleTo(window) && (widget->focusPolicy() & Qt::TabFocus) && !widget->focusProxy();
+}
+
+bool isColour(const QVariant &value)
+{
+    return value.canConvert<QColor>() || value.canConvert<QBrush>();
+}
+
+// A row has no name when neither its accessible text nor its shown text says anything.
+QString rowName(const QModelIndex &index)
+{
+    const QString accessible = index.data(Qt::AccessibleTextRole).toString();
+    return accessible.isEmpty() ? index.data(Qt::DisplayRole).toString() : accessible;
+}
+
+} // namespace
+
+QStringList unnamedControls(const QWidget *window)
+{
+    QStringList found;
+    for (const QWidget *widget : window->findChildren<QWidget *>()) {
+        if (!isReachable(widget, window))
+            continue;
+        QAccessibleInterface *accessible =
+            QAccessible::queryAccessibleInterface(const_cast<QWidget *>(widget));
+        if (!accessible || accessible->text(QAccessible::Name).trimmed().isEmpty())
+            found.append(describe(widget));
+    }
+    return found;
+}
+
+QStringList rowsWithoutWords(const QWidget *window)
+{
+    QStringList found;
+    for (const QAbstractItemView *view : window->findChildren<QAbstractItemView *>()) {
+        const QAbstractItemModel *model = view->model();
+        if (!model || !view->isVisibleTo(window))
+            continue;
+        for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
+            const QModelIndex index = model->index(row, 0, view->rootIndex());
+            const bool coloured =
+                isColour(index.data(Qt::DecorationRole)) || isColour(index.data(Qt::ForegroundRole));
+            if (rowName(index).trimmed().isEmpty())
+                found.append(QStringLiteral("%1 row %2 has no name").arg(describe(view)).arg(row));
+            else if (coloured && index.data(Qt::AccessibleDescriptionRole).toString().isEmpty())
+                found.append(QStringLiteral("%1 row %2 is said by colour only").arg(describe(view)).arg(row));
+        }
+    }
+    return found;
+}
+
+QStringList findings(const QWidget *window)
+{
+    return unnamedControls(window) + rowsWithoutWords(window);
+}
+
+} // namespace AccessibilityAudit

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QStringList>
+
+class QWidget;
+
+// What a screen reader finds missing in a window, each finding naming the widget or row it is about.
+namespace AccessibilityAudit {
+
+// Controls a user can reach with the keyboard, shown in window, whose accessible interface has no name.
+QStringList unnamedControls(const QWidget *window);
+
+// Rows of the window's lists that have no name, or show a state by colour without saying it in words
+// (their accessible description).
+QStringList rowsWithoutWords(const QWidget *window);
+
+// Both of the above.
+QStringList findings(const QWidget *window);
+
+} // namespace AccessibilityAudit
