@@ -1,5 +1,6 @@
 #include "common/widgets/dialogs.h"
 #include "common/widgets/firstpaintreport.h"
+#include "common/widgets/focusringstyle.h"
 #include "editor/cli/editorcommandline.h"
 #include "editor/ui/controller.h"
 #include "editor/ui/languagelimit.h"
@@ -27,6 +28,7 @@ int main(int argc, char *argv[])
         return commandLine.runCommand();
 
     FirstPaintReport::installIfAsked();
+    FocusRingStyle::install();
     if (languageLimitDisabled())
         Dialogs::information(nullptr, QStringLiteral("Lumora DB Editor"),
                              QStringLiteral("Language limit disabled!"));

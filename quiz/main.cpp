@@ -1,4 +1,5 @@
 #include "common/widgets/firstpaintreport.h"
+#include "common/widgets/focusringstyle.h"
 #include "quiz/cli/commandline.h"
 #include "quiz/core/databaseprovisioning.h"
 #include "quiz/core/quizresources.h"
@@ -24,6 +25,7 @@ int main(int argc, char *argv[])
         return commandLine.runCommand();
 
     FirstPaintReport::installIfAsked();
+    FocusRingStyle::install();
     provisionDatabaseFile(); // its problem is said in the window, in the interface language
     Controller controller;
     controller.show();

@@ -39,8 +39,11 @@ void AlternativeImportWidget::labelRows()
 {
     const QStringList names = {QStringLiteral("German-->"), QStringLiteral("English->"),
                                QStringLiteral("Estonia->")};
-    for (int row = 0; row < labels.size() && row < names.size(); ++row)
+    const QStringList languages = {tr("German"), tr("English"), tr("Estonian")};
+    for (int row = 0; row < labels.size() && row < names.size(); ++row) {
         labels.at(row)->setText(names.at(row));
+        boxes.at(row)->setAccessibleName(languages.at(row)); // the arrows are no word to say
+    }
 }
 
 void AlternativeImportWidget::openAltImportWidget()

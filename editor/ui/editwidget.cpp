@@ -1,6 +1,6 @@
 #include "editor/ui/editwidget.h"
 
-#include "editor/ui/changestatecolor.h"
+#include "editor/ui/changestatelook.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -39,6 +39,7 @@ EditWidget::EditWidget(CurrentEditType level, QWidget *parent)
     editButton->setObjectName(QStringLiteral("edit"));
     deleteButton->setObjectName(QStringLiteral("delete"));
     selectButton->setVisible(level != AnswerType);
+    list->setItemDelegate(new ChangeSignDelegate(list));
     setFocusProxy(list);
     setTabOrder(list, selectButton);
     setTabOrder(selectButton, addButton);
@@ -82,6 +83,14 @@ void EditWidget::updateText()
     case NoType:
         break;
     }
+    nameForScreenReaders();
+}
+
+void EditWidget::nameForScreenReaders()
+{
+    list->setAccessibleName(heading->text());
+    for (QPushButton *button : {selectButton, addButton, editButton, deleteButton})
+        button->setAccessibleName(tr("%1 (%2)").arg(button->text(), heading->text()));
 }
 
 int EditWidget::currentRow() const
@@ -244,6 +253,7 @@ void EditWidget::renameDeleteBtn()
     const int row = currentRow();
     const bool marked = row >= 0 && row < shownCount() && stateAt(row) == Deleted;
     deleteButton->setText(marked ? tr("Dont Delete") : tr("Delete"));
+    nameForScreenReaders();
 }
 
 void EditWidget::selectionDelete()
@@ -272,11 +282,15 @@ void EditWidget::selectionDelete()
     emit onDeletingStuff();
 }
 
-void EditWidget::addRow(const LanguageTexts &texts, const QColor &decoration)
+void EditWidget::addRow(const LanguageTexts &texts, const ChangeStateLook &look, bool rightAnswer)
 {
     auto *item = new QListWidgetItem(
         standardLanguage >= 0 && standardLanguage < texts.size() ? texts.text(standardLanguage) : QString());
-    item->setData(Qt::DecorationRole, decoration);
+    if (item->text().isEmpty())
+        item->setData(Qt::AccessibleTextRole, tr("(no text in this language)"));
+    applyChangeStateLook(item, look, rightAnswer);
+    if (rightAnswer)
+        item->setForeground(rightAnswerText);
     list->addItem(item);
 }
 
@@ -289,20 +303,20 @@ void EditWidget::resyncList()
     switch (currentLevel) {
     case CategoryType:
         for (const Category &category : qAsConst(*categories))
-            addRow(category.texts, changeStateColor(category.state));
+            addRow(category.texts, changeStateLook(category.state));
         break;
     case QuestionType:
         ownerMarked = ownerCategory && ownerCategory->state == Deleted;
         for (const Question &question : qAsConst(*questions))
-            addRow(question.texts, ownerMarked ? QColor(Qt::black) : changeStateColor(question.state));
+            addRow(question.texts,
+                   ownerMarked ? ownerMarkedLook(CategoryType) : changeStateLook(question.state));
         break;
     case AnswerType:
         ownerMarked = (ownerQuestion && ownerQuestion->state == Deleted) ||
                       (questionList && questionList->isOwnerMarked());
         for (const Answer &answer : qAsConst(*answers)) {
-            addRow(answer.texts, ownerMarked ? QColor(Qt::black) : changeStateColor(answer.state));
-            if (answer.isTrue())
-                list->item(list->count() - 1)->setForeground(rightAnswerText);
+            addRow(answer.texts, ownerMarked ? ownerMarkedLook(QuestionType) : changeStateLook(answer.state),
+                   answer.isTrue());
         }
         break;
     case NoType:

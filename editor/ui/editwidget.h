@@ -2,6 +2,7 @@
 
 #include "editor/model/changestate.h"
 #include "editor/model/userdatabase.h"
+#include "editor/ui/changestatelook.h"
 
 #include <QWidget>
 
@@ -65,7 +66,9 @@ private:
     // The change state of the element at row, which must be within the shown list.
     int &stateAt(int row);
     void removeAt(int row);
-    void addRow(const LanguageTexts &texts, const QColor &decoration);
+    void addRow(const LanguageTexts &texts, const ChangeStateLook &look, bool rightAnswer = false);
+    // The list is named by its heading, and each button by what it does and on which list.
+    void nameForScreenReaders();
     // Takes a newly given list: starts without selection at that level.
     void showList(CurrentEditType level);
 

@@ -1,7 +1,7 @@
 #include "editor/ui/langeditor.h"
 
 #include "editor/model/changestate.h"
-#include "editor/ui/changestatecolor.h"
+#include "editor/ui/changestatelook.h"
 #include "editor/ui/languagelimit.h"
 
 #include <QGridLayout>
@@ -38,6 +38,9 @@ LangEditor::LangEditor(QWidget *parent)
     note->setWordWrap(true);
     layout->addWidget(note, 7, 0, 1, 6, Qt::AlignTop);
     list->setObjectName(QStringLiteral("list"));
+    list->setItemDelegate(new ChangeSignDelegate(list));
+    list->setAccessibleName(tr("Languages"));
+    codeField->setAccessibleName(tr("Country code"));
     codeField->setObjectName(QStringLiteral("code"));
     for (QPushButton *button : {confirmButton, abortButton, editButton, deleteButton, addButton})
         button->setObjectName(button->text());
@@ -92,7 +95,7 @@ void LangEditor::resyncList()
     applyAddLimit();
     for (const languageType &language : qAsConst(*languages)) {
         auto *item = new QListWidgetItem(language.countryCode, list);
-        item->setData(Qt::DecorationRole, changeStateColor(language.state));
+        applyChangeStateLook(item, changeStateLook(language.state));
     }
     if (selectedRow >= 0 && selectedRow < list->count())
         list->setCurrentRow(selectedRow);

@@ -88,6 +88,8 @@ void MainForm::createWindows()
     questionList->setObjectName(QStringLiteral("questionList"));
     answerList->setObjectName(QStringLiteral("answerList"));
     standardLanguageBox->setObjectName(QStringLiteral("standardLanguage"));
+    standardLanguageBox->setAccessibleName(tr("Standard language"));
+    standardLanguageBox->setToolTip(standardLanguageBox->accessibleName());
     elementEditor->setObjectName(QStringLiteral("elementEditor"));
     languageEditor->setObjectName(QStringLiteral("languageEditor"));
     singleLanguageImport->setObjectName(QStringLiteral("singleLanguageImport"));

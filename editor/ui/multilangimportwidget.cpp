@@ -38,6 +38,9 @@ MultiLangImportWidget::MultiLangImportWidget(QWidget *parent)
     importButton->setObjectName(QStringLiteral("import"));
     fileButton->setObjectName(QStringLiteral("chooseFile"));
     slider->setObjectName(QStringLiteral("languageCount"));
+    slider->setAccessibleName(tr("Number of languages"));
+    // A frame around the rows, no stop for the keyboard: Tab goes to the rows' boxes.
+    scrollArea->setFocusPolicy(Qt::NoFocus);
     informationLabel->setObjectName(QStringLiteral("information"));
     importButton->setDefault(true);
     resize(520, 360);
@@ -110,6 +113,8 @@ void MultiLangImportWidget::setRowCount(int count)
         connect(box, qOverload<int>(&QComboBox::currentIndexChanged), this,
                 &MultiLangImportWidget::checkIfImportable);
         auto *label = new QLabel(tr("Lanugage ") + QString::number(boxes.size() + 1));
+        label->setBuddy(box);
+        box->setAccessibleName(label->text());
         rowsLayout->addWidget(label, boxes.size(), 0);
         rowsLayout->addWidget(box, boxes.size(), 1);
         boxes.append(box);

@@ -23,6 +23,9 @@ void RadioButtonSelection::setItems(const QList<qint64> &entryIds, const QString
     }
     for (const QString &text : texts) {
         auto *button = new QRadioButton(ShownText::cut(text), this);
+        if (ShownText::isCut(text))
+            button->setAccessibleName(text); // a screen reader reads the whole text
+
         buttons.append(button);
         layout->addWidget(button);
         connect(button, &QRadioButton::clicked, this, qOverload<>(&RadioButtonSelection::somethingChanged));

@@ -11,6 +11,7 @@
 #include "editor/ui/mainform.h"
 #include "editor/ui/popupeditor.h"
 #include "tests/editor/samplebank.h"
+#include "tests/support/accessibilityaudit.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/guitest.h"
 #include "tests/support/spreadsheetfixtures.h"
@@ -238,6 +239,60 @@ private slots:
         click(categories, QStringLiteral("delete")); // mark lifted
         QCOMPARE(decoration(questions, 0), QColor(Qt::green));
         QCOMPARE(decoration(answers, 0), QColor(Qt::green));
+    }
+
+    // Every window of the editor as a screen reader finds it: each control named, each row's change
+    // state and rightness said in words as well as in colour.
+    void everyWindowNamesItsControlsAndStates()
+    {
+        openSampleBank();
+        choose(categories, 1);
+        click(categories, QStringLiteral("delete")); // Deleted, and its questions' rows black
+        choose(categories, 0);
+        click(categories, QStringLiteral("select"));
+        bank().categories[0].questions[1].state = Changed;
+        QStringList findings;
+        auto audit = [&findings](const QWidget *window) {
+            for (const QString &finding : AccessibilityAudit::findings(window))
+                findings.append(window->objectName() + QStringLiteral(": ") + finding);
+        };
+        click(questions, QStringLiteral("add"));
+        audit(elementEditor());
+        click(elementEditor(), QStringLiteral("confirm")); // a New question
+        choose(questions, 0);
+        click(questions, QStringLiteral("select"));
+        audit(window());
+        choose(answers, 0);
+        click(answers, QStringLiteral("edit")); // an answer, with its second field and check box
+        audit(elementEditor());
+        trigger(QStringLiteral("configure"));
+        audit(languageEditor());
+        languageEditor()->close();
+        for (const char *import : {"importSingleLanguage", "importMultiLanguage", "importQuizApp"}) {
+            trigger(QLatin1String(import));
+            for (QWidget *dialog : QApplication::topLevelWidgets()) {
+                if (dialog->isVisible() && dialog->objectName().endsWith(QLatin1String("Import"))) {
+                    audit(dialog);
+                    dialog->close();
+                }
+            }
+        }
+        QVERIFY2(findings.isEmpty(), qPrintable(findings.join(QLatin1Char('\n'))));
+
+        QStringList states;
+        for (const EditWidget *list : {categories, questions, answers}) {
+            for (int row = 0; row < rowsOf(list)->count(); ++row)
+                states.append(rowsOf(list)->item(row)->data(Qt::AccessibleDescriptionRole).toString());
+        }
+        QCOMPARE(states,
+                 (QStringList{QStringLiteral("Unchanged"), QStringLiteral("Marked for deletion"),
+                              QStringLiteral("Unchanged"), QStringLiteral("Changed"), QStringLiteral("New"),
+                              QStringLiteral("Unchanged, right answer"), QStringLiteral("Unchanged"),
+                              QStringLiteral("Unchanged"), QStringLiteral("Unchanged")}));
+        choose(categories, 1);
+        click(categories, QStringLiteral("select"));
+        QCOMPARE(rowsOf(questions)->item(0)->data(Qt::AccessibleDescriptionRole).toString(),
+                 QStringLiteral("Deleted with its category"));
     }
 
     void unsavedElementsAreRemovedAtOnce()

@@ -43,7 +43,10 @@ QStringList unnamedControls(const QWidget *window)
             continue;
         QAccessibleInterface *accessible =
             QAccessible::queryAccessibleInterface(const_cast<QWidget *>(widget));
-        if (!accessible || accessible->text(QAccessible::Name).trimmed().isEmpty())
+        // A combo box without a name of its own is called by its value, which says nothing of what it is.
+        const QString name = accessible ? accessible->text(QAccessible::Name).trimmed() : QString();
+        if (name.isEmpty() ||
+            (name == accessible->text(QAccessible::Value).trimmed() && widget->accessibleName().isEmpty()))
             found.append(describe(widget));
     }
     return found;

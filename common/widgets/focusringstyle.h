@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QProxyStyle>
+
+// The platform's style with a focus ring that a keyboard user finds at a glance: a solid frame in the
+// highlight colour around the focused button, box, slider or list line, where the default shows at most
+// a faint tint.
+class FocusRingStyle : public QProxyStyle
+{
+    Q_OBJECT
+public:
+    using QProxyStyle::QProxyStyle;
+
+    // Gives the application this style over its current one.
+    static void install();
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                            const QWidget *widget = nullptr) const override;
+};
