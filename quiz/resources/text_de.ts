@@ -525,6 +525,10 @@ Wenn die Erklärung angegeben ist, ist die Frage richtig.</translation>
         <source>TextLabel</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
 </context>
 <context>
     <name>QuizCsvReader</name>

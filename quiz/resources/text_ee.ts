@@ -525,6 +525,10 @@ Kui seletus on seatud, on vastus õige.</translation>
         <source>TextLabel</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Next</source>
+        <translation>Edasi</translation>
+    </message>
 </context>
 <context>
     <name>QuizCsvReader</name>

@@ -525,6 +525,10 @@ If explanation is set, the answer is correct.</translation>
         <source>TextLabel</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
 </context>
 <context>
     <name>QuizCsvReader</name>

@@ -131,9 +131,11 @@ void QuestionAnswerWidget::showSolution()
         palette.setColor(QPalette::Text, colour);
         box->setPalette(palette);
         // The colour is repeated as a sign beside the answer and in words for a screen reader.
-        box->setSpokenState(trueFlags.at(i) ? tr("Right answer") : tr("Wrong answer"));
+        const QString state = trueFlags.at(i) ? tr("Right answer") : tr("Wrong answer");
+        box->setSpokenState(state);
         QLabel *mark = solutionMarks.at(i);
         mark->setText(trueFlags.at(i) ? rightSign() : wrongSign());
+        mark->setAccessibleName(state);
         mark->setPalette(palette);
         mark->show();
     }

@@ -54,6 +54,7 @@ void showWhole(QWidget *parent, const QStringList &texts)
     auto *view = new QPlainTextEdit(&window);
     view->setObjectName(QStringLiteral("wholeText"));
     view->setReadOnly(true);
+    view->setAccessibleName(window.windowTitle());
     QStringList shown;
     for (const QString &text : texts)
         shown.append(inLines(text));
