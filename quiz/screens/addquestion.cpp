@@ -7,6 +7,7 @@
 #include "quiz/widgets/spokenname.h"
 #include "quiz/widgets/taborder.h"
 
+#include <QButtonGroup>
 #include <QLineEdit>
 
 #include <functional>
@@ -21,6 +22,18 @@ AddQuestion::AddQuestion(Controller *controller, QWidget *parent) : QWidget(pare
     for (qint64 categoryId : categoryIds)
         names.append(controller->getCategoryNameAt(categoryId));
     ui.categorySelection->setItems(categoryIds, names);
+
+    // Each set of choices is a group of its own, so the buttons can be exclusive, and so be said to be
+    // radio buttons; the form still chooses by their clicks.
+    for (const QList<QRadioButton *> &choices :
+         {QList<QRadioButton *>{ui.rbCategories, ui.rbAddNewCategory},
+          QList<QRadioButton *>{ui.rbAnswer1, ui.rbAnswer2, ui.rbAnswer3, ui.rbAnswer4}}) {
+        auto *group = new QButtonGroup(this);
+        for (QRadioButton *choice : choices) {
+            group->addButton(choice);
+            choice->setAutoExclusive(true);
+        }
+    }
 
     connect(ui.rbCategories, &QRadioButton::clicked, this, &AddQuestion::displayRightCategoryWidget);
     connect(ui.rbAddNewCategory, &QRadioButton::clicked, this, &AddQuestion::displayRightCategoryWidget);

@@ -13,7 +13,9 @@ PasswordCheck::PasswordCheck(QWidget *parent) : QWidget(parent), passwordEntry(n
 {
     setAttribute(Qt::WA_DeleteOnClose);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(tr("Please enter the right password!"), this));
+    auto *caption = new QLabel(tr("Please enter the right password!"), this);
+    caption->setBuddy(passwordEntry); // names the field for a screen reader
+    layout->addWidget(caption);
     passwordEntry->setEchoMode(QLineEdit::Password);
     layout->addWidget(passwordEntry);
     auto *confirm = new QPushButton(tr("Enter password"), this);

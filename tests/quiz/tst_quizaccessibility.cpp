@@ -83,16 +83,19 @@ private slots:
                 findings.append(QLatin1String(name) + QStringLiteral(": ") + finding);
         }
 
-        controller.showPasswordCheck();
-        controller.showQuiz();
-        controller.showQuizCancelWindow();
-        for (QWidget *window : QApplication::topLevelWidgets()) {
-            if (window == &controller || !window->isVisible())
-                continue;
-            for (const QString &finding : AccessibilityAudit::findings(window))
-                findings.append(QLatin1String(window->metaObject()->className()) + QStringLiteral(": ") +
-                                finding);
-            window->close();
+        // The small windows: each closes when the screen under it is replaced.
+        for (void (Controller::*show)() :
+             {&Controller::showPasswordCheck, &Controller::showQuizCancelWindow}) {
+            controller.showQuiz();
+            (controller.*show)();
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                if (window == &controller || !window->isVisible())
+                    continue;
+                for (const QString &finding : AccessibilityAudit::findings(window))
+                    findings.append(QLatin1String(window->metaObject()->className()) + QStringLiteral(": ") +
+                                    finding);
+                window->close();
+            }
         }
         GuiTest::flushDeletes();
         QVERIFY2(findings.isEmpty(), qPrintable(findings.join(QLatin1Char('\n'))));

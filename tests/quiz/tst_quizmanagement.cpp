@@ -317,25 +317,39 @@ private slots:
         }
     }
 
-    // Tab walks the visible form from top to bottom, rows made at run time included.
+    // Tab walks the visible form from top to bottom, rows made at run time included; within a set of
+    // choices it stops at the chosen one, and the arrows choose another.
     void addFormWorksByKeyboard()
     {
         QuestionBank::addCategory(*controller, QStringLiteral("Animals"));
         AddQuestion *form = freshAddQuestion();
         QApplication::setActiveWindow(controller);
+        auto walk = [](int steps) {
+            QStringList walked;
+            for (int i = 0; i < steps; ++i) {
+                QWidget *focused = QApplication::focusWidget();
+                walked << (focused->objectName().isEmpty()
+                               ? QString::fromLatin1(focused->metaObject()->className())
+                               : focused->objectName());
+                QTest::keyClick(focused, Qt::Key_Tab);
+            }
+            return walked;
+        };
         child<QWidget>(form, QStringLiteral("rbCategories"))->setFocus();
-        QStringList walked;
-        for (int i = 0; i < 17; ++i) {
-            QWidget *focused = QApplication::focusWidget();
-            walked << (focused->objectName().isEmpty()
-                           ? QString::fromLatin1(focused->metaObject()->className())
-                           : focused->objectName());
-            QTest::keyClick(focused, Qt::Key_Tab);
-        }
-        QCOMPARE(walked,
-                 (QStringList{"rbCategories", "QRadioButton", "rbAddNewCategory", "leDE", "leEN", "leEE",
-                              "rbAnswer1", "rbAnswer2", "rbAnswer3", "rbAnswer4", "cbAnswerTrue", "leDE",
-                              "leEN", "leEE", "pbManageQuestionsMenu", "pbAdd", "rbCategories"}));
+        QCOMPARE(walk(12),
+                 (QStringList{"rbCategories", "QRadioButton", "leDE", "leEN", "leEE", "rbAnswer1",
+                              "cbAnswerTrue", "leDE", "leEN", "leEE", "pbManageQuestionsMenu", "pbAdd"}));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right); // to "Add new category:"
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("rbAddNewCategory"));
+        QVERIFY(child<QWidget>(form, QStringLiteral("mleCategory"))->isVisible());
+        QCOMPARE(walk(6), (QStringList{"rbAddNewCategory", "leDE", "leEN", "leEE", "leDE", "leEN"}));
+
+        child<QWidget>(form, QStringLiteral("rbAnswer1"))->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("rbAnswer2"));
+        const QList<AddAnswerWidget *> answers = form->findChildren<AddAnswerWidget *>();
+        QVERIFY(answers.at(1)->isVisible() && !answers.at(0)->isVisible());
     }
 
     void completeQuestionIsStoredAndItsCategoryListed()

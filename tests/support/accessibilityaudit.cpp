@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QBrush>
 #include <QColor>
+#include <QRadioButton>
 #include <QWidget>
 
 namespace AccessibilityAudit {
@@ -48,6 +49,10 @@ QStringList unnamedControls(const QWidget *window)
         if (name.isEmpty() ||
             (name == accessible->text(QAccessible::Value).trimmed() && widget->accessibleName().isEmpty()))
             found.append(describe(widget));
+        // A radio button that is not exclusive by itself is said to be a check box.
+        if (qobject_cast<const QRadioButton *>(widget) && accessible &&
+            accessible->role() != QAccessible::RadioButton)
+            found.append(describe(widget) + QStringLiteral(" is not said to be a radio button"));
     }
     return found;
 }

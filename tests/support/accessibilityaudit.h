@@ -8,7 +8,7 @@ class QWidget;
 namespace AccessibilityAudit {
 
 // Controls a user can reach with the keyboard, shown in window, whose accessible interface has no name, or
-// only their value as a name.
+// only their value as a name, or the wrong role.
 QStringList unnamedControls(const QWidget *window);
 
 // Rows of the window's lists that have no name, or show a state by colour without saying it in words
