@@ -27,8 +27,7 @@ ImportWidget::ImportWidget(QWidget *parent)
     importButton->setObjectName(QStringLiteral("import"));
     fileButton->setObjectName(QStringLiteral("chooseFile"));
     languageBox->setObjectName(QStringLiteral("language"));
-    // A combo box goes by its value, not by its caption, unless it is named.
-    languageBox->setAccessibleName(tr("Language"));
+    languageLabel->setBuddy(languageBox); // names the box for a screen reader
     importButton->setDefault(true);
     resize(420, 160);
 

@@ -41,6 +41,11 @@ MainForm::MainForm(Controller *controller, QWidget *parent)
     toolBar->setObjectName(QStringLiteral("toolBar"));
     for (QToolButton *button : {fileButton, languageButton, importButton, exportButton, extrasButton})
         toolBar->addWidget(button);
+    // The caption names the box for a screen reader too, which calls a combo box by its value.
+    auto *standardLanguageCaption = new QLabel(tr("Standard language:"));
+    standardLanguageCaption->setContentsMargins(12, 0, 4, 0);
+    standardLanguageCaption->setBuddy(standardLanguageBox);
+    toolBar->addWidget(standardLanguageCaption);
     toolBar->addWidget(standardLanguageBox);
     addToolBar(toolBar);
 
@@ -88,8 +93,6 @@ void MainForm::createWindows()
     questionList->setObjectName(QStringLiteral("questionList"));
     answerList->setObjectName(QStringLiteral("answerList"));
     standardLanguageBox->setObjectName(QStringLiteral("standardLanguage"));
-    standardLanguageBox->setAccessibleName(tr("Standard language"));
-    standardLanguageBox->setToolTip(standardLanguageBox->accessibleName());
     elementEditor->setObjectName(QStringLiteral("elementEditor"));
     languageEditor->setObjectName(QStringLiteral("languageEditor"));
     singleLanguageImport->setObjectName(QStringLiteral("singleLanguageImport"));

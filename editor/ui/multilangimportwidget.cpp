@@ -113,8 +113,7 @@ void MultiLangImportWidget::setRowCount(int count)
         connect(box, qOverload<int>(&QComboBox::currentIndexChanged), this,
                 &MultiLangImportWidget::checkIfImportable);
         auto *label = new QLabel(tr("Lanugage ") + QString::number(boxes.size() + 1));
-        label->setBuddy(box);
-        box->setAccessibleName(label->text());
+        label->setBuddy(box); // names the box for a screen reader
         rowsLayout->addWidget(label, boxes.size(), 0);
         rowsLayout->addWidget(box, boxes.size(), 1);
         boxes.append(box);

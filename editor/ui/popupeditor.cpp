@@ -60,8 +60,6 @@ void PopUpEditor::updateText()
     confirmButton->setText(tr("&Confirm"));
     abortButton->setText(tr("&Abort"));
     languageLabel->setText(tr("Language:"));
-    // A combo box goes by its value, not by its caption, unless it is named.
-    languageBox->setAccessibleName(tr("Language"));
     correctBox->setText(tr("Is correct!"));
     switch (mode) {
     case CategoryType:

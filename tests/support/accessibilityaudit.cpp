@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QBrush>
 #include <QColor>
+#include <QComboBox>
 #include <QRadioButton>
 #include <QWidget>
 
@@ -44,11 +45,14 @@ QStringList unnamedControls(const QWidget *window)
             continue;
         QAccessibleInterface *accessible =
             QAccessible::queryAccessibleInterface(const_cast<QWidget *>(widget));
-        // A combo box without a name of its own is called by its value, which says nothing of what it is.
         const QString name = accessible ? accessible->text(QAccessible::Name).trimmed() : QString();
-        if (name.isEmpty() ||
-            (name == accessible->text(QAccessible::Value).trimmed() && widget->accessibleName().isEmpty()))
+        if (name.isEmpty())
             found.append(describe(widget));
+        // On Linux a combo box is called by its value; what it is comes only from the label it is the
+        // buddy of.
+        if (qobject_cast<const QComboBox *>(widget) && accessible &&
+            accessible->relations(QAccessible::Label).isEmpty())
+            found.append(describe(widget) + QStringLiteral(" has no label"));
         // A radio button that is not exclusive by itself is said to be a check box.
         if (qobject_cast<const QRadioButton *>(widget) && accessible &&
             accessible->role() != QAccessible::RadioButton)

@@ -7,8 +7,8 @@ class QWidget;
 // What a screen reader finds missing in a window, each finding naming the widget or row it is about.
 namespace AccessibilityAudit {
 
-// Controls a user can reach with the keyboard, shown in window, whose accessible interface has no name, or
-// only their value as a name, or the wrong role.
+// Controls a user can reach with the keyboard, shown in window, whose accessible interface has no name, no
+// label where the name is the value, or the wrong role.
 QStringList unnamedControls(const QWidget *window);
 
 // Rows of the window's lists that have no name, or show a state by colour without saying it in words
