@@ -13,10 +13,16 @@ namespace {
 // Text of a right answer, so that right answers stand out even when marked.
 const QColor rightAnswerText(0, 80, 0);
 
-void addShortcut(QWidget *list, const QKeySequence &key, EditWidget *receiver, void (EditWidget::*slot)())
+// The key works on the row the keyboard is on, which is not chosen yet when the list has just taken the
+// focus: the row a screen reader has just read out.
+void addShortcut(QListWidget *list, const QKeySequence &key, EditWidget *receiver, void (EditWidget::*slot)())
 {
     auto *shortcut = new QShortcut(key, list, nullptr, nullptr, Qt::WidgetShortcut);
-    QObject::connect(shortcut, &QShortcut::activated, receiver, slot);
+    QObject::connect(shortcut, &QShortcut::activated, receiver, [list, receiver, slot] {
+        if (QListWidgetItem *current = list->currentItem(); current && list->selectedItems().isEmpty())
+            current->setSelected(true);
+        (receiver->*slot)();
+    });
 }
 
 } // namespace

@@ -423,9 +423,13 @@ private slots:
         openSampleBank();
         QApplication::setActiveWindow(window());
         rowsOf(categories)->setFocus();
-        choose(categories, 1);
+        // The row the keyboard is on, not chosen yet.
+        rowsOf(categories)->clearSelection();
+        rowsOf(categories)->setCurrentRow(1, QItemSelectionModel::NoUpdate);
         QTest::keyClick(rowsOf(categories), Qt::Key_Return);
         QCOMPARE(texts(questions).size(), 2);
+        QCOMPARE(rowsOf(categories)->selectedItems().size(), 1);
+        QCOMPARE(rowsOf(categories)->row(rowsOf(categories)->selectedItems().first()), 1);
         QTest::keyClick(rowsOf(categories), Qt::Key_Delete);
         QCOMPARE(bank().categories[1].state, int(Deleted));
         QTest::keyClick(rowsOf(categories), Qt::Key_F2);
