@@ -160,6 +160,10 @@ Wenn die Erklärung angegeben ist, ist die Frage richtig.</translation>
         <source>There is nothing to show!</source>
         <translation>Es gibt nichts zum anzeigen!</translation>
     </message>
+    <message>
+        <source>Heading</source>
+        <translation>Überschrift</translation>
+    </message>
 </context>
 <context>
     <name>Controller</name>

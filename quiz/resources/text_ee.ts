@@ -160,6 +160,10 @@ Kui seletus on seatud, on vastus õige.</translation>
         <source>There is nothing to show!</source>
         <translation>Ei ole midagi näidata!</translation>
     </message>
+    <message>
+        <source>Heading</source>
+        <translation>Pealkiri</translation>
+    </message>
 </context>
 <context>
     <name>Controller</name>

@@ -160,6 +160,10 @@ If explanation is set, the answer is correct.</translation>
         <source>There is nothing to show!</source>
         <translation>There is nothing to show!</translation>
     </message>
+    <message>
+        <source>Heading</source>
+        <translation>Heading</translation>
+    </message>
 </context>
 <context>
     <name>Controller</name>

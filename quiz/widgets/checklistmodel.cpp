@@ -75,6 +75,10 @@ QVariant CheckListModel::data(const QModelIndex &index, int role) const
     case WholeTextRole:
     case Qt::AccessibleTextRole: // a screen reader reads what the eye sees cut
         return row.text;
+    case Qt::AccessibleDescriptionRole: // what the eye takes from the heading's place and look
+        if (row.kind == Kind::Heading)
+            return tr("Heading");
+        break;
     case Qt::CheckStateRole:
         if (row.kind == Kind::Entry)
             return row.checked ? Qt::Checked : Qt::Unchecked;
