@@ -1,6 +1,7 @@
 #include "common/widgets/dialogs.h"
 #include "common/widgets/firstpaintreport.h"
 #include "common/widgets/focusringstyle.h"
+#include "common/widgets/programicon.h"
 #include "editor/cli/editorcommandline.h"
 #include "editor/ui/controller.h"
 #include "editor/ui/languagelimit.h"
@@ -29,6 +30,7 @@ int main(int argc, char *argv[])
 
     FirstPaintReport::installIfAsked();
     FocusRingStyle::install();
+    ProgramIcon::install(QStringLiteral("quillstone"));
     if (languageLimitDisabled())
         Dialogs::information(nullptr, QStringLiteral("Lumora DB Editor"),
                              QStringLiteral("Language limit disabled!"));

@@ -1,5 +1,6 @@
 #include "common/widgets/firstpaintreport.h"
 #include "common/widgets/focusringstyle.h"
+#include "common/widgets/programicon.h"
 #include "quiz/cli/commandline.h"
 #include "quiz/core/databaseprovisioning.h"
 #include "quiz/core/quizresources.h"
@@ -26,6 +27,7 @@ int main(int argc, char *argv[])
 
     FirstPaintReport::installIfAsked();
     FocusRingStyle::install();
+    ProgramIcon::install(QStringLiteral("lumoraquiz"));
     provisionDatabaseFile(); // its problem is said in the window, in the interface language
     Controller controller;
     controller.show();

@@ -1,4 +1,5 @@
-// Draws the quiz application's pictures (flags, logo, CSV layout) into a folder: artwork OUTPUT_DIR
+// Draws the quiz application's pictures (flags, logo, CSV layout) into a folder: artwork OUTPUT_DIR; or
+// both programs' icons: artwork --icons OUTPUT_DIR
 #include <QDir>
 #include <QFont>
 #include <QGuiApplication>
@@ -123,6 +124,64 @@ QImage logo()
     return image;
 }
 
+// The programs' icons: the logo's rising light on its blue, square. The editor's carries a quill across it.
+QImage programIcon(int size, bool editor)
+{
+    QImage image = canvas(size, size);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(size / 64.0, size / 64.0);
+
+    QLinearGradient background(0, 0, 64, 64);
+    background.setColorAt(0, QColor(0x12, 0x2b, 0x5c));
+    background.setColorAt(1, QColor(0x1f, 0x7a, 0x8c));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(background);
+    painter.drawRoundedRect(QRectF(2, 2, 60, 60), 12, 12);
+
+    const QPointF sun = editor ? QPointF(26, 38) : QPointF(32, 32);
+    QRadialGradient glow(sun, 18);
+    glow.setColorAt(0, QColor(0xff, 0xe0, 0x82));
+    glow.setColorAt(1, QColor(0xff, 0xb3, 0x00));
+    painter.setBrush(glow);
+    painter.drawEllipse(sun, 12, 12);
+    painter.setPen(QPen(QColor(0xff, 0xd5, 0x4f), 3.5, Qt::SolidLine, Qt::RoundCap));
+    for (int ray = 0; ray < 8; ++ray) {
+        const double angle = ray * M_PI / 4;
+        painter.drawLine(QPointF(sun.x() + 16 * std::cos(angle), sun.y() + 16 * std::sin(angle)),
+                         QPointF(sun.x() + 22 * std::cos(angle), sun.y() + 22 * std::sin(angle)));
+    }
+    if (editor) {
+        QPainterPath quill;
+        quill.moveTo(56, 8);
+        quill.cubicTo(44, 10, 34, 22, 30, 40);
+        quill.lineTo(34, 42);
+        quill.cubicTo(42, 30, 52, 20, 56, 8);
+        painter.setPen(QPen(QColor(0x12, 0x2b, 0x5c), 1.5));
+        painter.setBrush(Qt::white);
+        painter.drawPath(quill);
+        painter.setPen(QPen(Qt::white, 2.5, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(31, 41), QPointF(27, 50));
+    }
+    return image;
+}
+
+// Icons in the sizes desktops look for, as hicolor/SIZExSIZE/apps/PROGRAM.png.
+bool saveIcons(const QDir &dir)
+{
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QString folder = QStringLiteral("hicolor/%1x%1/apps").arg(size);
+        dir.mkpath(folder);
+        for (const auto &[program, editor] : {std::pair{QStringLiteral("lumoraquiz"), false},
+                                              std::pair{QStringLiteral("quillstone"), true}}) {
+            if (!save(programIcon(size, editor), dir,
+                      folder + QLatin1Char('/') + program + QStringLiteral(".png")))
+                return false;
+        }
+    }
+    return true;
+}
+
 // A spreadsheet view of the six lines of one question in the quiz CSV layout.
 QImage csvTemplate()
 {
@@ -195,12 +254,15 @@ QImage csvTemplate()
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        QTextStream(stderr) << "usage: artwork OUTPUT_DIR\n";
+    const bool icons = argc == 3 && QLatin1String(argv[1]) == QLatin1String("--icons");
+    if (argc != 2 && !icons) {
+        QTextStream(stderr) << "usage: artwork OUTPUT_DIR | artwork --icons OUTPUT_DIR\n";
         return 2;
     }
-    QDir dir(QString::fromLocal8Bit(argv[1]));
+    QDir dir(QString::fromLocal8Bit(argv[argc - 1]));
     dir.mkpath(QStringLiteral("."));
+    if (icons)
+        return saveIcons(dir) ? 0 : 1;
 
     const std::pair<QString, std::function<QImage()>> pictures[] = {
         {QStringLiteral("de_flag.png"),
