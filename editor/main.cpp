@@ -2,9 +2,11 @@
 #include "common/widgets/firstpaintreport.h"
 #include "common/widgets/focusringstyle.h"
 #include "common/widgets/programicon.h"
+#include "common/widgets/windowplacement.h"
 #include "editor/cli/editorcommandline.h"
 #include "editor/ui/controller.h"
 #include "editor/ui/languagelimit.h"
+#include "editor/ui/mainform.h"
 
 #include <QApplication>
 
@@ -30,11 +32,13 @@ int main(int argc, char *argv[])
 
     FirstPaintReport::installIfAsked();
     FocusRingStyle::install();
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Quillstone"));
     ProgramIcon::install(QStringLiteral("quillstone"));
     if (languageLimitDisabled())
         Dialogs::information(nullptr, QStringLiteral("Lumora DB Editor"),
                              QStringLiteral("Language limit disabled!"));
     Controller controller;
+    const WindowPlacement placement(controller.mainWindow(), QStringLiteral("quillstone"));
     if (!commandLine.fileName().isEmpty())
         controller.openDatabaseAt(commandLine.fileName());
 #ifdef Q_OS_WIN

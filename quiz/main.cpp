@@ -1,6 +1,7 @@
 #include "common/widgets/firstpaintreport.h"
 #include "common/widgets/focusringstyle.h"
 #include "common/widgets/programicon.h"
+#include "common/widgets/windowplacement.h"
 #include "quiz/cli/commandline.h"
 #include "quiz/core/databaseprovisioning.h"
 #include "quiz/core/quizresources.h"
@@ -27,9 +28,12 @@ int main(int argc, char *argv[])
 
     FirstPaintReport::installIfAsked();
     FocusRingStyle::install();
+    // Window titles keep the screens' names; the window system shows the program's name after them.
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Lumora Quiz"));
     ProgramIcon::install(QStringLiteral("lumoraquiz"));
     provisionDatabaseFile(); // its problem is said in the window, in the interface language
     Controller controller;
+    const WindowPlacement placement(&controller, QStringLiteral("lumoraquiz"));
     controller.show();
     controller.reportBankProblems();
     return app->exec();

@@ -69,7 +69,7 @@ MainForm::MainForm(Controller *controller, QWidget *parent)
     auto *changeWatch = new QTimer(this);
     connect(changeWatch, &QTimer::timeout, controller, &Controller::checkForChangesElsewhere);
     changeWatch->start(1000);
-    resize(1100, 720);
+    resize(1000, 700);
     updateText();
 
     connectLists();
