@@ -13,6 +13,17 @@ Answerer &answerer()
     return instance;
 }
 
+// A message box in the font of the window it belongs to, as the quiz's screens set a large one.
+QMessageBox::StandardButton showMessage(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                                        const QString &text, QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(icon, title, text, buttons, parent);
+    box.setAttribute(Qt::WA_WindowPropagation);
+    if (parent)
+        box.setFont(parent->font());
+    return QMessageBox::StandardButton(box.exec());
+}
+
 } // namespace
 
 void setAnswerer(Answerer newAnswerer)
@@ -25,7 +36,7 @@ void warning(QWidget *parent, const QString &title, const QString &text)
     if (answerer())
         answerer()({Kind::Warning, title, text});
     else
-        QMessageBox::warning(parent, title, text);
+        showMessage(parent, QMessageBox::Warning, title, text, QMessageBox::Ok);
 }
 
 void critical(QWidget *parent, const QString &title, const QString &text)
@@ -33,7 +44,7 @@ void critical(QWidget *parent, const QString &title, const QString &text)
     if (answerer())
         answerer()({Kind::Critical, title, text});
     else
-        QMessageBox::critical(parent, title, text);
+        showMessage(parent, QMessageBox::Critical, title, text, QMessageBox::Ok);
 }
 
 void information(QWidget *parent, const QString &title, const QString &text)
@@ -41,14 +52,14 @@ void information(QWidget *parent, const QString &title, const QString &text)
     if (answerer())
         answerer()({Kind::Information, title, text});
     else
-        QMessageBox::information(parent, title, text);
+        showMessage(parent, QMessageBox::Information, title, text, QMessageBox::Ok);
 }
 
 QMessageBox::StandardButton question(QWidget *parent, const QString &title, const QString &text,
                                      QMessageBox::StandardButtons buttons)
 {
     if (!answerer())
-        return QMessageBox::question(parent, title, text, buttons);
+        return showMessage(parent, QMessageBox::Question, title, text, buttons);
     const auto answer = QMessageBox::StandardButton(answerer()({Kind::Question, title, text}).toInt());
     return buttons.testFlag(answer) ? answer : QMessageBox::Cancel;
 }

@@ -237,7 +237,7 @@ Kui seletus on seatud, on vastus õige.</translation>
     </message>
     <message>
         <source>The quiz settings could not be stored; they are used until the program ends. %1</source>
-        <translation>Viktoriini seadeid ei õnnestunud salvestada; neid kasutatakse programmi lõpuni. %1</translation>
+        <translation>Küsimustiku sätteid ei õnnestunud salvestada; neid kasutatakse programmi lõpuni. %1</translation>
     </message>
     <message>
         <source>Changes cannot be stored in %1.</source>
@@ -689,7 +689,7 @@ Kui seletus on seatud, on vastus õige.</translation>
     </message>
     <message>
         <source>Quiz settings</source>
-        <translation>Viktoriini seaded</translation>
+        <translation>Küsimustiku sätted</translation>
     </message>
     <message>
         <source>There are no questions in the chosen categories.</source>

@@ -9,6 +9,7 @@
 
 #include <QButtonGroup>
 #include <QLineEdit>
+#include <QScrollBar>
 
 #include <functional>
 
@@ -22,6 +23,10 @@ AddQuestion::AddQuestion(Controller *controller, QWidget *parent) : QWidget(pare
     for (qint64 categoryId : categoryIds)
         names.append(controller->getCategoryNameAt(categoryId));
     ui.categorySelection->setItems(categoryIds, names);
+    // The list shows whole rows, four at most, and scrolls a row at a time.
+    ui.saCategories->setFixedHeight(ui.categorySelection->heightOfRows(4) +
+                                    2 * ui.saCategories->frameWidth());
+    ui.saCategories->verticalScrollBar()->setSingleStep(ui.categorySelection->rowHeight());
 
     // Each set of choices is a group of its own, so the buttons can be exclusive, and so be said to be
     // radio buttons; the form still chooses by their clicks.

@@ -210,6 +210,7 @@ void Controller::prepareForKeyboard(QWidget *widget)
 void Controller::showCentred(QWidget *window)
 {
     prepareForKeyboard(window);
+    window->setFont(font()); // a window of its own takes no font from the screens
     window->adjustSize();
     window->move(frameGeometry().center() - window->rect().center());
     window->show();

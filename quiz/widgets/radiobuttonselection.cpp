@@ -41,6 +41,19 @@ qint64 RadioButtonSelection::selectedId() const
     return -1;
 }
 
+int RadioButtonSelection::rowHeight() const
+{
+    const QWidget *row = buttons.isEmpty() ? layout->itemAt(0)->widget() : buttons.first();
+    return row->sizeHint().height() + layout->spacing();
+}
+
+int RadioButtonSelection::heightOfRows(int rows) const
+{
+    const QMargins margins = layout->contentsMargins();
+    const int shown = qBound(1, rows, qMax(1, int(buttons.size())));
+    return margins.top() + margins.bottom() + shown * rowHeight() - layout->spacing();
+}
+
 void RadioButtonSelection::somethingChangedSlot()
 {
     emit somethingChanged(selectedId());

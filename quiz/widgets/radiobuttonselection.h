@@ -16,6 +16,9 @@ public:
 
     void setItems(const QList<qint64> &ids, const QStringList &texts);
     qint64 selectedId() const;
+    // The height that shows the first rows whole (at most as many as there are), and one row's height.
+    int heightOfRows(int rows) const;
+    int rowHeight() const;
 
 signals:
     void somethingChanged();
