@@ -30,6 +30,17 @@ const QFileDevice::Permissions groupOrOtherOrExecute =
     QFileDevice::ExeOwner | QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
     QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
 
+// PATH as a test needs it while this lives: an installed editor must not be found.
+class ScopedPath
+{
+public:
+    explicit ScopedPath(const QByteArray &path) : previous(qgetenv("PATH")) { qputenv("PATH", path); }
+    ~ScopedPath() { qputenv("PATH", previous); }
+
+private:
+    QByteArray previous;
+};
+
 // A language button of the main menu.
 using LanguageSwitch = void (Controller::*)();
 
@@ -182,6 +193,8 @@ private slots:
             editor.setPermissions(editor.permissions() | QFileDevice::ExeOwner);
         };
         writeEditor(QStringLiteral("quillstone"));
+        const QByteArray path = qgetenv("PATH");
+        const ScopedPath onlyTheWorkingDirectory(".");
         {
             DialogScript dialogs;
             dialogs.acknowledgeMessage();
@@ -194,12 +207,10 @@ private slots:
 
         QVERIFY(QDir().mkdir(QStringLiteral("bin")));
         writeEditor(QStringLiteral("bin/quillstone"));
-        const QByteArray path = qgetenv("PATH");
-        qputenv("PATH", QFile::encodeName(scratch->filePath(QStringLiteral("bin"))) + ':' + path);
+        const ScopedPath binFirst(QFile::encodeName(scratch->filePath(QStringLiteral("bin"))) + ':' + path);
         DialogScript dialogs;
         Controller controller;
         controller.showDatabaseEditor();
-        qputenv("PATH", path);
         QTRY_VERIFY(QFileInfo(QStringLiteral("bin/started-in")).size() > 0);
         QFile startedIn(QStringLiteral("bin/started-in"));
         QVERIFY(startedIn.open(QIODevice::ReadOnly));
@@ -516,6 +527,7 @@ private slots:
     void missingEditorIsReported()
     {
         provision();
+        const ScopedPath nowhere(QFile::encodeName(scratch->path()));
         DialogScript dialogs;
         dialogs.acknowledgeMessage();
         Controller controller;
