@@ -2,6 +2,8 @@
 
 #include "quiz/widgets/showntext.h"
 
+#include <QFont>
+
 #include <utility>
 
 CheckListModel::Row CheckListModel::nothingToShow()
@@ -75,6 +77,13 @@ QVariant CheckListModel::data(const QModelIndex &index, int role) const
     case WholeTextRole:
     case Qt::AccessibleTextRole: // a screen reader reads what the eye sees cut
         return row.text;
+    case Qt::FontRole: // headings stand apart from the entries under them
+        if (row.kind == Kind::Heading) {
+            QFont bold;
+            bold.setBold(true);
+            return bold;
+        }
+        break;
     case Qt::AccessibleDescriptionRole: // what the eye takes from the heading's place and look
         if (row.kind == Kind::Heading)
             return tr("Heading");

@@ -72,6 +72,8 @@ int main(int argc, char **argv)
         written = written && picture(controller, out, QStringLiteral("quiz-question-") + language);
         GuiTest::click(quiz, QStringLiteral("pbForward"));
         written = written && picture(controller, out, QStringLiteral("quiz-solution-") + language);
+        controller.showDeleteQuestion();
+        written = written && picture(controller, out, QStringLiteral("quiz-delete-") + language);
         controller.close();
         GuiTest::flushDeletes();
         if (!written)
