@@ -3,6 +3,7 @@
 #include "editor/csv/bankmerge.h"
 #include "editor/csv/csvmanager.h"
 #include "editor/csv/examplefiles.h"
+#include "editor/model/bankcheck.h"
 #include "editor/model/modell.h"
 
 #include <QDir>
@@ -141,6 +142,21 @@ QString exportCsv(const QString &out, const QString &database, QString &summary)
     if (failure.isEmpty())
         model.exportDataBaseAsCSV(out);
     return failure;
+}
+
+QString checkBank(const QString &database, QStringList &problems)
+{
+    if (!QFileInfo(database).isFile())
+        return QStringLiteral("%1 is not a file.").arg(native(database));
+    QString failure;
+    Modell model;
+    QObject::connect(&model, &Modell::openFailed, [&failure](const QString &message) { failure = message; });
+    model.openDatabase(database);
+    if (!failure.isEmpty())
+        return failure;
+    for (const BankCheck::Problem &problem : BankCheck::check(*model.getUserDataBase()))
+        problems.append(BankCheck::describe(problem));
+    return QString();
 }
 
 QString writeExamples(const QString &folder, QString &summary)

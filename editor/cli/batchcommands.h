@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // What the editor does without a window, by the same code as the window: each returns why it failed,
 // or an empty text, and leaves the database as it was when it fails.
@@ -20,6 +21,8 @@ QString importFile(ImportKind kind, const QString &file, const QList<qint64> &la
                    const QString &database, QString &summary);
 // The database's bank as the editor's CSV file; summary names the file written.
 QString exportCsv(const QString &out, const QString &database, QString &summary);
+// The database's problems (BankCheck), a line each.
+QString checkBank(const QString &database, QStringList &problems);
 // The three example files into the folder.
 QString writeExamples(const QString &folder, QString &summary);
 

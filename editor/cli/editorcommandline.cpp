@@ -3,6 +3,7 @@
 #include "editor/cli/batchcommands.h"
 
 #include <QCoreApplication>
+#include <QTextStream>
 
 #include <algorithm>
 #include <cstdio>
@@ -22,12 +23,18 @@ EditorCommandLine::EditorCommandLine()
       exportOption(QStringLiteral("export-csv"), QStringLiteral("Export the database's questions to <file>."),
                    QStringLiteral("file")),
       examplesOption(QStringLiteral("examples"),
-                     QStringLiteral("Write the three example files into <folder>."), QStringLiteral("folder"))
+                     QStringLiteral("Write the three example files into <folder>."),
+                     QStringLiteral("folder")),
+      checkOption(
+          QStringLiteral("check"),
+          QStringLiteral("Check the database's questions: a line per problem, exit status 1 when there "
+                         "is any."))
 {
     addCommand(importOption);
     parser.addOption(langsOption);
     addCommand(exportOption);
     addCommand(examplesOption);
+    addCommand(checkOption);
     parser.addPositionalArgument(
         QStringLiteral("database"),
         QStringLiteral("The question database to open or work on; a file that does not exist is created as a "
@@ -62,6 +69,8 @@ void EditorCommandLine::process(const QCoreApplication &app)
         failWithUsage(QStringLiteral("--import needs --langs."));
     if (parser.isSet(exportOption) && positionals != 1)
         failWithUsage(QStringLiteral("--export-csv takes the database."));
+    if (parser.isSet(checkOption) && positionals != 1)
+        failWithUsage(QStringLiteral("--check takes the database."));
     if (parser.isSet(examplesOption) && positionals != 0)
         failWithUsage(QStringLiteral("--examples takes no database."));
     if (!hasCommand() && positionals > 1)
@@ -72,6 +81,8 @@ int EditorCommandLine::runCommand()
 {
     QString summary;
     QString failure;
+    if (parser.isSet(checkOption))
+        return checkBank();
     if (parser.isSet(importOption))
         failure = importFile(summary);
     else if (parser.isSet(exportOption))
@@ -80,6 +91,18 @@ int EditorCommandLine::runCommand()
     else
         failure = BatchCommands::writeExamples(parser.value(examplesOption), summary);
     return finish(failure, summary);
+}
+
+int EditorCommandLine::checkBank()
+{
+    QStringList problems;
+    if (const QString failure = BatchCommands::checkBank(parser.positionalArguments().at(0), problems);
+        !failure.isEmpty())
+        return finish(failure, QString());
+    QTextStream out(stdout);
+    for (const QString &problem : qAsConst(problems))
+        out << problem << '\n';
+    return problems.isEmpty() ? 0 : 1;
 }
 
 QString EditorCommandLine::importFile(QString &summary)

@@ -5,7 +5,7 @@
 class QCoreApplication;
 
 // The arguments of quillstone: a question database to open at start, --help and --version, and the
-// commands that import, export and write the examples without a window. "-NLL" (any spelling) is left
+// commands that import, export, check and write the examples without a window. "-NLL" (any spelling) is left
 // to the window, which reads it from the program's arguments.
 class EditorCommandLine : public CommandLineBase
 {
@@ -23,10 +23,13 @@ private:
     QStringList parsedArguments(const QStringList &arguments) const override;
     int windowPositionals() const override { return 1; }
     QString importFile(QString &summary);
+    // Prints the bank's problems; 0 when it has none, 1 when it has some or cannot be read.
+    int checkBank();
     [[noreturn]] void failWithUsage(const QString &problem) const;
 
     const QCommandLineOption importOption;
     const QCommandLineOption langsOption;
     const QCommandLineOption exportOption;
     const QCommandLineOption examplesOption;
+    const QCommandLineOption checkOption;
 };

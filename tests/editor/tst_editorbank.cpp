@@ -1,7 +1,11 @@
+#include "editor/model/bankcheck.h"
 #include "editor/model/category.h"
 #include "editor/model/userdatabase.h"
+#include "tests/editor/samplebank.h"
 
 #include <QTest>
+
+#include <functional>
 
 Q_DECLARE_METATYPE(LanguageText)
 
@@ -21,7 +25,39 @@ Question questionWithAnswers(int answers)
     return question;
 }
 
+// A saved bank of one category with two questions of four answers, the first right, in DE, EN and EE.
+UserDataBase cleanBank()
+{
+    UserDataBase bank;
+    bank.languages = threeLanguages();
+    bank.categories << newCategory(2, QStringLiteral("Tiere"));
+    bank.categories[0].setId(10);
+    for (int q = 0; q < 2; ++q) {
+        bank.categories[0].questions[q].setId(20 + q);
+        for (int a = 0; a < 4; ++a)
+            bank.categories[0].questions[q].answers[a].setId(30 + 4 * q + a);
+    }
+    return bank;
+}
+
+// Each problem as "kind, level id, language".
+QStringList problemsOf(const UserDataBase &bank)
+{
+    QStringList found;
+    for (const BankCheck::Problem &problem : BankCheck::check(bank))
+        found.append(QStringLiteral("%1, %2 %3, %4")
+                         .arg(BankCheck::kindName(problem.kind))
+                         .arg(problem.level)
+                         .arg(problem.id)
+                         .arg(problem.language));
+    return found;
+}
+
+using BankChange = std::function<void(UserDataBase &)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(BankChange)
 
 class TestEditorBank : public QObject
 {
@@ -161,6 +197,77 @@ private slots:
         markAllNew(categories);
         QCOMPARE(categories.first().texts.last().state, int(New));
         QCOMPARE(categories.first().questions.first().answers.first().explanations.last().state, int(New));
+    }
+
+    // Each small bank has one kind of problem; levels are 0 category, 1 question, 2 answer.
+    void bankCheck_data()
+    {
+        QTest::addColumn<BankChange>("change");
+        QTest::addColumn<QStringList>("problems");
+        const auto q0 = [](UserDataBase &bank) -> Question & { return bank.categories[0].questions[0]; };
+        QTest::newRow("clean") << BankChange([](UserDataBase &) {}) << QStringList();
+        QTest::newRow("no right answer")
+            << BankChange([q0](UserDataBase &bank) { q0(bank).answers[0].setTrue(false); })
+            << QStringList{QStringLiteral("no right answer, 1 20, ")};
+        QTest::newRow("marked answers do not count") << BankChange([q0](UserDataBase &bank) {
+            for (int a = 1; a < 4; ++a)
+                q0(bank).answers[a].state = Deleted;
+        }) << QStringList{QStringLiteral("fewer than two answers, 1 20, ")};
+        QTest::newRow("no answers") << BankChange([q0](UserDataBase &bank) { q0(bank).answers.clear(); })
+                                    << QStringList{QStringLiteral("fewer than two answers, 1 20, ")};
+        QTest::newRow("explanation missing in Estonian") << BankChange([q0](UserDataBase &bank) {
+            q0(bank).answers[0].explanations.setText(2, QString());
+        }) << QStringList{QStringLiteral("right answer without explanation, 2 30, EE")};
+        QTest::newRow("empty English category name") << BankChange([](UserDataBase &bank) {
+            bank.categories[0].texts.setText(1, QStringLiteral(" "));
+        }) << QStringList{QStringLiteral("empty text, 0 10, EN")};
+        QTest::newRow("sample text left") << BankChange([](UserDataBase &bank) {
+            bank.categories[0].questions[1].texts.setText(2, QStringLiteral(" SAMPLE TEXT "));
+        }) << QStringList{QStringLiteral("text is still SAMPLE TEXT, 1 21, EE")};
+        QTest::newRow("same question twice, in German only") << BankChange([](UserDataBase &bank) {
+            bank.categories[0].questions[1].texts.setText(0, QStringLiteral("Question 0 DE"));
+        }) << QStringList{QStringLiteral("same question twice in the category, 1 21, DE")};
+        QTest::newRow("category without questions") << BankChange([](UserDataBase &bank) {
+            bank.categories << newCategory(0, QStringLiteral("Leer"));
+            bank.categories[1].setId(11);
+        }) << QStringList{QStringLiteral("category without questions, 0 11, ")};
+        QTest::newRow("251 characters") << BankChange([q0](UserDataBase &bank) {
+            q0(bank).answers[1].texts.setText(0, QStringLiteral("ä").repeated(251));
+        }) << QStringList{QStringLiteral("text longer than 250 characters, 2 31, DE")};
+        QTest::newRow("250 Estonian letters") << BankChange([q0](UserDataBase &bank) {
+            q0(bank).answers[1].texts.setText(2, QStringLiteral("õ").repeated(250));
+        }) << QStringList();
+        QTest::newRow("a marked category is not checked") << BankChange([](UserDataBase &bank) {
+            bank.categories << newCategory(0, QStringLiteral("Leer"));
+            bank.categories[1].state = Deleted;
+        }) << QStringList();
+        QTest::newRow("a language added since the save is not checked") << BankChange([](UserDataBase &bank) {
+            languageType added(4, QStringLiteral("FI"));
+            added.state = New;
+            bank.languages << added;
+        }) << QStringList();
+    }
+
+    void bankCheck()
+    {
+        QFETCH(BankChange, change);
+        QFETCH(QStringList, problems);
+        UserDataBase bank = cleanBank();
+        change(bank);
+        QCOMPARE(problemsOf(bank), problems);
+    }
+
+    void bankCheckLineNamesTheElementInTheFirstLanguage()
+    {
+        UserDataBase bank = cleanBank();
+        bank.categories[0].questions[0].answers[0].setTrue(false);
+        const QList<BankCheck::Problem> problems = BankCheck::check(bank);
+        QCOMPARE(problems.size(), 1);
+        QCOMPARE(BankCheck::describe(problems.first()),
+                 QStringLiteral("no right answer: question 20: Question 0 DE"));
+        QVERIFY(BankCheck::misleadsTheQuiz(problems.first()));
+        QCOMPARE(problems.first().category, 0);
+        QCOMPARE(problems.first().question, 0);
     }
 };
 

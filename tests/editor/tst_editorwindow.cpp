@@ -28,6 +28,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -1319,6 +1320,30 @@ private slots:
         QCOMPARE(runProgram({QStringLiteral("--examples"), dir->path()}, &said), 1);
         QVERIFY(edited.open(QIODevice::ReadOnly));
         QCOMPARE(edited.readAll(), QByteArray("kept"));
+    }
+
+    // The check's exit status and lines, as a script uses them.
+    void batchCheck()
+    {
+        writeSampleBank(path());
+        QString said;
+        QCOMPARE(runProgram({QStringLiteral("--check"), path()}, &said), 0);
+        QCOMPARE(said, QString());
+        {
+            Modell model;
+            model.openDatabase(path());
+            Question &question = model.getUserDataBase()->categories[1].questions[0];
+            question.answers[0].setTrue(false);
+            question.answers[0].state = Changed;
+            QVERIFY(model.saveChangesToDataBase());
+        }
+        QCOMPARE(runProgram({QStringLiteral("--check"), path()}, &said), 1);
+        QVERIFY2(QRegularExpression(QStringLiteral("^no right answer: question \\d+: Question 0 DE\n$"))
+                     .match(said)
+                     .hasMatch(),
+                 qPrintable(said));
+        QCOMPARE(runProgram({QStringLiteral("--check"), path(QStringLiteral("missing"))}, &said), 1);
+        QVERIFY2(said.contains(QStringLiteral("is not a file")), qPrintable(said));
     }
 
     void programOpensTheFileItIsGiven()

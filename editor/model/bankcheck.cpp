@@ -1,0 +1,183 @@
+#include "editor/model/bankcheck.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QSet>
+
+namespace BankCheck {
+
+namespace {
+
+const QString sampleText = QStringLiteral("SAMPLE TEXT");
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("BankCheck", text);
+}
+
+// The languages a save writes texts for: new ones are not in the file yet, marked ones go.
+QList<languageType> savedLanguages(const UserDataBase &bank)
+{
+    QList<languageType> saved;
+    for (const languageType &language : bank.languages) {
+        if (language.state != New && language.state != Deleted)
+            saved.append(language);
+    }
+    return saved;
+}
+
+class Checker
+{
+public:
+    explicit Checker(const UserDataBase &bank) : languages(savedLanguages(bank))
+    {
+        if (!languages.isEmpty())
+            firstLanguage = languages.first().id;
+        for (int c = 0; c < bank.categories.size(); ++c)
+            checkCategory(bank.categories.at(c), c);
+    }
+
+    QList<Problem> problems;
+
+private:
+    QString firstText(const LanguageTexts &texts) const
+    {
+        const int index = texts.indexOf(firstLanguage);
+        return index < 0 ? QString() : texts.text(index);
+    }
+
+    void add(Kind kind, CurrentEditType level, qint64 id, const LanguageTexts &texts, int c, int q = -1,
+             int a = -1, const QString &language = QString())
+    {
+        problems.append({kind, level, id, c, q, a, firstText(texts), language});
+    }
+
+    // Empty, sample and overlong texts, each in the language it is in.
+    void checkTexts(const LanguageTexts &texts, CurrentEditType level, qint64 id, int c, int q = -1,
+                    int a = -1)
+    {
+        for (const languageType &language : languages) {
+            const int index = texts.indexOf(language.id);
+            const QString text = index < 0 ? QString() : texts.text(index);
+            if (text.trimmed().isEmpty())
+                add(Kind::EmptyText, level, id, texts, c, q, a, language.countryCode);
+            else if (text.trimmed() == sampleText)
+                add(Kind::SampleText, level, id, texts, c, q, a, language.countryCode);
+            else if (text.size() > longestText)
+                add(Kind::TooLong, level, id, texts, c, q, a, language.countryCode);
+        }
+    }
+
+    void checkCategory(const Category &category, int c)
+    {
+        if (category.state == Deleted)
+            return;
+        checkTexts(category.texts, CategoryType, category.id, c);
+        int kept = 0;
+        QHash<qint64, QSet<QString>> questionTexts; // per language
+        for (int q = 0; q < category.questions.size(); ++q) {
+            const Question &question = category.questions.at(q);
+            if (question.state == Deleted)
+                continue;
+            ++kept;
+            checkQuestion(question, c, q);
+            for (const languageType &language : languages) {
+                const int index = question.texts.indexOf(language.id);
+                const QString text = index < 0 ? QString() : question.texts.text(index).trimmed();
+                if (text.isEmpty() || text == sampleText)
+                    continue; // said as such already
+                QSet<QString> &seen = questionTexts[language.id];
+                if (seen.contains(text))
+                    add(Kind::DuplicateQuestion, QuestionType, question.id, question.texts, c, q, -1,
+                        language.countryCode);
+                seen.insert(text);
+            }
+        }
+        if (kept == 0)
+            add(Kind::EmptyCategory, CategoryType, category.id, category.texts, c);
+    }
+
+    void checkQuestion(const Question &question, int c, int q)
+    {
+        checkTexts(question.texts, QuestionType, question.id, c, q);
+        int answers = 0;
+        bool anyRight = false;
+        for (int a = 0; a < question.answers.size(); ++a) {
+            const Answer &answer = question.answers.at(a);
+            if (answer.state == Deleted)
+                continue;
+            ++answers;
+            anyRight = anyRight || answer.isTrue();
+            checkTexts(answer.texts, AnswerType, answer.id, c, q, a);
+            if (answer.isTrue())
+                checkExplanation(answer, c, q, a);
+        }
+        if (answers > 0 && !anyRight)
+            add(Kind::NoRightAnswer, QuestionType, question.id, question.texts, c, q);
+        if (answers < 2)
+            add(Kind::TooFewAnswers, QuestionType, question.id, question.texts, c, q);
+    }
+
+    void checkExplanation(const Answer &answer, int c, int q, int a)
+    {
+        for (const languageType &language : languages) {
+            const int index = answer.explanations.indexOf(language.id);
+            const QString text = index < 0 ? QString() : answer.explanations.text(index).trimmed();
+            if (text.isEmpty() || text == sampleText)
+                add(Kind::MissingExplanation, AnswerType, answer.id, answer.texts, c, q, a,
+                    language.countryCode);
+        }
+    }
+
+    QList<languageType> languages;
+    qint64 firstLanguage = -1;
+};
+
+} // namespace
+
+QList<Problem> check(const UserDataBase &bank)
+{
+    return Checker(bank).problems;
+}
+
+bool misleadsTheQuiz(const Problem &problem)
+{
+    return problem.kind == Kind::NoRightAnswer || problem.kind == Kind::TooFewAnswers;
+}
+
+QString kindName(Kind kind)
+{
+    switch (kind) {
+    case Kind::NoRightAnswer:
+        return translated("no right answer");
+    case Kind::TooFewAnswers:
+        return translated("fewer than two answers");
+    case Kind::MissingExplanation:
+        return translated("right answer without explanation");
+    case Kind::EmptyText:
+        return translated("empty text");
+    case Kind::SampleText:
+        return translated("text is still SAMPLE TEXT");
+    case Kind::DuplicateQuestion:
+        return translated("same question twice in the category");
+    case Kind::EmptyCategory:
+        return translated("category without questions");
+    case Kind::TooLong:
+        return translated("text longer than %1 characters").arg(longestText);
+    }
+    return QString();
+}
+
+QString describe(const Problem &problem)
+{
+    static const char *const levels[] = {QT_TRANSLATE_NOOP("BankCheck", "category"),
+                                         QT_TRANSLATE_NOOP("BankCheck", "question"),
+                                         QT_TRANSLATE_NOOP("BankCheck", "answer")};
+    const QString level = problem.level <= AnswerType ? translated(levels[problem.level]) : QString();
+    QString line = QStringLiteral("%1: %2 %3").arg(kindName(problem.kind), level).arg(problem.id);
+    if (!problem.language.isEmpty())
+        line += QStringLiteral(" (%1)").arg(problem.language);
+    return line + QStringLiteral(": ") + problem.text;
+}
+
+} // namespace BankCheck

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "editor/model/changestate.h"
+#include "editor/model/userdatabase.h"
+
+#include <QList>
+#include <QString>
+
+// What in a bank a learner would meet wrongly, or a keeper would want to mend: checked over the elements
+// a save would keep (marked ones and those under them are left out), in every saved language.
+namespace BankCheck {
+
+enum class Kind
+{
+    NoRightAnswer,      // a question the quiz would score without any right answer
+    TooFewAnswers,      // fewer than two answers
+    MissingExplanation, // a right answer without an explanation in some language
+    EmptyText,
+    SampleText,        // still the " SAMPLE TEXT " a load fills in for a missing text
+    DuplicateQuestion, // the same question text twice in one category, in one language
+    EmptyCategory,
+    TooLong // longer than the 250 characters the bank's columns declare
+};
+
+struct Problem
+{
+    Kind kind;
+    CurrentEditType level;
+    qint64 id;
+    // Where the element sits in the bank's lists, for a jump to it; -1 below its level.
+    int category = -1;
+    int question = -1;
+    int answer = -1;
+    QString text;     // in the bank's first language
+    QString language; // the country code the problem is in, where it is in one
+};
+
+constexpr int longestText = 250;
+
+QList<Problem> check(const UserDataBase &bank);
+// Whether the quiz would show the question wrongly: no right answer, or no answers at all.
+bool misleadsTheQuiz(const Problem &problem);
+
+// "no right answer", "text is still SAMPLE TEXT", ...
+QString kindName(Kind kind);
+// One line: the kind, the element's level and id, its language where it has one, and its text.
+QString describe(const Problem &problem);
+
+} // namespace BankCheck
