@@ -1,4 +1,5 @@
 #include "editor/model/bankcheck.h"
+#include "editor/model/banksearch.h"
 #include "editor/model/category.h"
 #include "editor/model/userdatabase.h"
 #include "tests/editor/samplebank.h"
@@ -255,6 +256,61 @@ private slots:
         UserDataBase bank = cleanBank();
         change(bank);
         QCOMPARE(problemsOf(bank), problems);
+    }
+
+    // Case does not count, accents do; every kind of text in every language is searched.
+    void search_data()
+    {
+        QTest::addColumn<QString>("piece");
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow("upper case finds lower") << "ÄPFEL" << QStringList{"Äpfel und Birnen @ 1 0 -1 -1 0"};
+        QTest::newRow("no umlaut, no match") << "apfel" << QStringList();
+        QTest::newRow("Estonian letters")
+            << "ÕUN" << QStringList{"Õunad ja pirnid @ 3 0 -1 -1 0", "Õunu võib süüa. @ 3 0 0 0 1"};
+        QTest::newRow("an explanation") << "süüa" << QStringList{"Õunu võib süüa. @ 3 0 0 0 1"};
+        QTest::newRow("twice in one text is one hit")
+            << "Answer" << QStringList{"An answer, an answer @ 2 0 0 0 0"};
+        QTest::newRow("not across two texts") << "birnenthe" << QStringList();
+        QTest::newRow("ß is not ss") << "STRASSE" << QStringList();
+        QTest::newRow("ß in upper case text") << "straße" << QStringList{"STRAßE @ 1 0 0 1 0"};
+    }
+
+    void search()
+    {
+        QFETCH(QString, piece);
+        QFETCH(QStringList, found);
+        UserDataBase bank;
+        bank.languages = threeLanguages();
+        Category fruit;
+        fruit.texts = {LanguageText(1, QStringLiteral("Äpfel und Birnen"), Unchanged),
+                       LanguageText(2, QStringLiteral("Apples and pears"), Unchanged),
+                       LanguageText(3, QStringLiteral("Õunad ja pirnid"), Unchanged)};
+        Question question;
+        question.texts = {LanguageText(2, QStringLiteral("The question"), Unchanged)};
+        Answer first;
+        first.texts = {LanguageText(2, QStringLiteral("An answer, an answer"), Unchanged)};
+        first.explanations = {LanguageText(3, QStringLiteral("Õunu võib süüa."), Unchanged)};
+        Answer second;
+        second.texts = {LanguageText(1, QStringLiteral("STRAßE"), Unchanged)};
+        question.addAnswer(first);
+        question.addAnswer(second);
+        fruit.addQuestion(question);
+        bank.categories << fruit;
+
+        const BankSearch::Result result = BankSearch(bank).find(piece, 10);
+        QStringList said;
+        for (const BankSearch::Hit &hit : result.hits)
+            said.append(QStringLiteral("%1 @ %2 %3 %4 %5 %6")
+                            .arg(textOf(bank, hit))
+                            .arg(hit.langId)
+                            .arg(hit.category)
+                            .arg(hit.question)
+                            .arg(hit.answer)
+                            .arg(int(hit.explanation)));
+        QCOMPARE(said, found);
+        QCOMPARE(result.total, found.size());
+        if (!found.isEmpty())
+            QCOMPARE(BankSearch(bank).find(piece, 0).total, found.size()); // counted beyond the limit
     }
 
     void bankCheckLineNamesTheElementInTheFirstLanguage()

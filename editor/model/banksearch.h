@@ -1,0 +1,58 @@
+#pragma once
+
+#include "editor/model/changestate.h"
+#include "editor/model/userdatabase.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QVector>
+
+// Finds a piece of text in every text of a bank: the names of categories, questions, answers and
+// explanations in every language. Case does not count, accents do ("Ä" finds "ä", not "a"). Built once
+// for a bank as it stands: one block of case-folded UTF-8 that a search runs through at memory speed.
+class BankSearch
+{
+public:
+    struct Hit
+    {
+        CurrentEditType level;
+        int category = -1;
+        int question = -1;
+        int answer = -1;
+        bool explanation = false;
+        qint64 langId = -1;
+    };
+    struct Result
+    {
+        QList<Hit> hits; // the first ones, in bank order
+        int total = 0;   // texts that hold the piece
+    };
+
+    explicit BankSearch(const UserDataBase &bank);
+
+    // At most limit hits; an empty piece finds nothing.
+    Result find(const QString &piece, int limit) const;
+
+private:
+    struct Entry
+    {
+        qint32 end; // in folded, where the text ends
+        qint32 category;
+        qint32 question;
+        qint32 answer;
+        qint64 langId;
+        qint8 level;
+        bool explanation;
+    };
+    void add(const LanguageTexts &texts, CurrentEditType level, int c, int q, int a, bool explanation);
+    Hit hitAt(int entry) const;
+
+    QByteArray folded; // every text folded, each followed by a zero byte so no match spans two
+    QVector<Entry> entries;
+};
+
+// The text a hit was found in, whole.
+QString textOf(const UserDataBase &bank, const BankSearch::Hit &hit);
+// A hit's place for the eye: "Category > Question > Answer", in the language given where the bank has it.
+QString placeOf(const UserDataBase &bank, const BankSearch::Hit &hit, qint64 langId);
