@@ -8,8 +8,6 @@ namespace BankCheck {
 
 namespace {
 
-const QString sampleText = QStringLiteral("SAMPLE TEXT");
-
 QString translated(const char *text)
 {
     return QCoreApplication::translate("BankCheck", text);
@@ -61,7 +59,7 @@ private:
             const QString text = index < 0 ? QString() : texts.text(index);
             if (text.trimmed().isEmpty())
                 add(Kind::EmptyText, level, id, texts, c, q, a, language.countryCode);
-            else if (text.trimmed() == sampleText)
+            else if (isSampleText(text))
                 add(Kind::SampleText, level, id, texts, c, q, a, language.countryCode);
             else if (text.size() > longestText)
                 add(Kind::TooLong, level, id, texts, c, q, a, language.countryCode);
@@ -84,7 +82,7 @@ private:
             for (const languageType &language : languages) {
                 const int index = question.texts.indexOf(language.id);
                 const QString text = index < 0 ? QString() : question.texts.text(index).trimmed();
-                if (text.isEmpty() || text == sampleText)
+                if (text.isEmpty() || isSampleText(text))
                     continue; // said as such already
                 QSet<QString> &seen = questionTexts[language.id];
                 if (seen.contains(text))
@@ -123,7 +121,7 @@ private:
         for (const languageType &language : languages) {
             const int index = answer.explanations.indexOf(language.id);
             const QString text = index < 0 ? QString() : answer.explanations.text(index).trimmed();
-            if (text.isEmpty() || text == sampleText)
+            if (text.isEmpty() || isSampleText(text))
                 add(Kind::MissingExplanation, AnswerType, answer.id, answer.texts, c, q, a,
                     language.countryCode);
         }

@@ -129,13 +129,19 @@ bool EditWidget::showElement(qint64 id)
         const qint64 rowId = currentLevel == CategoryType   ? categories->at(row).id
                              : currentLevel == QuestionType ? questions->at(row).id
                                                             : answers->at(row).id;
-        if (rowId == id) {
-            list->setCurrentRow(row);
-            onSelectAndContinue();
-            return true;
-        }
+        if (rowId == id)
+            return showRow(row);
     }
     return false;
+}
+
+bool EditWidget::showRow(int row)
+{
+    if (row < 0 || row >= shownCount())
+        return false;
+    list->setCurrentRow(row);
+    onSelectAndContinue();
+    return true;
 }
 
 int EditWidget::shownCount() const

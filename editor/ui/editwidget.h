@@ -28,6 +28,8 @@ public:
     // Chooses the row of the element with this id, and shows what it holds in the next list; false
     // when the list shows no such element.
     bool showElement(qint64 id);
+    // The same for the element at this row; false when the list has no such row.
+    bool showRow(int row);
     // The category whose questions, or the question whose answers, are shown; null otherwise.
     Category *shownCategory() const { return currentLevel == QuestionType ? ownerCategory : nullptr; }
     Question *shownQuestion() const { return currentLevel == AnswerType ? ownerQuestion : nullptr; }

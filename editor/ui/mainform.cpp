@@ -2,6 +2,7 @@
 
 #include "common/widgets/dialogs.h"
 #include "editor/ui/alternativeimportwidget.h"
+#include "editor/ui/bankdocks.h"
 #include "editor/ui/controller.h"
 #include "editor/ui/editwidget.h"
 #include "editor/ui/importwidget.h"
@@ -37,9 +38,12 @@ MainForm::MainForm(Controller *controller, QWidget *parent)
     importButton = createImportMenu();
     exportButton = createExportMenu();
     extrasButton = createExtrasMenu();
+    bankDocks = new BankDocks(this);
+    bankButton = createBankMenu();
     auto *toolBar = new QToolBar(this);
     toolBar->setObjectName(QStringLiteral("toolBar"));
-    for (QToolButton *button : {fileButton, languageButton, importButton, exportButton, extrasButton})
+    for (QToolButton *button :
+         {fileButton, languageButton, importButton, exportButton, extrasButton, bankButton})
         toolBar->addWidget(button);
     // The caption names the box for a screen reader too, which calls a combo box by its value.
     auto *standardLanguageCaption = new QLabel(tr("Standard language:"));
@@ -189,6 +193,32 @@ QToolButton *MainForm::createExtrasMenu()
     return newToolButton(QStringLiteral("Extras"), {sqlExample, singleExample, multiExample});
 }
 
+QToolButton *MainForm::createBankMenu()
+{
+    QAction *find = newAction(tr("Find..."), QStringLiteral("find"), QKeySequence::Find);
+    QAction *check = newAction(tr("Check the Bank"), QStringLiteral("check"), Qt::Key_F7);
+    connect(find, &QAction::triggered, bankDocks, &BankDocks::showFind);
+    connect(check, &QAction::triggered, bankDocks, &BankDocks::showCheck);
+    connect(bankDocks, &BankDocks::jumpTo, this, &MainForm::showElementAt);
+    connect(this, &MainForm::newLangIndexChosen, bankDocks,
+            [this] { bankDocks->setPlaceLanguage(standardLanguageId()); });
+    return newToolButton(tr("Bank"), {find, check});
+}
+
+void MainForm::showElementAt(int category, int question, int answer)
+{
+    if (categoryList->showRow(category) && question >= 0 && questionList->showRow(question) && answer >= 0)
+        answerList->showRow(answer);
+}
+
+qint64 MainForm::standardLanguageId() const
+{
+    const int position = standardLanguageBox->currentData().toInt();
+    return currentBank && standardLanguageBox->currentIndex() >= 0 && position < currentBank->languages.size()
+               ? currentBank->languages.at(position).id
+               : -1;
+}
+
 // The three lists, the element editor and the language box follow each other; connections to one
 // signal run in the order made here.
 void MainForm::connectLists()
@@ -310,6 +340,7 @@ void MainForm::onNewDataBase(UserDataBase *dbs)
     singleLanguageImport->updateLanguageType(dbs->languages);
     multiLanguageImport->updateLang(dbs->languages);
     quizAppImport->updateLang(dbs->languages);
+    bankDocks->setBank(dbs, standardLanguageId());
     updateStatus();
     // The work starts in the category list.
     categoryList->setFocus();
@@ -325,6 +356,7 @@ void MainForm::onDatabaseClose()
     elementEditor->close();
     languageEditor->cleanAllData();
     languageEditor->hide();
+    bankDocks->setBank(nullptr, -1);
     blockView();
     updateStatus();
 }
@@ -414,6 +446,7 @@ void MainForm::updateStatus()
     fileLabel->setText(fileName.isEmpty() ? tr("No file open")
                                           : QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath()));
     modifiedLabel->setText(currentBank && hasUnsavedChanges(*currentBank) ? tr("modified") : QString());
+    bankDocks->bankChanged();
 }
 
 bool MainForm::mayDiscardBank()

@@ -18,6 +18,7 @@ class QAction;
 class QComboBox;
 class QLabel;
 class QToolButton;
+class BankDocks;
 
 // The editor's main window: the toolbar with its menus, the three element lists, the standard-language
 // box and the file dialogs. It shows the bank that lives in the model and edits it in place.
@@ -83,6 +84,10 @@ private:
     QToolButton *createImportMenu();
     QToolButton *createExportMenu();
     QToolButton *createExtrasMenu();
+    QToolButton *createBankMenu();
+    // Shows the element at these positions in the three lists (-1 below its level).
+    void showElementAt(int category, int question, int answer);
+    qint64 standardLanguageId() const;
     void connectLists();
     // Asks what happens to unsaved changes; true when they are saved or may be discarded.
     bool mayDiscardBank();
@@ -105,6 +110,8 @@ private:
     QToolButton *importButton;
     QToolButton *exportButton;
     QToolButton *extrasButton;
+    QToolButton *bankButton;
+    BankDocks *bankDocks;
     ImportWidget *singleLanguageImport;
     AlternativeImportWidget *quizAppImport;
     MultiLangImportWidget *multiLanguageImport;

@@ -296,6 +296,61 @@ private slots:
                  QStringLiteral("Deleted with its category"));
     }
 
+    // Typing finds texts of every language; Return goes to the results, and Return on one shows its element.
+    void findShowsTheElementInTheLists()
+    {
+        openSampleBank();
+        QApplication::setActiveWindow(window());
+        trigger(QStringLiteral("find"));
+        auto *field = window()->findChild<QLineEdit *>(QStringLiteral("findField"));
+        QCOMPARE(QApplication::focusWidget(), field);
+        QTest::keyClicks(field, QStringLiteral("QUESTION 1 ee"));
+        auto *results = window()->findChild<QListWidget *>(QStringLiteral("findResults"));
+        QCOMPARE(results->count(), 2); // in both categories
+        QCOMPARE(results->item(1)->text(), QStringLiteral("Plants DE > Question 1 DE [EE]: Question 1 EE"));
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), results);
+        QTest::keyClick(results, Qt::Key_Down);
+        QTest::keyClick(results, Qt::Key_Return);
+        QCOMPARE(rowsOf(categories)->currentRow(), 1);
+        QCOMPARE(rowsOf(questions)->currentRow(), 1);
+        QCOMPARE(texts(answers).size(), 4);
+        const QStringList findings = AccessibilityAudit::findings(window());
+        QVERIFY2(findings.isEmpty(), qPrintable(findings.join(QLatin1Char('\n'))));
+
+        // An edit is found at once.
+        bank().categories[0].texts.setText(0, QStringLiteral("Tiere"));
+        window()->updateStatus();
+        field->setText(QStringLiteral("tiere"));
+        QCOMPARE(results->count(), 1);
+    }
+
+    void checkListsProblemsAndShowsThem()
+    {
+        openSampleBank();
+        Question &question = bank().categories[1].questions[1];
+        question.answers[0].setTrue(false);
+        question.texts.setText(2, QStringLiteral(" SAMPLE TEXT "));
+        trigger(QStringLiteral("check"));
+        auto *problems = window()->findChild<QListWidget *>(QStringLiteral("problems"));
+        QCOMPARE(problems->count(), 2);
+        QVERIFY(problems->item(0)->text().startsWith(QStringLiteral("text is still SAMPLE TEXT: question")));
+        QVERIFY(problems->item(1)->text().startsWith(QStringLiteral("no right answer: question")));
+        QCOMPARE(
+            window()->findChild<QLabel *>(QStringLiteral("coverage"))->text(),
+            QStringLiteral("DE: 25 texts, 0 missing, 0 SAMPLE TEXT\nEN: 25 texts, 0 missing, 0 SAMPLE TEXT\n"
+                           "EE: 24 texts, 0 missing, 1 SAMPLE TEXT"));
+        emit problems->itemActivated(problems->item(1));
+        QCOMPARE(rowsOf(categories)->currentRow(), 1);
+        QCOMPARE(rowsOf(questions)->currentRow(), 1);
+
+        click(answers, QStringLiteral("delete"));
+        QVERIFY(window()
+                    ->findChild<QLabel *>(QStringLiteral("checkSummary"))
+                    ->text()
+                    .contains(QStringLiteral("changed")));
+    }
+
     void unsavedElementsAreRemovedAtOnce()
     {
         openSampleBank();

@@ -1,0 +1,46 @@
+#include "editor/model/translationcoverage.h"
+
+namespace {
+
+void count(QList<LanguageCoverage> &coverage, const LanguageTexts &texts)
+{
+    for (LanguageCoverage &language : coverage) {
+        const int index = texts.indexOf(language.langId);
+        const QString text = index < 0 ? QString() : texts.text(index);
+        if (text.trimmed().isEmpty())
+            ++language.missing;
+        else if (isSampleText(text))
+            ++language.sample;
+        else
+            ++language.texts;
+    }
+}
+
+} // namespace
+
+QList<LanguageCoverage> translationCoverage(const UserDataBase &bank)
+{
+    QList<LanguageCoverage> coverage;
+    for (const languageType &language : bank.languages) {
+        if (language.state != New && language.state != Deleted)
+            coverage.append({language.id, language.countryCode});
+    }
+    for (const Category &category : bank.categories) {
+        if (category.state == Deleted)
+            continue;
+        count(coverage, category.texts);
+        for (const Question &question : category.questions) {
+            if (question.state == Deleted)
+                continue;
+            count(coverage, question.texts);
+            for (const Answer &answer : question.answers) {
+                if (answer.state == Deleted)
+                    continue;
+                count(coverage, answer.texts);
+                if (answer.isTrue())
+                    count(coverage, answer.explanations);
+            }
+        }
+    }
+    return coverage;
+}

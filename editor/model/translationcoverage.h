@@ -1,0 +1,19 @@
+#pragma once
+
+#include "editor/model/userdatabase.h"
+
+#include <QList>
+
+// How far each saved language of a bank is translated: over the texts of the elements a save keeps
+// (category names, questions, answers, and the explanations of right answers), how many it has, lacks
+// (empty or missing) or still holds as " SAMPLE TEXT ".
+struct LanguageCoverage
+{
+    qint64 langId;
+    QString countryCode;
+    int texts = 0;
+    int missing = 0;
+    int sample = 0;
+};
+
+QList<LanguageCoverage> translationCoverage(const UserDataBase &bank);

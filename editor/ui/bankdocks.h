@@ -1,0 +1,38 @@
+#pragma once
+
+#include "editor/model/userdatabase.h"
+
+#include <QObject>
+
+class CheckPanel;
+class FindPanel;
+class QDockWidget;
+class QMainWindow;
+
+// The find and check panels, docked under the main window's lists, hidden until asked for.
+class BankDocks : public QObject
+{
+    Q_OBJECT
+public:
+    explicit BankDocks(QMainWindow *window);
+
+    // The bank on display (null when none is) and the language places are named in.
+    void setBank(const UserDataBase *bank, qint64 langId);
+    // The bank was edited: the search reads it anew, the check says that it is out of date.
+    void bankChanged();
+    void setPlaceLanguage(qint64 langId);
+
+public slots:
+    void showFind();
+    void showCheck();
+
+signals:
+    void jumpTo(int category, int question, int answer);
+
+private:
+    const UserDataBase *bank = nullptr;
+    FindPanel *findPanel;
+    CheckPanel *checkPanel;
+    QDockWidget *findDock;
+    QDockWidget *checkDock;
+};

@@ -1,0 +1,86 @@
+#include "editor/ui/findpanel.h"
+
+#include "editor/ui/jumplist.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+FindPanel::FindPanel(QWidget *parent)
+    : QWidget(parent), field(new QLineEdit(this)), count(new QLabel(this)), results(new JumpList(this))
+{
+    field->setObjectName(QStringLiteral("findField"));
+    field->setPlaceholderText(tr("Find in every text of every language"));
+    field->setAccessibleName(tr("Find"));
+    field->setClearButtonEnabled(true);
+    results->setObjectName(QStringLiteral("findResults"));
+    results->setAccessibleName(tr("Found texts"));
+    count->setObjectName(QStringLiteral("findCount"));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(field);
+    layout->addWidget(count);
+    layout->addWidget(results);
+    connect(field, &QLineEdit::textChanged, this, &FindPanel::search);
+    // Down goes from the field to the results, as in any search box.
+    connect(field, &QLineEdit::returnPressed, results, [this] {
+        results->setFocus();
+        results->setCurrentRow(0);
+    });
+    connect(results, &JumpList::jumpTo, this, &FindPanel::jumpTo);
+}
+
+void FindPanel::setBank(const UserDataBase *newBank, qint64 shownLangId)
+{
+    bank = newBank;
+    langId = shownLangId;
+    bankChanged();
+}
+
+void FindPanel::bankChanged()
+{
+    index.reset();
+    if (isVisible())
+        search();
+}
+
+void FindPanel::setPlaceLanguage(qint64 shownLangId)
+{
+    langId = shownLangId;
+    if (isVisible())
+        search();
+}
+
+void FindPanel::focusField()
+{
+    field->setFocus();
+    field->selectAll();
+}
+
+void FindPanel::search()
+{
+    results->clear();
+    count->clear();
+    if (!bank || field->text().isEmpty())
+        return;
+    if (!index)
+        index = std::make_unique<BankSearch>(*bank);
+    const BankSearch::Result found = index->find(field->text(), shownHits);
+    count->setText(found.total > found.hits.size()
+                       ? tr("%1 texts, the first %2 shown").arg(found.total).arg(found.hits.size())
+                       : tr("%n text(s)", nullptr, found.total));
+    for (const BankSearch::Hit &hit : found.hits) {
+        const auto code = std::find_if(bank->languages.begin(), bank->languages.end(),
+                                       [&hit](const languageType &l) { return l.id == hit.langId; });
+        const QString language =
+            code != bank->languages.end() ? code->countryCode : QString::number(hit.langId);
+        const QString kind = hit.explanation ? tr("explanation") : QString();
+        const QString place = placeOf(*bank, hit, langId);
+        const QString text = textOf(*bank, hit);
+        results->addPlace(
+            QStringLiteral("%1 [%2%3]: %4")
+                .arg(place, language, kind.isEmpty() ? QString() : QStringLiteral(", ") + kind, text),
+            hit.category, hit.question, hit.answer);
+    }
+}

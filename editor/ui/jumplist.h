@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QListWidget>
+
+// A list of places in the bank, each row a category, question or answer by its position in the bank's
+// lists; Return or a double click on a row asks to show that element in the three lists.
+class JumpList : public QListWidget
+{
+    Q_OBJECT
+public:
+    explicit JumpList(QWidget *parent = nullptr);
+
+    // Positions below the element's level are -1.
+    void addPlace(const QString &text, int category, int question, int answer, const QString &spoken = {});
+
+signals:
+    void jumpTo(int category, int question, int answer);
+};
