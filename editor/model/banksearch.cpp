@@ -1,31 +1,109 @@
 #include "editor/model/banksearch.h"
 
 #include <algorithm>
-#include <functional>
+#include <cstring>
+#include <limits>
 
 namespace {
 
-// Case-folded UTF-8 of a text kept as UTF-8: ASCII is folded in place, anything else through QString.
-void appendFolded(QByteArray &out, const QByteArray &utf8)
+void appendUtf8(QByteArray &out, char32_t code)
 {
-    const bool ascii = std::all_of(utf8.begin(), utf8.end(), [](char c) { return (c & 0x80) == 0; });
-    if (!ascii) {
-        out += QString::fromUtf8(utf8).toCaseFolded().toUtf8();
-        return;
+    if (code < 0x80) {
+        out.append(char(code));
+    } else if (code < 0x800) {
+        out.append(char(0xC0 | (code >> 6)));
+        out.append(char(0x80 | (code & 0x3F)));
+    } else if (code < 0x10000) {
+        out.append(char(0xE0 | (code >> 12)));
+        out.append(char(0x80 | ((code >> 6) & 0x3F)));
+        out.append(char(0x80 | (code & 0x3F)));
+    } else {
+        out.append(char(0xF0 | (code >> 18)));
+        out.append(char(0x80 | ((code >> 12) & 0x3F)));
+        out.append(char(0x80 | ((code >> 6) & 0x3F)));
+        out.append(char(0x80 | (code & 0x3F)));
     }
+}
+
+// Case-folded UTF-8 of a text kept as UTF-8, a character at a time without a QString in between, as
+// QString::toCaseFolded folds; a text that is no valid UTF-8 goes through QString as a whole.
+void appendFolded(QByteArray &out, const char *utf8, int size)
+{
     const int start = out.size();
-    out += utf8;
-    char *data = out.data() + start;
-    for (int i = 0; i < utf8.size(); ++i) {
-        if (data[i] >= 'A' && data[i] <= 'Z')
-            data[i] = char(data[i] - 'A' + 'a');
+    const auto *byte = reinterpret_cast<const unsigned char *>(utf8);
+    const auto *const end = byte + size;
+    while (byte < end) {
+        // A run of ASCII is copied at once and lowered in place.
+        const auto *run = byte;
+        while (byte < end && *byte < 0x80)
+            ++byte;
+        if (byte > run) {
+            const int at = out.size();
+            out.append(reinterpret_cast<const char *>(run), int(byte - run));
+            for (char *c = out.data() + at, *last = out.data() + out.size(); c < last; ++c) {
+                if (*c >= 'A' && *c <= 'Z')
+                    *c = char(*c - 'A' + 'a');
+            }
+            continue;
+        }
+        char32_t code = *byte;
+        const int following = code >= 0xF0 ? 3 : code >= 0xE0 ? 2 : code >= 0xC0 ? 1 : -1;
+        if (following < 0 || end - byte <= following) {
+            out.truncate(start);
+            out += QString::fromUtf8(utf8, size).toCaseFolded().toUtf8();
+            return;
+        }
+        code &= 0x3F >> following;
+        for (int i = 1; i <= following; ++i)
+            code = (code << 6) | (byte[i] & 0x3F);
+        byte += following + 1;
+        appendUtf8(out, QChar::toCaseFolded(uint(code)));
     }
+}
+
+// The first place the needle starts at in [from, end), or null: memchr runs to each candidate first byte.
+const char *findBytes(const char *from, const char *end, const QByteArray &needle)
+{
+    const size_t size = size_t(needle.size());
+    while (size_t(end - from) >= size) {
+        const auto *candidate =
+            static_cast<const char *>(std::memchr(from, needle.at(0), size_t(end - from) - size + 1));
+        if (!candidate)
+            return nullptr;
+        if (std::memcmp(candidate + 1, needle.constData() + 1, size - 1) == 0)
+            return candidate;
+        from = candidate + 1;
+    }
+    return nullptr;
 }
 
 } // namespace
 
 BankSearch::BankSearch(const UserDataBase &bank)
 {
+    // Room for every text at once: folding keeps almost every text's size.
+    qint64 bytes = 0;
+    int texts = 0;
+    const auto measure = [&](const LanguageTexts &list) {
+        for (int i = 0; i < list.size(); ++i) {
+            int size = 0;
+            list.utf8Data(i, size);
+            bytes += size + 1;
+        }
+        texts += list.size();
+    };
+    for (const Category &category : bank.categories) {
+        measure(category.texts);
+        for (const Question &question : category.questions) {
+            measure(question.texts);
+            for (const Answer &answer : question.answers) {
+                measure(answer.texts);
+                measure(answer.explanations);
+            }
+        }
+    }
+    folded.reserve(int(std::min<qint64>(bytes + bytes / 16, std::numeric_limits<int>::max() - 64)));
+    entries.reserve(texts);
     for (int c = 0; c < bank.categories.size(); ++c) {
         const Category &category = bank.categories.at(c);
         add(category.texts, CategoryType, c, -1, -1, false);
@@ -45,7 +123,9 @@ BankSearch::BankSearch(const UserDataBase &bank)
 void BankSearch::add(const LanguageTexts &texts, CurrentEditType level, int c, int q, int a, bool explanation)
 {
     for (int i = 0; i < texts.size(); ++i) {
-        appendFolded(folded, texts.utf8(i));
+        int size = 0;
+        const char *utf8 = texts.utf8Data(i, size);
+        appendFolded(folded, utf8, size);
         entries.append({qint32(folded.size()), qint32(c), qint32(q), qint32(a), texts.langId(i), qint8(level),
                         explanation});
         folded.append('\0');
@@ -63,31 +143,40 @@ BankSearch::Hit BankSearch::hitAt(int index) const
             entry.langId};
 }
 
-BankSearch::Result BankSearch::find(const QString &piece, int limit) const
+BankSearch::Result BankSearch::find(const QString &piece, int limit, const Result *earlier) const
 {
     Result result;
-    const QByteArray needle = piece.toCaseFolded().toUtf8();
+    result.piece = piece.toCaseFolded().toUtf8();
+    const QByteArray &needle = result.piece;
     if (needle.isEmpty() || needle.contains('\0'))
         return result;
-    const std::boyer_moore_horspool_searcher searcher(needle.begin(), needle.end());
     const char *const begin = folded.constData();
-    const char *const end = begin + folded.size();
-    const char *from = begin;
-    int entry = 0;
-    while (true) {
-        const char *match = std::search(from, end, searcher);
-        if (match == end)
-            break;
-        // The text the match is in: the first whose end lies beyond it.
-        const qint32 at = qint32(match - begin);
-        entry = int(std::upper_bound(entries.begin() + entry, entries.end(), at,
-                                     [](qint32 offset, const Entry &e) { return offset < e.end; }) -
-                    entries.begin());
-        ++result.total;
+    auto found = [&](int entry) {
+        result.texts.append(entry);
         if (result.hits.size() < limit)
             result.hits.append(hitAt(entry));
-        from = begin + entries.at(entry).end; // one hit per text
+    };
+    if (earlier && !earlier->piece.isEmpty() && needle.contains(earlier->piece)) {
+        for (const int entry : earlier->texts) {
+            const char *start = begin + (entry == 0 ? 0 : entries.at(entry - 1).end + 1);
+            if (findBytes(start, begin + entries.at(entry).end, needle))
+                found(entry);
+        }
+    } else {
+        const char *const end = begin + folded.size();
+        const char *from = begin;
+        int entry = 0;
+        while (const char *match = findBytes(from, end, needle)) {
+            // The text the match is in: the first whose end lies beyond it.
+            const qint32 at = qint32(match - begin);
+            entry = int(std::upper_bound(entries.begin() + entry, entries.end(), at,
+                                         [](qint32 offset, const Entry &e) { return offset < e.end; }) -
+                        entries.begin());
+            found(entry);
+            from = begin + entries.at(entry).end; // one hit per text
+        }
     }
+    result.total = result.texts.size();
     return result;
 }
 

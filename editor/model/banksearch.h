@@ -27,12 +27,16 @@ public:
     {
         QList<Hit> hits; // the first ones, in bank order
         int total = 0;   // texts that hold the piece
+        // Every text that holds the piece, for a search of a longer piece that holds this one.
+        QVector<int> texts;
+        QByteArray piece; // folded
     };
 
     explicit BankSearch(const UserDataBase &bank);
 
-    // At most limit hits; an empty piece finds nothing.
-    Result find(const QString &piece, int limit) const;
+    // At most limit hits; an empty piece finds nothing. A piece that holds the piece of an earlier result
+    // can only be in that result's texts: typing on looks only there.
+    Result find(const QString &piece, int limit, const Result *earlier = nullptr) const;
 
 private:
     struct Entry

@@ -44,6 +44,13 @@ QByteArray LanguageTexts::utf8(int index) const
     return QByteArray(textStart() + begin, int(entry(index).textEnd - begin));
 }
 
+const char *LanguageTexts::utf8Data(int index, int &size) const
+{
+    const quint32 begin = textBegin(index);
+    size = int(entry(index).textEnd - begin);
+    return textStart() + begin;
+}
+
 int LanguageTexts::indexOf(qint64 langId) const
 {
     const int count = size();

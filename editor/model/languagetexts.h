@@ -57,6 +57,8 @@ public:
     QString text(int index) const;
     // The text as UTF-8, as it is kept.
     QByteArray utf8(int index) const;
+    // The same without a copy: valid while the texts are not changed.
+    const char *utf8Data(int index, int &size) const;
     // The position of the first entry in that language, or -1.
     int indexOf(qint64 langId) const;
 

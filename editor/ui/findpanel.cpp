@@ -41,6 +41,7 @@ void FindPanel::setBank(const UserDataBase *newBank, qint64 shownLangId)
 void FindPanel::bankChanged()
 {
     index.reset();
+    last = {};
     if (isVisible())
         search();
 }
@@ -66,7 +67,8 @@ void FindPanel::search()
         return;
     if (!index)
         index = std::make_unique<BankSearch>(*bank);
-    const BankSearch::Result found = index->find(field->text(), shownHits);
+    last = index->find(field->text(), shownHits, &last);
+    const BankSearch::Result &found = last;
     count->setText(found.total > found.hits.size()
                        ? tr("%1 texts, the first %2 shown").arg(found.total).arg(found.hits.size())
                        : tr("%n text(s)", nullptr, found.total));

@@ -40,4 +40,5 @@ private:
     const UserDataBase *bank = nullptr;
     qint64 langId = -1;
     std::unique_ptr<BankSearch> index; // built at the first search after a change
+    BankSearch::Result last;           // of the index as it is; typing on searches only its texts
 };

@@ -297,7 +297,13 @@ private slots:
         fruit.addQuestion(question);
         bank.categories << fruit;
 
-        const BankSearch::Result result = BankSearch(bank).find(piece, 10);
+        const BankSearch search(bank);
+        const BankSearch::Result result = search.find(piece, 10);
+        // Typed a letter at a time, each search looking only in the texts of the one before.
+        BankSearch::Result typed;
+        for (int letters = 1; letters <= piece.size(); ++letters)
+            typed = search.find(piece.left(letters), 10, &typed);
+        QCOMPARE(typed.texts, result.texts);
         QStringList said;
         for (const BankSearch::Hit &hit : result.hits)
             said.append(QStringLiteral("%1 @ %2 %3 %4 %5 %6")
@@ -310,7 +316,7 @@ private slots:
         QCOMPARE(said, found);
         QCOMPARE(result.total, found.size());
         if (!found.isEmpty())
-            QCOMPARE(BankSearch(bank).find(piece, 0).total, found.size()); // counted beyond the limit
+            QCOMPARE(search.find(piece, 0).total, found.size()); // counted beyond the limit
     }
 
     void bankCheckLineNamesTheElementInTheFirstLanguage()
