@@ -27,7 +27,8 @@ QList<languageType> savedLanguages(const UserDataBase &bank)
 class Checker
 {
 public:
-    explicit Checker(const UserDataBase &bank) : languages(savedLanguages(bank))
+    Checker(const UserDataBase &bank, Scope scope)
+        : quizOnly(scope == Scope::QuizOnly), languages(savedLanguages(bank))
     {
         if (!languages.isEmpty())
             firstLanguage = languages.first().id;
@@ -54,6 +55,8 @@ private:
     void checkTexts(const LanguageTexts &texts, CurrentEditType level, qint64 id, int c, int q = -1,
                     int a = -1)
     {
+        if (quizOnly)
+            return;
         for (const languageType &language : languages) {
             const int index = texts.indexOf(language.id);
             const QString text = index < 0 ? QString() : texts.text(index);
@@ -79,6 +82,8 @@ private:
                 continue;
             ++kept;
             checkQuestion(question, c, q);
+            if (quizOnly)
+                continue;
             for (const languageType &language : languages) {
                 const int index = question.texts.indexOf(language.id);
                 const QString text = index < 0 ? QString() : question.texts.text(index).trimmed();
@@ -91,7 +96,7 @@ private:
                 seen.insert(text);
             }
         }
-        if (kept == 0)
+        if (kept == 0 && !quizOnly)
             add(Kind::EmptyCategory, CategoryType, category.id, category.texts, c);
     }
 
@@ -107,7 +112,7 @@ private:
             ++answers;
             anyRight = anyRight || answer.isTrue();
             checkTexts(answer.texts, AnswerType, answer.id, c, q, a);
-            if (answer.isTrue())
+            if (answer.isTrue() && !quizOnly)
                 checkExplanation(answer, c, q, a);
         }
         if (answers > 0 && !anyRight)
@@ -127,15 +132,16 @@ private:
         }
     }
 
+    const bool quizOnly;
     QList<languageType> languages;
     qint64 firstLanguage = -1;
 };
 
 } // namespace
 
-QList<Problem> check(const UserDataBase &bank)
+QList<Problem> check(const UserDataBase &bank, Scope scope)
 {
-    return Checker(bank).problems;
+    return Checker(bank, scope).problems;
 }
 
 bool misleadsTheQuiz(const Problem &problem)

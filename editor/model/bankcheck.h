@@ -37,7 +37,13 @@ struct Problem
 
 constexpr int longestText = 250;
 
-QList<Problem> check(const UserDataBase &bank);
+enum class Scope
+{
+    Everything,
+    QuizOnly // only what the quiz would show wrongly: no texts are read, so it is quick on any bank
+};
+
+QList<Problem> check(const UserDataBase &bank, Scope scope = Scope::Everything);
 // Whether the quiz would show the question wrongly: no right answer, or no answers at all.
 bool misleadsTheQuiz(const Problem &problem);
 

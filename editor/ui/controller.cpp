@@ -3,6 +3,7 @@
 #include "common/widgets/dialogs.h"
 #include "editor/csv/bankmerge.h"
 #include "editor/csv/csvmanager.h"
+#include "editor/model/bankcheck.h"
 #include "editor/model/modell.h"
 #include "editor/ui/backgroundwork.h"
 #include "editor/ui/conflictdialog.h"
@@ -114,6 +115,8 @@ bool Controller::onSaveDatabase()
     mainForm->onDatabaseClose();
     bool saved = model->saveChangesToDataBase();
     mainForm->onNewDataBase(model->getUserDataBase());
+    if (saved)
+        warnOfQuizProblems();
     if (saved || model->conflicts().isEmpty())
         return saved;
     // Nothing was saved: the user decides, with every edit still on display.
@@ -124,10 +127,21 @@ bool Controller::onSaveDatabase()
     saved = model->saveChangesToDataBase(BankSaver::OnConflict::LeaveThemOut);
     mainForm->onNewDataBase(model->getUserDataBase());
     if (saved) {
+        warnOfQuizProblems();
         ConflictDialog report(model->conflicts(), ConflictDialog::Purpose::ReportLeftOut, mainForm);
         Dialogs::exec(&report);
     }
     return saved;
+}
+
+void Controller::warnOfQuizProblems()
+{
+    const int problems = BankCheck::check(*model->getUserDataBase(), BankCheck::Scope::QuizOnly).size();
+    if (problems > 0)
+        mainForm->statusBar()->showMessage(
+            tr("Saved. %n question(s) would show wrongly in the quiz (no right answer or fewer than two "
+               "answers); Bank > Check the Bank (F7) lists them.",
+               nullptr, problems));
 }
 
 void Controller::checkForChangesElsewhere()

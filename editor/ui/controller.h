@@ -44,6 +44,9 @@ private slots:
 
 private:
     void report(const QString &title, const QString &message);
+    // After a save: says in the status bar how many questions the quiz would show wrongly, never
+    // stopping the save.
+    void warnOfQuizProblems();
 
     Modell *model;
     CSVManager *csvManager;

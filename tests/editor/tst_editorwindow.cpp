@@ -351,6 +351,20 @@ private slots:
                     .contains(QStringLiteral("changed")));
     }
 
+    // The save goes ahead and says afterwards what the quiz would show wrongly.
+    void saveWarnsOfQuestionsTheQuizWouldShowWrongly()
+    {
+        openSampleBank();
+        Answer &right = bank().categories[0].questions[1].answers[0];
+        right.setTrue(false);
+        right.state = Changed;
+        QVERIFY(controller->onSaveDatabase());
+        QVERIFY2(window()->statusBar()->currentMessage().startsWith(
+                     QStringLiteral("Saved. 1 question(s) would show wrongly in the quiz")),
+                 qPrintable(window()->statusBar()->currentMessage()));
+        QVERIFY(!bank().categories[0].questions[1].answers[0].isTrue());
+    }
+
     void unsavedElementsAreRemovedAtOnce()
     {
         openSampleBank();
