@@ -4,6 +4,9 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
+#include <cctype>
+
 namespace BankCheck {
 
 namespace {
@@ -22,6 +25,24 @@ QList<languageType> savedLanguages(const UserDataBase &bank)
             saved.append(language);
     }
     return saved;
+}
+
+// The text without the ASCII blanks around it.
+QByteArray trimmedUtf8(const LanguageTexts &texts, int index)
+{
+    int size = 0;
+    const char *data = texts.utf8Data(index, size);
+    int begin = 0;
+    while (begin < size && std::isspace(static_cast<unsigned char>(data[begin])))
+        ++begin;
+    while (size > begin && std::isspace(static_cast<unsigned char>(data[size - 1])))
+        --size;
+    return QByteArray::fromRawData(data + begin, size - begin);
+}
+
+int characters(const QByteArray &utf8)
+{
+    return int(std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
 class Checker
@@ -58,14 +79,19 @@ private:
         if (quizOnly)
             return;
         for (const languageType &language : languages) {
-            const int index = texts.indexOf(language.id);
-            const QString text = index < 0 ? QString() : texts.text(index);
-            if (text.trimmed().isEmpty())
+            switch (textState(texts, language.id)) {
+            case TextState::Missing:
                 add(Kind::EmptyText, level, id, texts, c, q, a, language.countryCode);
-            else if (isSampleText(text))
+                break;
+            case TextState::Sample:
                 add(Kind::SampleText, level, id, texts, c, q, a, language.countryCode);
-            else if (text.size() > longestText)
+                break;
+            case TextState::TooLong:
                 add(Kind::TooLong, level, id, texts, c, q, a, language.countryCode);
+                break;
+            case TextState::Fine:
+                break;
+            }
         }
     }
 
@@ -75,7 +101,7 @@ private:
             return;
         checkTexts(category.texts, CategoryType, category.id, c);
         int kept = 0;
-        QHash<qint64, QSet<QString>> questionTexts; // per language
+        QHash<qint64, QSet<QByteArray>> questionTexts; // per language
         for (int q = 0; q < category.questions.size(); ++q) {
             const Question &question = category.questions.at(q);
             if (question.state == Deleted)
@@ -86,14 +112,16 @@ private:
                 continue;
             for (const languageType &language : languages) {
                 const int index = question.texts.indexOf(language.id);
-                const QString text = index < 0 ? QString() : question.texts.text(index).trimmed();
-                if (text.isEmpty() || isSampleText(text))
+                if (index < 0 || textState(question.texts, language.id) == TextState::Sample)
                     continue; // said as such already
-                QSet<QString> &seen = questionTexts[language.id];
+                const QByteArray text = trimmedUtf8(question.texts, index);
+                if (text.isEmpty())
+                    continue;
+                QSet<QByteArray> &seen = questionTexts[language.id];
                 if (seen.contains(text))
                     add(Kind::DuplicateQuestion, QuestionType, question.id, question.texts, c, q, -1,
                         language.countryCode);
-                seen.insert(text);
+                seen.insert(QByteArray(text.constData(), text.size())); // a copy of its own to keep
             }
         }
         if (kept == 0 && !quizOnly)
@@ -124,9 +152,8 @@ private:
     void checkExplanation(const Answer &answer, int c, int q, int a)
     {
         for (const languageType &language : languages) {
-            const int index = answer.explanations.indexOf(language.id);
-            const QString text = index < 0 ? QString() : answer.explanations.text(index).trimmed();
-            if (text.isEmpty() || isSampleText(text))
+            const TextState state = textState(answer.explanations, language.id);
+            if (state == TextState::Missing || state == TextState::Sample)
                 add(Kind::MissingExplanation, AnswerType, answer.id, answer.texts, c, q, a,
                     language.countryCode);
         }
@@ -138,6 +165,19 @@ private:
 };
 
 } // namespace
+
+TextState textState(const LanguageTexts &texts, qint64 langId)
+{
+    const int index = texts.indexOf(langId);
+    if (index < 0)
+        return TextState::Missing;
+    const QByteArray text = trimmedUtf8(texts, index);
+    if (text.isEmpty())
+        return TextState::Missing;
+    if (text == "SAMPLE TEXT")
+        return TextState::Sample;
+    return text.size() > longestText && characters(text) > longestText ? TextState::TooLong : TextState::Fine;
+}
 
 QList<Problem> check(const UserDataBase &bank, Scope scope)
 {

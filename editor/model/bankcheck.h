@@ -37,6 +37,16 @@ struct Problem
 
 constexpr int longestText = 250;
 
+// What a text in one language is, read from its UTF-8 without making a QString.
+enum class TextState
+{
+    Missing, // no entry, or only blanks
+    Sample,  // still " SAMPLE TEXT "
+    TooLong,
+    Fine
+};
+TextState textState(const LanguageTexts &texts, qint64 langId);
+
 enum class Scope
 {
     Everything,

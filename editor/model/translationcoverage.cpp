@@ -1,18 +1,24 @@
 #include "editor/model/translationcoverage.h"
 
+#include "editor/model/bankcheck.h"
+
 namespace {
 
 void count(QList<LanguageCoverage> &coverage, const LanguageTexts &texts)
 {
     for (LanguageCoverage &language : coverage) {
-        const int index = texts.indexOf(language.langId);
-        const QString text = index < 0 ? QString() : texts.text(index);
-        if (text.trimmed().isEmpty())
+        switch (BankCheck::textState(texts, language.langId)) {
+        case BankCheck::TextState::Missing:
             ++language.missing;
-        else if (isSampleText(text))
+            break;
+        case BankCheck::TextState::Sample:
             ++language.sample;
-        else
+            break;
+        case BankCheck::TextState::TooLong:
+        case BankCheck::TextState::Fine:
             ++language.texts;
+            break;
+        }
     }
 }
 

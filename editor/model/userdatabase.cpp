@@ -126,8 +126,3 @@ void markAllNew(QList<Category> &categories)
         },
         true);
 }
-
-bool isSampleText(const QString &text)
-{
-    return text.trimmed() == QLatin1String("SAMPLE TEXT");
-}

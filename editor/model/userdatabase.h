@@ -20,8 +20,6 @@ Q_DECLARE_METATYPE(UserDataBase)
 // not count, since loading adds " SAMPLE TEXT " entries for texts the file lacks.
 bool hasUnsavedChanges(const UserDataBase &bank);
 
-// Whether a text is still the " SAMPLE TEXT " alignTexts fills in, blanks around it or not.
-bool isSampleText(const QString &text);
 // The text of the first entry in that language, or "Sample Text".
 QString textForLanguage(const LanguageTexts &texts, qint64 langId);
 // One entry per saved language, in language order: the first one found for it, or a New " SAMPLE TEXT ".
