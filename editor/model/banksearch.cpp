@@ -6,59 +6,56 @@
 
 namespace {
 
-void appendUtf8(QByteArray &out, char32_t code)
+char *writeUtf8(char *out, char32_t code)
 {
     if (code < 0x80) {
-        out.append(char(code));
+        *out++ = char(code);
     } else if (code < 0x800) {
-        out.append(char(0xC0 | (code >> 6)));
-        out.append(char(0x80 | (code & 0x3F)));
+        *out++ = char(0xC0 | (code >> 6));
+        *out++ = char(0x80 | (code & 0x3F));
     } else if (code < 0x10000) {
-        out.append(char(0xE0 | (code >> 12)));
-        out.append(char(0x80 | ((code >> 6) & 0x3F)));
-        out.append(char(0x80 | (code & 0x3F)));
+        *out++ = char(0xE0 | (code >> 12));
+        *out++ = char(0x80 | ((code >> 6) & 0x3F));
+        *out++ = char(0x80 | (code & 0x3F));
     } else {
-        out.append(char(0xF0 | (code >> 18)));
-        out.append(char(0x80 | ((code >> 12) & 0x3F)));
-        out.append(char(0x80 | ((code >> 6) & 0x3F)));
-        out.append(char(0x80 | (code & 0x3F)));
+        *out++ = char(0xF0 | (code >> 18));
+        *out++ = char(0x80 | ((code >> 12) & 0x3F));
+        *out++ = char(0x80 | ((code >> 6) & 0x3F));
+        *out++ = char(0x80 | (code & 0x3F));
     }
+    return out;
 }
 
-// Case-folded UTF-8 of a text kept as UTF-8, a character at a time without a QString in between, as
-// QString::toCaseFolded folds; a text that is no valid UTF-8 goes through QString as a whole.
-void appendFolded(QByteArray &out, const char *utf8, int size)
+// Folding makes a character's UTF-8 at most half as long again.
+int foldedRoom(int size)
 {
-    const int start = out.size();
+    return size + size / 2 + 4;
+}
+
+// Writes the case-folded UTF-8 of a text kept as UTF-8 to out, which has foldedRoom(size) bytes, a
+// character at a time without a QString in between, as QString::toCaseFolded folds. Returns the end of
+// what it wrote, or null for a text that is no valid UTF-8.
+char *foldInto(char *out, const char *utf8, int size)
+{
     const auto *byte = reinterpret_cast<const unsigned char *>(utf8);
     const auto *const end = byte + size;
     while (byte < end) {
-        // A run of ASCII is copied at once and lowered in place.
-        const auto *run = byte;
-        while (byte < end && *byte < 0x80)
+        char32_t code = *byte;
+        if (code < 0x80) {
+            *out++ = code >= 'A' && code <= 'Z' ? char(code - 'A' + 'a') : char(code);
             ++byte;
-        if (byte > run) {
-            const int at = out.size();
-            out.append(reinterpret_cast<const char *>(run), int(byte - run));
-            for (char *c = out.data() + at, *last = out.data() + out.size(); c < last; ++c) {
-                if (*c >= 'A' && *c <= 'Z')
-                    *c = char(*c - 'A' + 'a');
-            }
             continue;
         }
-        char32_t code = *byte;
         const int following = code >= 0xF0 ? 3 : code >= 0xE0 ? 2 : code >= 0xC0 ? 1 : -1;
-        if (following < 0 || end - byte <= following) {
-            out.truncate(start);
-            out += QString::fromUtf8(utf8, size).toCaseFolded().toUtf8();
-            return;
-        }
+        if (following < 0 || end - byte <= following)
+            return nullptr;
         code &= 0x3F >> following;
         for (int i = 1; i <= following; ++i)
             code = (code << 6) | (byte[i] & 0x3F);
         byte += following + 1;
-        appendUtf8(out, QChar::toCaseFolded(uint(code)));
+        out = writeUtf8(out, QChar::toCaseFolded(uint(code)));
     }
+    return out;
 }
 
 // The first place the needle starts at in [from, end), or null: memchr runs to each candidate first byte.
@@ -102,7 +99,7 @@ BankSearch::BankSearch(const UserDataBase &bank)
             }
         }
     }
-    folded.reserve(int(std::min<qint64>(bytes + bytes / 16, std::numeric_limits<int>::max() - 64)));
+    folded.resize(int(std::min<qint64>(bytes + bytes / 16 + 64, std::numeric_limits<int>::max() - 64)));
     entries.reserve(texts);
     for (int c = 0; c < bank.categories.size(); ++c) {
         const Category &category = bank.categories.at(c);
@@ -116,6 +113,7 @@ BankSearch::BankSearch(const UserDataBase &bank)
             }
         }
     }
+    folded.resize(used);
     folded.squeeze();
     entries.squeeze();
 }
@@ -125,10 +123,21 @@ void BankSearch::add(const LanguageTexts &texts, CurrentEditType level, int c, i
     for (int i = 0; i < texts.size(); ++i) {
         int size = 0;
         const char *utf8 = texts.utf8Data(i, size);
-        appendFolded(folded, utf8, size);
-        entries.append({qint32(folded.size()), qint32(c), qint32(q), qint32(a), texts.langId(i), qint8(level),
-                        explanation});
-        folded.append('\0');
+        if (folded.size() - used < foldedRoom(size) + 1)
+            folded.resize(std::max(folded.size() * 2, used + foldedRoom(size) + 1));
+        char *start = folded.data() + used;
+        char *end = foldInto(start, utf8, size);
+        if (!end) {
+            const QByteArray whole = QString::fromUtf8(utf8, size).toCaseFolded().toUtf8();
+            if (folded.size() - used < whole.size() + 1)
+                folded.resize(std::max(folded.size() * 2, used + whole.size() + 1));
+            start = folded.data() + used;
+            end = std::copy(whole.begin(), whole.end(), start);
+        }
+        used = int(end - folded.constData());
+        entries.append(
+            {qint32(used), qint32(c), qint32(q), qint32(a), texts.langId(i), qint8(level), explanation});
+        folded[used++] = '\0'; // no match spans two texts
     }
 }
 

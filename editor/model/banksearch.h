@@ -53,6 +53,7 @@ private:
     Hit hitAt(int entry) const;
 
     QByteArray folded; // every text folded, each followed by a zero byte so no match spans two
+    int used = 0;      // of folded, while it is built
     QVector<Entry> entries;
 };
 
