@@ -80,6 +80,33 @@ QImage unionFlag(int width)
     return image;
 }
 
+// The logo's light: a glowing disc with rays around it.
+struct Sun
+{
+    QPointF centre;
+    double radius;
+    int rays;
+    double raysFrom; // distance from the centre
+    double raysTo;
+    double rayWidth;
+};
+
+void drawSun(QPainter &painter, const Sun &sun)
+{
+    QRadialGradient glow(sun.centre, sun.radius * 1.5);
+    glow.setColorAt(0, QColor(0xff, 0xe0, 0x82));
+    glow.setColorAt(1, QColor(0xff, 0xb3, 0x00));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(glow);
+    painter.drawEllipse(sun.centre, sun.radius, sun.radius);
+    painter.setPen(QPen(QColor(0xff, 0xd5, 0x4f), sun.rayWidth, Qt::SolidLine, Qt::RoundCap));
+    for (int ray = 0; ray < sun.rays; ++ray) {
+        const double angle = ray * 2 * M_PI / sun.rays;
+        const QPointF direction(std::cos(angle), std::sin(angle));
+        painter.drawLine(sun.centre + sun.raysFrom * direction, sun.centre + sun.raysTo * direction);
+    }
+}
+
 QImage logo()
 {
     const int width = 321;
@@ -97,18 +124,7 @@ QImage logo()
     painter.drawRoundedRect(QRectF(0.5, 0.5, width - 1, height - 1), 12, 12);
 
     // A small rising light beside the name.
-    const QPointF sun(38, 33);
-    QRadialGradient glow(sun, 20);
-    glow.setColorAt(0, QColor(0xff, 0xe0, 0x82));
-    glow.setColorAt(1, QColor(0xff, 0xb3, 0x00));
-    painter.setBrush(glow);
-    painter.drawEllipse(sun, 13, 13);
-    painter.setPen(QPen(QColor(0xff, 0xd5, 0x4f), 2.5, Qt::SolidLine, Qt::RoundCap));
-    for (int ray = 0; ray < 12; ++ray) {
-        const double angle = ray * M_PI / 6;
-        painter.drawLine(QPointF(sun.x() + 17 * std::cos(angle), sun.y() + 17 * std::sin(angle)),
-                         QPointF(sun.x() + 23 * std::cos(angle), sun.y() + 23 * std::sin(angle)));
-    }
+    drawSun(painter, {QPointF(38, 33), 13, 12, 17, 23, 2.5});
 
     QFont title(QStringLiteral("DejaVu Sans"));
     title.setPixelSize(34);
@@ -139,18 +155,7 @@ QImage programIcon(int size, bool editor)
     painter.setBrush(background);
     painter.drawRoundedRect(QRectF(2, 2, 60, 60), 12, 12);
 
-    const QPointF sun = editor ? QPointF(26, 38) : QPointF(32, 32);
-    QRadialGradient glow(sun, 18);
-    glow.setColorAt(0, QColor(0xff, 0xe0, 0x82));
-    glow.setColorAt(1, QColor(0xff, 0xb3, 0x00));
-    painter.setBrush(glow);
-    painter.drawEllipse(sun, 12, 12);
-    painter.setPen(QPen(QColor(0xff, 0xd5, 0x4f), 3.5, Qt::SolidLine, Qt::RoundCap));
-    for (int ray = 0; ray < 8; ++ray) {
-        const double angle = ray * M_PI / 4;
-        painter.drawLine(QPointF(sun.x() + 16 * std::cos(angle), sun.y() + 16 * std::sin(angle)),
-                         QPointF(sun.x() + 22 * std::cos(angle), sun.y() + 22 * std::sin(angle)));
-    }
+    drawSun(painter, {editor ? QPointF(26, 38) : QPointF(32, 32), 12, 8, 16, 22, 3.5});
     if (editor) {
         QPainterPath quill;
         quill.moveTo(56, 8);

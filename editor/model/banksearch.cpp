@@ -78,29 +78,6 @@ const char *findBytes(const char *from, const char *end, const QByteArray &needl
 
 BankSearch::BankSearch(const UserDataBase &bank)
 {
-    // Room for every text at once: folding keeps almost every text's size.
-    qint64 bytes = 0;
-    int texts = 0;
-    const auto measure = [&](const LanguageTexts &list) {
-        for (int i = 0; i < list.size(); ++i) {
-            int size = 0;
-            list.utf8Data(i, size);
-            bytes += size + 1;
-        }
-        texts += list.size();
-    };
-    for (const Category &category : bank.categories) {
-        measure(category.texts);
-        for (const Question &question : category.questions) {
-            measure(question.texts);
-            for (const Answer &answer : question.answers) {
-                measure(answer.texts);
-                measure(answer.explanations);
-            }
-        }
-    }
-    folded.resize(int(std::min<qint64>(bytes + bytes / 16 + 64, std::numeric_limits<int>::max() - 64)));
-    entries.reserve(texts);
     for (int c = 0; c < bank.categories.size(); ++c) {
         const Category &category = bank.categories.at(c);
         add(category.texts, CategoryType, c, -1, -1, false);
@@ -123,14 +100,12 @@ void BankSearch::add(const LanguageTexts &texts, CurrentEditType level, int c, i
     for (int i = 0; i < texts.size(); ++i) {
         int size = 0;
         const char *utf8 = texts.utf8Data(i, size);
-        if (folded.size() - used < foldedRoom(size) + 1)
-            folded.resize(std::max(folded.size() * 2, used + foldedRoom(size) + 1));
+        makeRoom(foldedRoom(size) + 1);
         char *start = folded.data() + used;
         char *end = foldInto(start, utf8, size);
         if (!end) {
             const QByteArray whole = QString::fromUtf8(utf8, size).toCaseFolded().toUtf8();
-            if (folded.size() - used < whole.size() + 1)
-                folded.resize(std::max(folded.size() * 2, used + whole.size() + 1));
+            makeRoom(whole.size() + 1);
             start = folded.data() + used;
             end = std::copy(whole.begin(), whole.end(), start);
         }
@@ -139,6 +114,15 @@ void BankSearch::add(const LanguageTexts &texts, CurrentEditType level, int c, i
             {qint32(used), qint32(c), qint32(q), qint32(a), texts.langId(i), qint8(level), explanation});
         folded[used++] = '\0'; // no match spans two texts
     }
+}
+
+void BankSearch::makeRoom(int bytes)
+{
+    if (folded.size() - used >= bytes)
+        return;
+    // Doubling keeps the copies few; a QByteArray holds at most 2 GiB.
+    const qint64 wanted = std::max<qint64>(qint64(folded.size()) * 2, qint64(used) + bytes);
+    folded.resize(int(std::min<qint64>(wanted, std::numeric_limits<int>::max() - 64)));
 }
 
 BankSearch::Hit BankSearch::hitAt(int index) const

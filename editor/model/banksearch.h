@@ -50,6 +50,8 @@ private:
         bool explanation;
     };
     void add(const LanguageTexts &texts, CurrentEditType level, int c, int q, int a, bool explanation);
+    // At least this many bytes of folded free after what is used.
+    void makeRoom(int bytes);
     Hit hitAt(int entry) const;
 
     QByteArray folded; // every text folded, each followed by a zero byte so no match spans two
