@@ -74,22 +74,42 @@ const char *findBytes(const char *from, const char *end, const QByteArray &needl
     return nullptr;
 }
 
+// Calls visit(texts, level, category, question, answer, explanation) for every text list, in bank order.
+template <class Visit> void forEachTextList(const UserDataBase &bank, Visit visit)
+{
+    for (int c = 0; c < bank.categories.size(); ++c) {
+        const Category &category = bank.categories.at(c);
+        visit(category.texts, CategoryType, c, -1, -1, false);
+        for (int q = 0; q < category.questions.size(); ++q) {
+            const Question &question = category.questions.at(q);
+            visit(question.texts, QuestionType, c, q, -1, false);
+            for (int a = 0; a < question.answers.size(); ++a) {
+                visit(question.answers.at(a).texts, AnswerType, c, q, a, false);
+                visit(question.answers.at(a).explanations, AnswerType, c, q, a, true);
+            }
+        }
+    }
+}
+
 } // namespace
 
 BankSearch::BankSearch(const UserDataBase &bank)
 {
-    for (int c = 0; c < bank.categories.size(); ++c) {
-        const Category &category = bank.categories.at(c);
-        add(category.texts, CategoryType, c, -1, -1, false);
-        for (int q = 0; q < category.questions.size(); ++q) {
-            const Question &question = category.questions.at(q);
-            add(question.texts, QuestionType, c, q, -1, false);
-            for (int a = 0; a < question.answers.size(); ++a) {
-                add(question.answers.at(a).texts, AnswerType, c, q, a, false);
-                add(question.answers.at(a).explanations, AnswerType, c, q, a, true);
-            }
+    // Room for every text at once: folding keeps almost every text's size, and growing would copy.
+    qint64 bytes = 0;
+    int texts = 0;
+    forEachTextList(bank, [&](const LanguageTexts &list, CurrentEditType, int, int, int, bool) {
+        for (int i = 0; i < list.size(); ++i) {
+            int size = 0;
+            list.utf8Data(i, size);
+            bytes += size + 1;
         }
-    }
+        texts += list.size();
+    });
+    makeRoom(int(std::min<qint64>(bytes + bytes / 16 + 64, std::numeric_limits<int>::max() - 64)));
+    entries.reserve(texts);
+    forEachTextList(bank, [this](const LanguageTexts &list, CurrentEditType level, int c, int q, int a,
+                                 bool explanation) { add(list, level, c, q, a, explanation); });
     folded.resize(used);
     folded.squeeze();
     entries.squeeze();
