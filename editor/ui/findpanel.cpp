@@ -23,8 +23,10 @@ FindPanel::FindPanel(QWidget *parent)
     layout->addWidget(count);
     layout->addWidget(results);
     connect(field, &QLineEdit::textChanged, this, &FindPanel::search);
-    // Down goes from the field to the results, as in any search box.
+    // Return goes from the field to the results, searching again after the bank changed.
     connect(field, &QLineEdit::returnPressed, results, [this] {
+        if (results->count() == 0)
+            search();
         results->setFocus();
         results->setCurrentRow(0);
     });
@@ -42,14 +44,17 @@ void FindPanel::bankChanged()
 {
     index.reset();
     last = {};
-    if (isVisible())
-        search();
+    // Results name places the edit may have moved; a search of a large bank is not run at every edit.
+    if (results->count() > 0) {
+        results->clear();
+        count->setText(tr("The bank has changed; type on or press Return to search again."));
+    }
 }
 
 void FindPanel::setPlaceLanguage(qint64 shownLangId)
 {
     langId = shownLangId;
-    if (isVisible())
+    if (results->count() > 0)
         search();
 }
 

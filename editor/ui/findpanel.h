@@ -20,7 +20,7 @@ public:
 
     // The bank searched, or null; searching starts again on the bank as it is now.
     void setBank(const UserDataBase *bank, qint64 shownLangId);
-    // The bank changed: the next search reads it anew.
+    // The bank changed: the results go, and the next search reads the bank anew.
     void bankChanged();
     // The language the results name their places in.
     void setPlaceLanguage(qint64 shownLangId);

@@ -15,10 +15,8 @@ JumpList::JumpList(QWidget *parent) : QListWidget(parent)
     });
 }
 
-void JumpList::addPlace(const QString &text, int category, int question, int answer, const QString &spoken)
+void JumpList::addPlace(const QString &text, int category, int question, int answer)
 {
     auto *item = new QListWidgetItem(text, this);
     item->setData(placeRole, QVariantList{category, question, answer});
-    if (!spoken.isEmpty())
-        item->setData(Qt::AccessibleTextRole, spoken);
 }

@@ -11,7 +11,7 @@ public:
     explicit JumpList(QWidget *parent = nullptr);
 
     // Positions below the element's level are -1.
-    void addPlace(const QString &text, int category, int question, int answer, const QString &spoken = {});
+    void addPlace(const QString &text, int category, int question, int answer);
 
 signals:
     void jumpTo(int category, int question, int answer);

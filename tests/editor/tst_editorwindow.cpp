@@ -318,9 +318,10 @@ private slots:
         const QStringList findings = AccessibilityAudit::findings(window());
         QVERIFY2(findings.isEmpty(), qPrintable(findings.join(QLatin1Char('\n'))));
 
-        // An edit is found at once.
+        // After an edit the results go, and the next search finds the edit.
         bank().categories[0].texts.setText(0, QStringLiteral("Tiere"));
         window()->updateStatus();
+        QCOMPARE(results->count(), 0);
         field->setText(QStringLiteral("tiere"));
         QCOMPARE(results->count(), 1);
     }
