@@ -8,6 +8,7 @@
 // - check: a pass over the whole bank, with translation coverage.
 #include "bench/support/figures.h"
 #include "bench/support/samplebank.h"
+#include "bench/support/textlists.h"
 #include "editor/model/bankcheck.h"
 #include "editor/model/banksearch.h"
 #include "editor/model/modell.h"
@@ -36,22 +37,12 @@ template <class Action> double timed(Action action)
 std::string foldedTexts(const UserDataBase &bank)
 {
     std::string all;
-    auto add = [&all](const LanguageTexts &texts) {
+    forEachTextList(bank, [&all](const LanguageTexts &texts) {
         for (int i = 0; i < texts.size(); ++i) {
             all += texts.text(i).toCaseFolded().toStdString();
             all += '\0';
         }
-    };
-    for (const Category &category : bank.categories) {
-        add(category.texts);
-        for (const Question &question : category.questions) {
-            add(question.texts);
-            for (const Answer &answer : question.answers) {
-                add(answer.texts);
-                add(answer.explanations);
-            }
-        }
-    }
+    });
     return all;
 }
 

@@ -9,6 +9,7 @@
 #include "bench/support/bankrows.h"
 #include "bench/support/figures.h"
 #include "bench/support/samplebank.h"
+#include "bench/support/textlists.h"
 #include "common/core/sqliteconnection.h"
 #include "editor/model/banksaver.h"
 #include "editor/model/modell.h"
@@ -70,22 +71,12 @@ TextCount readAndKeep(const QString &path, std::vector<std::string> &kept)
 TextCount countTexts(const UserDataBase &bank)
 {
     TextCount count;
-    auto add = [&count](const LanguageTexts &texts) {
+    forEachTextList(bank, [&count](const LanguageTexts &texts) {
         for (int i = 0; i < texts.size(); ++i) {
             ++count.texts;
             count.bytes += texts.text(i).toUtf8().size();
         }
-    };
-    for (const Category &category : bank.categories) {
-        add(category.texts);
-        for (const Question &question : category.questions) {
-            add(question.texts);
-            for (const Answer &answer : question.answers) {
-                add(answer.texts);
-                add(answer.explanations);
-            }
-        }
-    }
+    });
     return count;
 }
 
