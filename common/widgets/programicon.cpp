@@ -14,10 +14,11 @@ namespace ProgramIcon {
 void install(const QString &program)
 {
     initProgramIcons();
+    // The window system takes every size as pixels at the window's start: the small ones are enough.
     QIcon builtIn;
-    for (const int size : {16, 32, 48, 64, 128, 256})
+    for (const int size : {16, 32, 48, 64})
         builtIn.addFile(QStringLiteral(":/icons/%1/%2.png").arg(program).arg(size), QSize(size, size));
-    QApplication::setWindowIcon(QIcon::fromTheme(program, builtIn));
+    QApplication::setWindowIcon(builtIn);
 }
 
 } // namespace ProgramIcon

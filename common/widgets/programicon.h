@@ -2,11 +2,11 @@
 
 #include <QString>
 
-// Gives every window of the application the program's icon: the desktop theme's where one is installed,
-// else the one built in.
+// Gives every window of the application the program's icon, built in: the same pictures the desktop's
+// theme gets when the programs are installed, without looking through the theme's folders at start.
 namespace ProgramIcon {
 
-// program: "lumoraquiz" or "quillstone", the icon's name in the theme.
+// program: "lumoraquiz" or "quillstone".
 void install(const QString &program);
 
 } // namespace ProgramIcon
