@@ -1,14 +1,16 @@
 #pragma once
 
+#include "editor/model/bankcheck.h"
 #include "editor/model/userdatabase.h"
 
 #include <QWidget>
 
 class JumpList;
+class QComboBox;
 class QLabel;
 
 // The bank's problems (BankCheck), each a row that shows its element in the three lists, and how far each
-// language is translated.
+// language is translated; the problems can be narrowed to the texts one language lacks.
 class CheckPanel : public QWidget
 {
     Q_OBJECT
@@ -24,7 +26,12 @@ signals:
     void jumpTo(int category, int question, int answer);
 
 private:
+    // The problems the chosen filter lets through.
+    void showProblems();
+
     QLabel *coverage;
+    QComboBox *filter; // every problem, or the texts missing in one language (its country code as data)
     QLabel *summary;
     JumpList *problems;
+    QList<BankCheck::Problem> found;
 };

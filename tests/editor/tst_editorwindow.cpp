@@ -344,6 +344,14 @@ private slots:
         emit problems->itemActivated(problems->item(1));
         QCOMPARE(rowsOf(categories)->currentRow(), 1);
         QCOMPARE(rowsOf(questions)->currentRow(), 1);
+        // Narrowed to what one language lacks.
+        auto *filter = window()->findChild<QComboBox *>(QStringLiteral("problemFilter"));
+        filter->setCurrentIndex(filter->findData(QStringLiteral("EE")));
+        QCOMPARE(problems->count(), 1);
+        filter->setCurrentIndex(filter->findData(QStringLiteral("DE")));
+        QCOMPARE(problems->count(), 0);
+        const QStringList findings = AccessibilityAudit::findings(window());
+        QVERIFY2(findings.isEmpty(), qPrintable(findings.join(QLatin1Char('\n'))));
 
         click(answers, QStringLiteral("delete"));
         QVERIFY(window()
