@@ -16,17 +16,6 @@ QString translated(const char *text)
     return QCoreApplication::translate("BankCheck", text);
 }
 
-// The languages a save writes texts for: new ones are not in the file yet, marked ones go.
-QList<languageType> savedLanguages(const UserDataBase &bank)
-{
-    QList<languageType> saved;
-    for (const languageType &language : bank.languages) {
-        if (language.state != New && language.state != Deleted)
-            saved.append(language);
-    }
-    return saved;
-}
-
 // The text without the ASCII blanks around it.
 QByteArray trimmedUtf8(const LanguageTexts &texts, int index)
 {
@@ -182,11 +171,6 @@ TextState textState(const LanguageTexts &texts, qint64 langId)
 QList<Problem> check(const UserDataBase &bank, Scope scope)
 {
     return Checker(bank, scope).problems;
-}
-
-bool misleadsTheQuiz(const Problem &problem)
-{
-    return problem.kind == Kind::NoRightAnswer || problem.kind == Kind::TooFewAnswers;
 }
 
 QString kindName(Kind kind)

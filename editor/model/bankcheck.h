@@ -54,8 +54,6 @@ enum class Scope
 };
 
 QList<Problem> check(const UserDataBase &bank, Scope scope = Scope::Everything);
-// Whether the quiz would show the question wrongly: no right answer, or no answers at all.
-bool misleadsTheQuiz(const Problem &problem);
 
 // "no right answer", "text is still SAMPLE TEXT", ...
 QString kindName(Kind kind);

@@ -27,10 +27,8 @@ void count(QList<LanguageCoverage> &coverage, const LanguageTexts &texts)
 QList<LanguageCoverage> translationCoverage(const UserDataBase &bank)
 {
     QList<LanguageCoverage> coverage;
-    for (const languageType &language : bank.languages) {
-        if (language.state != New && language.state != Deleted)
-            coverage.append({language.id, language.countryCode});
-    }
+    for (const languageType &language : savedLanguages(bank))
+        coverage.append({language.id, language.countryCode});
     for (const Category &category : bank.categories) {
         if (category.state == Deleted)
             continue;

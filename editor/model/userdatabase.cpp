@@ -126,3 +126,13 @@ void markAllNew(QList<Category> &categories)
         },
         true);
 }
+
+QList<languageType> savedLanguages(const UserDataBase &bank)
+{
+    QList<languageType> saved;
+    for (const languageType &language : bank.languages) {
+        if (language.state != New && language.state != Deleted)
+            saved.append(language);
+    }
+    return saved;
+}

@@ -327,7 +327,7 @@ private slots:
         QCOMPARE(problems.size(), 1);
         QCOMPARE(BankCheck::describe(problems.first()),
                  QStringLiteral("no right answer: question 20: Question 0 DE"));
-        QVERIFY(BankCheck::misleadsTheQuiz(problems.first()));
+        QCOMPARE(BankCheck::check(bank, BankCheck::Scope::QuizOnly).size(), 1); // what the quiz meets
         QCOMPARE(problems.first().category, 0);
         QCOMPARE(problems.first().question, 0);
     }
