@@ -38,6 +38,7 @@ void Modell::openDatabase(QString path)
         failure = openAndRead(path, bank, progress);
     });
     m_path = path;
+    emit bankReplaced();
     if (!failure.isEmpty()) {
         failOpening(failure);
         return;
@@ -93,6 +94,7 @@ void Modell::closeDatabase()
     UserDataBase bank = takeBank();
     WorkProgress progress;
     m_runWork({tr("Closing ...")}, progress, [&bank] { bank = UserDataBase(); });
+    emit bankReplaced();
     emit dataBaseClosed();
 }
 
@@ -171,6 +173,7 @@ bool Modell::extractDataFromDatabase()
         const SqliteConnection::Scoped connection(path, QStringLiteral("editor-bank"));
         failure = readBank(connection.database(), bank, progress);
     });
+    emit bankReplaced();
     if (!failure.isEmpty()) {
         failOpening(failure);
         return false;
@@ -211,6 +214,7 @@ bool Modell::saveChangesToDataBase(BankSaver::OnConflict onConflict, AfterSave a
             emit saveFailed(tr("Nothing was saved; the file is unchanged. %1").arg(saved.failure));
         return false;
     }
+    emit bankReplaced();
     if (!readFailure.isEmpty()) {
         failOpening(readFailure);
         return false;

@@ -37,6 +37,8 @@ public:
 
 signals:
     void dataBaseOpened();
+    // The bank was read anew, emptied or closed: what was edited before is gone or saved.
+    void bankReplaced();
     void dataBaseClosed();
     // The file could not be opened or is not a question database; nothing is open.
     void openFailed(QString message);

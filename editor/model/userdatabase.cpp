@@ -89,6 +89,23 @@ bool isAligned(const LanguageTexts &texts, const QList<languageType> &languages)
     return next == texts.size();
 }
 
+bool isBankAligned(const QList<Category> &categories, const QList<languageType> &languages)
+{
+    for (const Category &category : categories) {
+        if (!isAligned(category.texts, languages))
+            return false;
+        for (const Question &question : category.questions) {
+            if (!isAligned(question.texts, languages))
+                return false;
+            for (const Answer &answer : question.answers) {
+                if (!isAligned(answer.texts, languages))
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+
 void alignBank(QList<Category> &categories, const QList<languageType> &languages)
 {
     // Most lists are aligned already; leaving them as they are spares a large bank a copy of every list.

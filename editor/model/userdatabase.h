@@ -28,6 +28,8 @@ QString textForLanguage(const LanguageTexts &texts, qint64 langId);
 LanguageTexts alignTexts(const LanguageTexts &texts, const QList<languageType> &languages);
 // Whether the texts are already what alignTexts makes of them: one per saved language, in language order.
 bool isAligned(const LanguageTexts &texts, const QList<languageType> &languages);
+// Whether isAligned holds for the texts (not the explanations) of every category, question and answer.
+bool isBankAligned(const QList<Category> &categories, const QList<languageType> &languages);
 // alignTexts on the texts (not the explanations) of every category, question and answer.
 void alignBank(QList<Category> &categories, const QList<languageType> &languages);
 // Every element New; the first entry of each text list moves to langId and becomes New.

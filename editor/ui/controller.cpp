@@ -1,11 +1,11 @@
 #include "editor/ui/controller.h"
 
 #include "common/widgets/dialogs.h"
-#include "editor/csv/bankmerge.h"
 #include "editor/csv/csvmanager.h"
 #include "editor/model/bankcheck.h"
 #include "editor/model/modell.h"
 #include "editor/ui/backgroundwork.h"
+#include "editor/ui/bankhistory.h"
 #include "editor/ui/conflictdialog.h"
 #include "editor/ui/mainform.h"
 
@@ -26,6 +26,7 @@ Controller::Controller(QObject *parent)
     csvManager->setWorkRunner(besideTheWindow);
 
     connect(this, &Controller::onDataBaseOpen, mainForm, &MainForm::onNewDataBase);
+    connect(model, &Modell::bankReplaced, mainForm->bankHistory(), &BankHistory::clear);
     connect(mainForm, &MainForm::saveData, this, &Controller::onSaveDatabase);
     connect(this, &Controller::onDataBaseClose, mainForm, &MainForm::onDatabaseClose);
     connect(mainForm, &MainForm::openCSVAt, csvManager,
@@ -102,11 +103,10 @@ void Controller::closeDatabase()
 
 void Controller::combineWithDatabase(UserDataBase d)
 {
-    UserDataBase *bank = mainForm->shownBank();
-    if (!bank)
+    if (!mainForm->shownBank())
         return;
-    combineImported(*bank, d);
-    mainForm->refreshView();
+    mainForm->bankHistory()->addImport(d.categories);
+    mainForm->showBankAfterStep({});
 }
 
 bool Controller::onSaveDatabase()

@@ -1,5 +1,6 @@
 #include "editor/ui/editwidget.h"
 
+#include "editor/ui/bankhistory.h"
 #include "editor/ui/changestatelook.h"
 
 #include <QGridLayout>
@@ -159,30 +160,30 @@ int EditWidget::shownCount() const
     return 0;
 }
 
-int &EditWidget::stateAt(int row)
+int EditWidget::stateAt(int row) const
 {
     switch (currentLevel) {
     case CategoryType:
-        return (*categories)[row].state;
+        return categories->at(row).state;
     case QuestionType:
-        return (*questions)[row].state;
+        return questions->at(row).state;
     default:
-        return (*answers)[row].state;
+        return answers->at(row).state;
     }
 }
 
-void EditWidget::removeAt(int row)
+ElementPath EditWidget::pathAt(int row) const
 {
+    const UserDataBase &bank = *history->bank();
     switch (currentLevel) {
     case CategoryType:
-        categories->removeAt(row);
-        break;
+        return {row, -1, -1};
     case QuestionType:
-        questions->removeAt(row);
-        break;
-    default:
-        answers->removeAt(row);
-        break;
+        return {pathOf(bank, ownerCategory).category, row, -1};
+    default: {
+        const ElementPath owner = pathOf(bank, ownerQuestion);
+        return {owner.category, owner.question, row};
+    }
     }
 }
 
@@ -275,13 +276,16 @@ void EditWidget::selectionDelete()
     const int row = currentRow();
     bool removed = false;
     if (row >= 0 && row < shownCount()) {
-        int &state = stateAt(row);
-        if (state == Deleted) {
-            state = Changed;
-        } else if (state == Changed || state == Unchanged) {
-            state = Deleted;
+        const ElementPath path = pathAt(row);
+        ElementFields fields = fieldsAt(*history->bank(), path);
+        if (fields.state == Deleted) {
+            fields.state = Changed;
+            history->editElement(path, fields, BankHistory::Change::LiftMark);
+        } else if (fields.state == Changed || fields.state == Unchanged) {
+            fields.state = Deleted;
+            history->editElement(path, fields, BankHistory::Change::Mark);
         } else {
-            removeAt(row);
+            history->removeElement(path);
             removed = true;
             emit instantDeletedStuff();
         }

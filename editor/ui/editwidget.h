@@ -1,30 +1,36 @@
 #pragma once
 
+#include "editor/model/bankedits.h"
 #include "editor/model/changestate.h"
 #include "editor/model/userdatabase.h"
 #include "editor/ui/changestatelook.h"
 
 #include <QWidget>
 
+class BankHistory;
 class QLabel;
 class QListWidget;
 class QPushButton;
 
 // One list of the three-level browser: the categories of the bank, the questions of a chosen category
 // or the answers of a chosen question, in the standard language, each row coloured by its change state.
-// Deleting marks a stored element (the next save removes it) and removes an unsaved one at once.
+// Deleting marks a stored element (the next save removes it) and removes an unsaved one at once, as a
+// step of the history.
 class EditWidget : public QWidget
 {
     Q_OBJECT
 public:
     explicit EditWidget(CurrentEditType level, QWidget *parent = nullptr);
 
+    void setHistory(BankHistory *steps) { history = steps; }
     // Only on the answer list: the question list of the same window, whose owner mark blackens answers.
     void setQuestionList(const EditWidget *list) { questionList = list; }
     // Set by the last rebuild when the shown list's owner is marked for deletion.
     bool isOwnerMarked() const { return ownerMarked; }
     // The id of the element on the chosen row; -1 without one.
     qint64 currentId() const;
+    // The row of the first selected item, -1 without one; may lie beyond the shown list.
+    int currentRow() const;
     // Chooses the row of the element with this id, and shows what it holds in the next list; false
     // when the list shows no such element.
     bool showElement(qint64 id);
@@ -62,12 +68,11 @@ private slots:
     void renameDeleteBtn();
 
 private:
-    // The row of the first selected item, -1 without one; may lie beyond the shown list.
-    int currentRow() const;
     int shownCount() const;
     // The change state of the element at row, which must be within the shown list.
-    int &stateAt(int row);
-    void removeAt(int row);
+    int stateAt(int row) const;
+    // Where the bank holds the element at row, which must be within the shown list.
+    ElementPath pathAt(int row) const;
     void addRow(const LanguageTexts &texts, const ChangeStateLook &look, bool rightAnswer = false);
     // The list is named by its heading, and each button by what it does and on which list.
     void nameForScreenReaders();
@@ -87,6 +92,7 @@ private:
     QPushButton *selectButton;
     QLabel *heading;
     const EditWidget *questionList = nullptr;
+    BankHistory *history = nullptr;
     bool ownerMarked = false;
     int standardLanguage = 0;
 };

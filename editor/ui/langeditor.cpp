@@ -1,6 +1,7 @@
 #include "editor/ui/langeditor.h"
 
 #include "editor/model/changestate.h"
+#include "editor/ui/bankhistory.h"
 #include "editor/ui/changestatelook.h"
 #include "editor/ui/languagelimit.h"
 
@@ -110,15 +111,22 @@ void LangEditor::newLangReference(QList<languageType> *q)
     applyAddLimit();
 }
 
+void LangEditor::changeLanguages(const QList<languageType> &changed, const QString &what)
+{
+    history->setLanguages(changed, what);
+    resyncList();
+    emit languagesChanged();
+}
+
 void LangEditor::onAddBtn()
 {
     if (!languages)
         return;
     languageType language(-1, QStringLiteral("EXPL"));
     language.state = New;
-    languages->append(language);
-    resyncList();
-    emit languagesChanged();
+    QList<languageType> changed = *languages;
+    changed << language;
+    changeLanguages(changed, tr("addition of language %1").arg(language.countryCode));
 }
 
 void LangEditor::onDeleteBtn()
@@ -126,18 +134,21 @@ void LangEditor::onDeleteBtn()
     const int row = currentRow();
     if (!languages || row < 0 || row >= languages->size())
         return;
-    languageType &language = (*languages)[row];
+    QList<languageType> changed = *languages;
+    languageType &language = changed[row];
     if (language.state == Deleted) {
         language.state = Changed;
+        changeLanguages(changed, tr("lifted deletion mark on language %1").arg(language.countryCode));
     } else if (language.state == Changed || language.state == Unchanged) {
         language.state = Deleted;
+        changeLanguages(changed, tr("deletion mark on language %1").arg(language.countryCode));
     } else {
-        if (&language == editedLanguage)
+        if (row == editedRow)
             endEditing();
-        languages->removeAt(row);
+        const QString code = language.countryCode;
+        changed.removeAt(row);
+        changeLanguages(changed, tr("removal of language %1").arg(code));
     }
-    resyncList();
-    emit languagesChanged();
 }
 
 void LangEditor::onEditBtn()
@@ -145,8 +156,8 @@ void LangEditor::onEditBtn()
     const int row = currentRow();
     if (!languages || row < 0 || row >= languages->size())
         return;
-    editedLanguage = &(*languages)[row];
-    codeField->setText(editedLanguage->countryCode);
+    editedRow = row;
+    codeField->setText(languages->at(row).countryCode);
     for (QWidget *widget : {static_cast<QWidget *>(codeField), static_cast<QWidget *>(abortButton),
                             static_cast<QWidget *>(confirmButton)})
         widget->setEnabled(true);
@@ -158,13 +169,16 @@ void LangEditor::onEditConfirmBtn()
 {
     const QString code = codeField->text();
     codeField->clear();
-    if (!editedLanguage)
+    if (!languages || editedRow < 0 || editedRow >= languages->size())
         return;
-    editedLanguage->countryCode = code;
-    if (editedLanguage->state != New)
-        editedLanguage->state = Changed;
+    QList<languageType> changed = *languages;
+    languageType &language = changed[editedRow];
+    const QString before = language.countryCode;
+    language.countryCode = code;
+    if (language.state != New)
+        language.state = Changed;
     endEditing();
-    emit languagesChanged();
+    changeLanguages(changed, tr("new code %1 for language %2").arg(code, before));
 }
 
 void LangEditor::onEditAbortBtn()
@@ -175,7 +189,7 @@ void LangEditor::onEditAbortBtn()
 void LangEditor::endEditing()
 {
     codeField->clear();
-    editedLanguage = nullptr;
+    editedRow = -1;
     for (QWidget *widget : {static_cast<QWidget *>(codeField), static_cast<QWidget *>(abortButton),
                             static_cast<QWidget *>(confirmButton)})
         widget->setEnabled(false);

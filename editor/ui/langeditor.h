@@ -5,17 +5,21 @@
 #include <QList>
 #include <QWidget>
 
+class BankHistory;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 
 // The window in which the languages of the open bank are added, given new country codes and marked
-// for deletion. It edits the bank's language list in place; the next save writes it.
+// for deletion. Each change of the bank's language list is a step of the history; the next save writes
+// it.
 class LangEditor : public QWidget
 {
     Q_OBJECT
 public:
     explicit LangEditor(QWidget *parent = nullptr);
+
+    void setHistory(BankHistory *steps) { history = steps; }
 
 signals:
     // A language was added, removed, marked or given a new code.
@@ -25,6 +29,8 @@ public slots:
     void newLangReference(QList<languageType> *q);
     void resyncList();
     void cleanAllData();
+    // Gives up a code being edited and shows the languages anew.
+    void endEditing();
 
 private slots:
     void onEditConfirmBtn();
@@ -36,7 +42,7 @@ private slots:
 private:
     int currentRow() const;
     void applyAddLimit();
-    void endEditing();
+    void changeLanguages(const QList<languageType> &changed, const QString &what);
 
     QList<languageType> *languages = nullptr;
     QListWidget *list;
@@ -46,6 +52,7 @@ private:
     QPushButton *editButton;
     QPushButton *deleteButton;
     QPushButton *addButton;
-    languageType *editedLanguage = nullptr; // the one whose code is being edited
+    int editedRow = -1; // the language whose code is being edited
+    BankHistory *history = nullptr;
     QWidget *content;
 };

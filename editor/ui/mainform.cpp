@@ -3,6 +3,7 @@
 #include "common/widgets/dialogs.h"
 #include "editor/ui/alternativeimportwidget.h"
 #include "editor/ui/bankdocks.h"
+#include "editor/ui/bankhistory.h"
 #include "editor/ui/controller.h"
 #include "editor/ui/editwidget.h"
 #include "editor/ui/importwidget.h"
@@ -24,8 +25,8 @@
 #include <QToolButton>
 
 MainForm::MainForm(Controller *controller, QWidget *parent)
-    : QMainWindow(parent), controller(controller), fileLabel(new QLabel), modifiedLabel(new QLabel),
-      elsewhereLabel(new QLabel)
+    : QMainWindow(parent), controller(controller), history(new BankHistory(this)), fileLabel(new QLabel),
+      modifiedLabel(new QLabel), elsewhereLabel(new QLabel)
 {
     setContextMenuPolicy(Qt::PreventContextMenu);
     createWindows();
@@ -34,6 +35,7 @@ MainForm::MainForm(Controller *controller, QWidget *parent)
     connect(quit, &QAction::triggered, this, &MainForm::close);
 
     fileButton = createFileMenu();
+    editButton = createEditMenu();
     languageButton = createLanguageMenu();
     importButton = createImportMenu();
     exportButton = createExportMenu();
@@ -43,7 +45,7 @@ MainForm::MainForm(Controller *controller, QWidget *parent)
     auto *toolBar = new QToolBar(this);
     toolBar->setObjectName(QStringLiteral("toolBar"));
     for (QToolButton *button :
-         {fileButton, languageButton, importButton, exportButton, extrasButton, bankButton})
+         {fileButton, editButton, languageButton, importButton, exportButton, extrasButton, bankButton})
         toolBar->addWidget(button);
     // The caption names the box for a screen reader too, which calls a combo box by its value.
     auto *standardLanguageCaption = new QLabel(tr("Standard language:"));
@@ -93,6 +95,10 @@ void MainForm::createWindows()
     languageEditor = new LangEditor;
     standardLanguageBox = new QComboBox;
     answerList->setQuestionList(questionList);
+    for (EditWidget *list : {categoryList, questionList, answerList})
+        list->setHistory(history);
+    elementEditor->setHistory(history);
+    languageEditor->setHistory(history);
     categoryList->setObjectName(QStringLiteral("categoryList"));
     questionList->setObjectName(QStringLiteral("questionList"));
     answerList->setObjectName(QStringLiteral("answerList"));
@@ -118,6 +124,38 @@ QToolButton *MainForm::createFileMenu()
             [this] { openChosenFile(Dialogs::saveFileName(this, tr("New File"), QString(), QString())); });
     connect(closeFile, &QAction::triggered, controller, &Controller::closeDatabase);
     return newToolButton(QStringLiteral("FILE"), {newFile, openFile, save, closeFile});
+}
+
+QToolButton *MainForm::createEditMenu()
+{
+    undoAction = newAction(tr("Undo"), QStringLiteral("undo"), QKeySequence::Undo);
+    redoAction = newAction(tr("Redo"), QStringLiteral("redo"));
+    QList<QKeySequence> redoKeys{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)};
+    for (const QKeySequence &key : QKeySequence::keyBindings(QKeySequence::Redo)) {
+        if (!redoKeys.contains(key))
+            redoKeys << key;
+    }
+    redoAction->setShortcuts(redoKeys);
+    connect(undoAction, &QAction::triggered, history, &BankHistory::undo);
+    connect(redoAction, &QAction::triggered, history, &BankHistory::redo);
+    connect(history, &BankHistory::stepped, this, &MainForm::showBankAfterStep);
+    connect(&history->steps(), &QUndoStack::indexChanged, this, &MainForm::updateUndoActions);
+    connect(&history->steps(), &QUndoStack::cleanChanged, this, &MainForm::updateUndoActions);
+    // The language window works on the bank too.
+    languageEditor->addActions({undoAction, redoAction});
+    QToolButton *button = newToolButton(tr("Edit"), {undoAction, redoAction});
+    button->setObjectName(QStringLiteral("editMenu"));
+    return button;
+}
+
+void MainForm::updateUndoActions()
+{
+    const QUndoStack &steps = history->steps();
+    const bool free = currentBank && central->isEnabled();
+    undoAction->setEnabled(free && steps.canUndo());
+    redoAction->setEnabled(free && steps.canRedo());
+    undoAction->setText(steps.canUndo() ? tr("Undo %1").arg(steps.undoText()) : tr("Undo"));
+    redoAction->setText(steps.canRedo() ? tr("Redo %1").arg(steps.redoText()) : tr("Redo"));
 }
 
 QToolButton *MainForm::createLanguageMenu()
@@ -256,6 +294,7 @@ void MainForm::connectLists()
     for (EditWidget *list : {categoryList, questionList, answerList})
         connect(this, &MainForm::newLangIndexChosen, list, &EditWidget::setStdLang);
     connect(this, &MainForm::newLangIndexChosen, elementEditor, &PopUpEditor::setCurLangId);
+    connect(this, &MainForm::newLangIndexChosen, history, &BankHistory::setNameLanguage);
     // The status line follows every change of the bank.
     for (EditWidget *list : {categoryList, questionList, answerList})
         connect(list, &EditWidget::onDeletingStuff, this, &MainForm::updateStatus);
@@ -303,7 +342,7 @@ QString MainForm::csvFilter()
 
 void MainForm::updateText()
 {
-    setWindowTitle(QStringLiteral("Lumora Database Editor v2.6.2f4"));
+    setWindowTitle(QStringLiteral("Lumora Database Editor v2.6.2f4[*]"));
 }
 
 void MainForm::onSavingData()
@@ -329,6 +368,7 @@ void MainForm::onNewDataBase(UserDataBase *dbs)
     if (!dbs)
         return;
     currentBank = dbs;
+    history->setBank(dbs);
     setChangedElsewhere(false);
     languageEditor->newLangReference(&dbs->languages);
     categoryList->openAllData(&dbs->categories);
@@ -382,6 +422,7 @@ void MainForm::blockView()
     for (QWidget *widget : {central, static_cast<QWidget *>(languageButton),
                             static_cast<QWidget *>(importButton), static_cast<QWidget *>(exportButton)})
         widget->setEnabled(false);
+    updateUndoActions();
 }
 
 void MainForm::unblockView()
@@ -389,6 +430,25 @@ void MainForm::unblockView()
     for (QWidget *widget : {central, static_cast<QWidget *>(languageButton),
                             static_cast<QWidget *>(importButton), static_cast<QWidget *>(exportButton)})
         widget->setEnabled(true);
+    updateUndoActions();
+}
+
+void MainForm::showBankAfterStep(const ElementPath &place)
+{
+    if (!currentBank)
+        return;
+    const ElementPath shown =
+        place.isValid()
+            ? place
+            : ElementPath{categoryList->currentRow(), questionList->currentRow(), answerList->currentRow()};
+    elementEditor->close();
+    elementEditor->cleanAllData();
+    for (EditWidget *list : {categoryList, questionList, answerList})
+        list->cleanAllData();
+    categoryList->openAllData(&currentBank->categories);
+    showElementAt(shown.category, shown.question, shown.answer);
+    languageEditor->endEditing();
+    updateStatus();
 }
 
 void MainForm::updateStdLangCBox()
@@ -413,11 +473,14 @@ void MainForm::selectionChangedStdLangCBox(int ind)
 void MainForm::addAndEditNewElement(CurrentEditType type)
 {
     switch (type) {
+    // What the element window confirms for the new element belongs to the same step.
     case CategoryType:
         if (currentBank) {
             currentBank->categories.append(Category(-1));
             currentBank->categories.last().state = New;
             elementEditor->editCategory(&currentBank->categories.last());
+            history->elementAdded(pathOf(*currentBank, &currentBank->categories.last()),
+                                  elementEditor->session());
         }
         break;
     case QuestionType:
@@ -425,6 +488,7 @@ void MainForm::addAndEditNewElement(CurrentEditType type)
             owner->addQuestion(Question(-1));
             owner->questions.last().state = New;
             elementEditor->editQuestion(&owner->questions.last());
+            history->elementAdded(pathOf(*currentBank, &owner->questions.last()), elementEditor->session());
         }
         break;
     case AnswerType:
@@ -432,6 +496,7 @@ void MainForm::addAndEditNewElement(CurrentEditType type)
             owner->addAnswer(Answer(-1, owner));
             owner->answers.last().state = New;
             elementEditor->editAnswer(&owner->answers.last());
+            history->elementAdded(pathOf(*currentBank, &owner->answers.last()), elementEditor->session());
         }
         break;
     case NoType:
@@ -445,7 +510,9 @@ void MainForm::updateStatus()
     const QString fileName = currentBank ? controller->fileName() : QString();
     fileLabel->setText(fileName.isEmpty() ? tr("No file open")
                                           : QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath()));
-    modifiedLabel->setText(currentBank && hasUnsavedChanges(*currentBank) ? tr("modified") : QString());
+    const bool modified = currentBank && hasUnsavedChanges(*currentBank);
+    modifiedLabel->setText(modified ? tr("modified") : QString());
+    setWindowModified(modified);
     bankDocks->bankChanged();
 }
 

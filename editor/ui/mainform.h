@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/csv/examplefiles.h"
+#include "editor/model/bankedits.h"
 #include "editor/model/changestate.h"
 #include "editor/model/userdatabase.h"
 
@@ -8,6 +9,7 @@
 #include <QMainWindow>
 
 class AlternativeImportWidget;
+class BankHistory;
 class Controller;
 class EditWidget;
 class ImportWidget;
@@ -31,6 +33,8 @@ public:
 
     // The bank on display; null while none is.
     UserDataBase *shownBank() const { return currentBank; }
+    // Every edit of the shown bank goes through its steps.
+    BankHistory *bankHistory() const { return history; }
 
     // The ids of the chosen category, question and answer; -1 where none is chosen.
     struct Selection
@@ -62,6 +66,9 @@ public slots:
     void unblockView();
     // The file shown, and whether the bank holds changes that a save would write.
     void updateStatus();
+    // Shows the bank anew after a step of the history, with the element at place chosen (else the
+    // rows chosen before); the lists and the element editor let go of what the step may have moved.
+    void showBankAfterStep(const ElementPath &place);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -80,6 +87,9 @@ private:
     void createWindows();
     // Each menu with its actions and their dialogs, connected.
     QToolButton *createFileMenu();
+    QToolButton *createEditMenu();
+    // Undo and redo name their steps, and wait while a dialog has the bank.
+    void updateUndoActions();
     QToolButton *createLanguageMenu();
     QToolButton *createImportMenu();
     QToolButton *createExportMenu();
@@ -105,7 +115,11 @@ private:
     LangEditor *languageEditor;
     QComboBox *standardLanguageBox;
     Controller *controller;
+    BankHistory *history;
+    QAction *undoAction = nullptr;
+    QAction *redoAction = nullptr;
     QToolButton *fileButton;
+    QToolButton *editButton;
     QToolButton *languageButton;
     QToolButton *importButton;
     QToolButton *exportButton;

@@ -1,5 +1,7 @@
 #include "editor/ui/popupeditor.h"
 
+#include "editor/ui/bankhistory.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -89,6 +91,7 @@ void PopUpEditor::hideOptionalRows()
 
 void PopUpEditor::open(CurrentEditType editType, const LanguageTexts &texts)
 {
+    ++openings;
     mode = editType;
     firstTexts = alignTexts(texts, languages);
     updateText();
@@ -171,13 +174,32 @@ void PopUpEditor::text2EditFinished()
     storeEdit(secondTexts, secondField);
 }
 
+ElementPath PopUpEditor::editedPath() const
+{
+    const UserDataBase &bank = *history->bank();
+    switch (mode) {
+    case CategoryType:
+        return category ? pathOf(bank, category) : ElementPath();
+    case QuestionType:
+        return question ? pathOf(bank, question) : ElementPath();
+    case AnswerType:
+        return answer ? pathOf(bank, answer) : ElementPath();
+    case NoType:
+        break;
+    }
+    return {};
+}
+
 void PopUpEditor::CheckBoxEditFinished()
 {
-    if (mode != AnswerType || !answer)
+    const ElementPath path = editedPath();
+    if (mode != AnswerType || !path.isValid())
         return;
-    answer->setTrue(correctBox->isChecked());
-    if (answer->state != New)
-        answer->state = Changed;
+    ElementFields fields = fieldsAt(*history->bank(), path);
+    fields.right = correctBox->isChecked();
+    if (fields.state != New)
+        fields.state = Changed;
+    history->editElement(path, fields, BankHistory::Change::Edit, openings);
     emit elementChanged();
 }
 
@@ -192,33 +214,17 @@ void PopUpEditor::confirmTypedText()
 void PopUpEditor::onEditFinished()
 {
     hideOptionalRows();
-    int *state = nullptr;
-    switch (mode) {
-    case CategoryType:
-        if (category) {
-            category->texts = firstTexts;
-            state = &category->state;
+    if (const ElementPath path = editedPath(); path.isValid()) {
+        ElementFields fields = fieldsAt(*history->bank(), path);
+        fields.texts = firstTexts;
+        if (mode == AnswerType) {
+            fields.explanations = secondTexts;
+            fields.right = correctBox->isChecked();
         }
-        break;
-    case QuestionType:
-        if (question) {
-            question->texts = firstTexts;
-            state = &question->state;
-        }
-        break;
-    case AnswerType:
-        if (answer) {
-            answer->texts = firstTexts;
-            answer->explanations = secondTexts;
-            answer->setTrue(correctBox->isChecked());
-            state = &answer->state;
-        }
-        break;
-    case NoType:
-        break;
+        if (fields.state != New)
+            fields.state = Changed;
+        history->editElement(path, fields, BankHistory::Change::Edit, openings);
     }
-    if (state && *state != New)
-        *state = Changed;
     close();
     emit editFinished();
     cleanAllData();

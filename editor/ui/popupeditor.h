@@ -1,10 +1,12 @@
 #pragma once
 
+#include "editor/model/bankedits.h"
 #include "editor/model/changestate.h"
 #include "editor/model/userdatabase.h"
 
 #include <QWidget>
 
+class BankHistory;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -13,12 +15,17 @@ class QPushButton;
 
 // The window in which one category, question or answer is edited: its text in each language and, for
 // an answer, its explanations and whether it is right. It works on copies of the texts; only
-// "&Confirm" writes them into the element.
+// "&Confirm" writes them into the element. What it writes is a step of the history; the steps of one
+// opening are one.
 class PopUpEditor : public QWidget
 {
     Q_OBJECT
 public:
     explicit PopUpEditor(QWidget *parent = nullptr);
+
+    void setHistory(BankHistory *steps) { history = steps; }
+    // Counts the openings, so that the history can join the steps of one.
+    int session() const { return openings; }
 
 signals:
     void editFinished();
@@ -50,6 +57,8 @@ private:
     void showAndFocus();
     void open(CurrentEditType editType, const LanguageTexts &texts);
     void storeEdit(LanguageTexts &texts, const QLineEdit *field);
+    // Where the bank holds the edited element; invalid without one.
+    ElementPath editedPath() const;
 
     QList<languageType> languages;
     LanguageTexts firstTexts;
@@ -67,4 +76,6 @@ private:
     Question *question = nullptr;
     Answer *answer = nullptr;
     CurrentEditType mode = CategoryType;
+    BankHistory *history = nullptr;
+    int openings = 0;
 };

@@ -4,12 +4,14 @@
 #include "editor/model/modell.h"
 #include "editor/ui/alternativeimportwidget.h"
 #include "editor/ui/backgroundwork.h"
+#include "editor/ui/bankhistory.h"
 #include "editor/ui/controller.h"
 #include "editor/ui/editwidget.h"
 #include "editor/ui/importwidget.h"
 #include "editor/ui/langeditor.h"
 #include "editor/ui/mainform.h"
 #include "editor/ui/popupeditor.h"
+#include "tests/editor/bankdump.h"
 #include "tests/editor/samplebank.h"
 #include "tests/support/accessibilityaudit.h"
 #include "tests/support/dialogscript.h"
@@ -40,12 +42,17 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <QWindow>
+
 #include <atomic>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 
 using namespace GuiTest;
+
+Q_DECLARE_METATYPE(std::function<void()>)
 
 namespace {
 
@@ -184,7 +191,7 @@ private slots:
     void openedFileIsShownWithTheChainOfLists()
     {
         openSampleBank();
-        QCOMPARE(window()->windowTitle(), QStringLiteral("Lumora Database Editor v2.6.2f4"));
+        QCOMPARE(window()->windowHandle()->title(), QStringLiteral("Lumora Database Editor v2.6.2f4"));
         QCOMPARE(texts(categories), (QStringList{"Animals DE", "Plants DE"}));
         QCOMPARE(texts(questions), (QStringList{"Question 0 DE", "Question 1 DE"}));
         QCOMPARE(texts(answers), (QStringList{"Answer 0 DE", "Answer 1 DE", "Answer 2 DE", "Answer 3 DE"}));
@@ -372,6 +379,142 @@ private slots:
                      QStringLiteral("Saved. 1 question(s) would show wrongly in the quiz")),
                  qPrintable(window()->statusBar()->currentMessage()));
         QVERIFY(!bank().categories[0].questions[1].answers[0].isTrue());
+    }
+
+    void typeAndConfirm(const QString &text)
+    {
+        auto *field = child<QLineEdit>(elementEditor(), QStringLiteral("firstText"));
+        field->setText(text);
+        emit field->editingFinished();
+        click(elementEditor(), QStringLiteral("confirm"));
+    }
+
+    void clickLanguage(int row, const QString &button)
+    {
+        child<QListWidget>(languageEditor(), QStringLiteral("list"))->setCurrentRow(row);
+        click(languageEditor(), button);
+    }
+
+    QString undoText() const { return window()->findChild<QAction *>(QStringLiteral("undo"))->text(); }
+    bool mayUndo() const { return window()->findChild<QAction *>(QStringLiteral("undo"))->isEnabled(); }
+    bool mayRedo() const { return window()->findChild<QAction *>(QStringLiteral("redo"))->isEnabled(); }
+
+    void undoAndRedoRestoreTheWholeBank_data()
+    {
+        QTest::addColumn<std::function<void()>>("edit");
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<QString>("lastStep");
+        QTest::newRow("question edited") << std::function<void()>([this] {
+            choose(questions, 1);
+            click(questions, QStringLiteral("edit"));
+            typeAndConfirm(QStringLiteral("Frage eins, geändert"));
+        }) << 1 << "Undo edit of question \"Frage eins, geändert\"";
+        QTest::newRow("right box, then aborted") << std::function<void()>([this] {
+            choose(answers, 2);
+            click(answers, QStringLiteral("edit"));
+            child<QCheckBox>(elementEditor(), QStringLiteral("correct"))->click();
+            click(elementEditor(), QStringLiteral("abort"));
+        }) << 1 << "Undo edit of answer \"Answer 2 DE\"";
+        QTest::newRow("right box and text, one opening") << std::function<void()>([this] {
+            choose(answers, 1);
+            click(answers, QStringLiteral("edit"));
+            child<QCheckBox>(elementEditor(), QStringLiteral("correct"))->click();
+            typeAndConfirm(QStringLiteral("Õun"));
+        }) << 1 << "Undo edit of answer \"Õun\"";
+        QTest::newRow("deletion mark, lifted") << std::function<void()>([this] {
+            choose(categories, 1);
+            click(categories, QStringLiteral("delete"));
+            click(categories, QStringLiteral("delete"));
+        }) << 2 << "Undo lifted deletion mark on category \"Plants DE\"";
+        QTest::newRow("category added and named") << std::function<void()>([this] {
+            click(categories, QStringLiteral("add"));
+            typeAndConfirm(QStringLiteral("Weltraum"));
+        }) << 1 << "Undo addition of category \"Weltraum\"";
+        QTest::newRow("unsaved answer removed") << std::function<void()>([this] {
+            click(answers, QStringLiteral("add"));
+            typeAndConfirm(QStringLiteral("Süß"));
+            click(answers, QStringLiteral("add"));
+            typeAndConfirm(QStringLiteral("Sauer"));
+            choose(answers, 4);
+            click(answers, QStringLiteral("delete"));
+        }) << 3 << "Undo removal of answer \"Süß\"";
+        QTest::newRow("language recoded and marked") << std::function<void()>([this] {
+            trigger(QStringLiteral("configure"));
+            languageEditor()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(languageEditor()));
+            clickLanguage(1, QStringLiteral("Edit"));
+            auto *code = child<QLineEdit>(languageEditor(), QStringLiteral("code"));
+            code->setText(QStringLiteral("GB"));
+            QTest::keyClick(code, Qt::Key_Return);
+            clickLanguage(2, QStringLiteral("delete"));
+        }) << 2 << "Undo deletion mark on language EE";
+        QTest::newRow("import") << std::function<void()>([this] {
+            controller->importer()->openCSVFileAt(writtenExample(ExampleFiles::Example::SingleLanguageCsv),
+                                                  2);
+        }) << 1 << "Undo import of 1 category(ies)";
+        // With a language marked, the import aligns the bank's own texts too.
+        QTest::newRow("import aligning the bank") << std::function<void()>([this] {
+            trigger(QStringLiteral("configure"));
+            clickLanguage(2, QStringLiteral("delete"));
+            controller->importer()->openCSVFileAt(writtenExample(ExampleFiles::Example::SingleLanguageCsv),
+                                                  2);
+        }) << 2 << "Undo import of 1 category(ies)";
+    }
+
+    // Each kind of edit, undone step by step and done again, leaves the bank exactly as before and after
+    // it, change states included.
+    void undoAndRedoRestoreTheWholeBank()
+    {
+        QFETCH(std::function<void()>, edit);
+        QFETCH(int, steps);
+        QFETCH(QString, lastStep);
+        openSampleBank();
+        const QStringList before = dumpBank(bank());
+        QVERIFY(!mayUndo() && !window()->isWindowModified());
+        edit();
+        const QStringList after = dumpBank(bank());
+        QVERIFY(after != before);
+        QCOMPARE(undoText(), lastStep);
+        QCOMPARE(window()->windowHandle()->title(), QStringLiteral("Lumora Database Editor v2.6.2f4*"));
+        for (int round = 0; round < 2; ++round) {
+            for (int step = 0; step < steps; ++step) {
+                QVERIFY(mayUndo());
+                QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier);
+            }
+            QVERIFY(!mayUndo());
+            QCOMPARE(dumpBank(bank()), before);
+            QVERIFY(!window()->isWindowModified());
+            for (int step = 0; step < steps; ++step)
+                QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+            QVERIFY(!mayRedo());
+            QCOMPARE(dumpBank(bank()), after);
+            QCOMPARE(undoText(), lastStep);
+        }
+    }
+
+    void undoShowsTheStepAndSavingEndsTheHistory()
+    {
+        openSampleBank();
+        choose(questions, 1);
+        click(questions, QStringLiteral("delete"));
+        choose(categories, 1);
+        click(categories, QStringLiteral("select"));
+        trigger(QStringLiteral("undo"));
+        QCOMPARE(categories->currentRow(), 0);
+        QCOMPARE(questions->currentRow(), 1);
+        QCOMPARE(decoration(questions, 1), QColor(Qt::green));
+        trigger(QStringLiteral("redo"));
+        QCOMPARE(decoration(questions, 1), QColor(Qt::red));
+
+        // A new edit drops what could be done again; a save writes what the steps left.
+        trigger(QStringLiteral("undo"));
+        choose(answers, 0);
+        click(answers, QStringLiteral("delete"));
+        QVERIFY(!mayRedo());
+        QVERIFY(controller->onSaveDatabase());
+        QVERIFY(!mayUndo() && !window()->isWindowModified());
+        QCOMPARE(bank().categories[0].questions.size(), 2);
+        QCOMPARE(bank().categories[0].questions[1].answers.size(), 3);
     }
 
     void unsavedElementsAreRemovedAtOnce()
