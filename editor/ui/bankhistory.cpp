@@ -233,6 +233,12 @@ private:
 
 BankHistory::BankHistory(QObject *parent) : QObject(parent) {}
 
+BankHistory::~BankHistory()
+{
+    // The stack says it is emptied as it goes, when the window listening is half destroyed.
+    m_steps.blockSignals(true);
+}
+
 QString BankHistory::stepName(const char *kind, const ElementPath &path) const
 {
     const LanguageTexts &texts = [&]() -> const LanguageTexts & {

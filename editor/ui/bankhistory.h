@@ -20,6 +20,7 @@ public:
     };
 
     explicit BankHistory(QObject *parent = nullptr);
+    ~BankHistory() override;
 
     const QUndoStack &steps() const { return m_steps; }
     // The bank the steps change; it stays the same object while the model lives.
