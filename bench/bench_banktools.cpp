@@ -4,7 +4,9 @@
 //   texts the one before found), against a floor that scans all the same case-folded texts with memmem
 //   at every keystroke, one hit per text; both sides' counts are compared. The worst
 //   keystroke over every round is what the user waits for; building the search's index happens once,
-//   at the first keystroke after the bank changed, and is given on its own;
+//   at the first keystroke after the bank was read, and is given on its own;
+// - a keystroke after an edit: the index takes in the edited element's texts, then searches, against
+//   the same floor on the edited texts;
 // - check: a pass over the whole bank, with translation coverage.
 #include "bench/support/figures.h"
 #include "bench/support/samplebank.h"
@@ -60,6 +62,17 @@ int floorCount(const std::string &all, const std::string &piece)
     return count;
 }
 
+// The path of the n-th question of the bank, counted over every category.
+ElementPath questionAt(const UserDataBase &bank, int n)
+{
+    for (int c = 0; c < bank.categories.size(); ++c) {
+        if (n < bank.categories.at(c).questions.size())
+            return {c, n, -1};
+        n -= bank.categories.at(c).questions.size();
+    }
+    return {};
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -79,7 +92,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     model.openDatabase(file);
-    const UserDataBase &bank = *model.getUserDataBase();
+    UserDataBase &bank = *model.getUserDataBase();
     out << "Find and check, " << size.describe() << '\n';
 
     // A word from the middle of an Estonian question, typed a letter at a time.
@@ -88,9 +101,11 @@ int main(int argc, char *argv[])
     QString word = question.split(QLatin1Char(' ')).value(1);
     if (word.size() < 3)
         word = question.left(8);
-    const std::string all = foldedTexts(bank);
+    std::string all = foldedTexts(bank);
+    // The edit: a question far from the word's own takes it into its Estonian text.
+    const ElementPath edited = questionAt(bank, size.questions() / 4);
 
-    Figure build, keystroke, floorKeystroke, check;
+    Figure build, keystroke, floorKeystroke, afterEdit, floorAfterEdit, check;
     bool same = true;
     int lastCount = 0;
     for (int round = 0; round < rounds; ++round) {
@@ -111,6 +126,17 @@ int main(int argc, char *argv[])
             same = same && found == floorFound;
             lastCount = found;
         }
+        LanguageTexts &texts = bank.categories[edited.category].questions[edited.question].texts;
+        texts.setText(2, texts.text(2) + QLatin1Char(' ') + word);
+        all = foldedTexts(bank);
+        int found = 0;
+        int floorFound = 0;
+        afterEdit.add(timed([&] {
+            search->replaceTexts(bank, edited);
+            found = search->find(word, 500).total;
+        }));
+        floorAfterEdit.add(timed([&] { floorFound = floorCount(all, word.toCaseFolded().toStdString()); }));
+        same = same && found == floorFound;
         check.add(timed([&] {
             BankCheck::check(bank);
             translationCoverage(bank);
@@ -121,7 +147,8 @@ int main(int argc, char *argv[])
                .arg(lastCount)
                .arg(same ? QStringLiteral("equal") : QStringLiteral("DIFFER from"));
     out << ratioLine(QStringLiteral("worst keystroke"), keystroke.worst, floorKeystroke.worst);
-    out << QStringLiteral("  search index built at the first keystroke after a change: %1 ms\n")
+    out << ratioLine(QStringLiteral("keystroke after an edit"), afterEdit.worst, floorAfterEdit.worst);
+    out << QStringLiteral("  search index built at the first keystroke after a read: %1 ms\n")
                .arg(build.best, 0, 'f', 1);
     out << QStringLiteral("  check with translation coverage: %1 ms (worst %2 ms)\n")
                .arg(check.best, 0, 'f', 1)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <tuple>
 
 namespace {
 
@@ -134,6 +135,59 @@ void BankSearch::add(const LanguageTexts &texts, CurrentEditType level, int c, i
             {qint32(used), qint32(c), qint32(q), qint32(a), texts.langId(i), qint8(level), explanation});
         folded[used++] = '\0'; // no match spans two texts
     }
+}
+
+void BankSearch::addElement(const UserDataBase &bank, const ElementPath &path)
+{
+    const Category &category = bank.categories.at(path.category);
+    if (path.level() == CategoryType) {
+        add(category.texts, CategoryType, path.category, -1, -1, false);
+        return;
+    }
+    const Question &question = category.questions.at(path.question);
+    if (path.level() == QuestionType) {
+        add(question.texts, QuestionType, path.category, path.question, -1, false);
+        return;
+    }
+    const Answer &answer = question.answers.at(path.answer);
+    add(answer.texts, AnswerType, path.category, path.question, path.answer, false);
+    add(answer.explanations, AnswerType, path.category, path.question, path.answer, true);
+}
+
+void BankSearch::replaceTexts(const UserDataBase &bank, const ElementPath &path)
+{
+    // Bank order is the order of (category, question, answer), a missing level (-1) first.
+    using Place = std::tuple<qint32, qint32, qint32>;
+    struct ByPlace
+    {
+        bool operator()(const Entry &entry, const Place &place) const
+        {
+            return std::tie(entry.category, entry.question, entry.answer) < place;
+        }
+        bool operator()(const Place &place, const Entry &entry) const
+        {
+            return place < std::tie(entry.category, entry.question, entry.answer);
+        }
+    };
+    const Place place{path.category, path.question, path.answer};
+    const auto [first, last] = std::equal_range(entries.begin(), entries.end(), place, ByPlace());
+    const int firstEntry = int(first - entries.begin());
+    const int lastEntry = int(last - entries.begin());
+    const int start = firstEntry == 0 ? 0 : entries.at(firstEntry - 1).end + 1;
+    const int end = lastEntry == 0 ? 0 : entries.at(lastEntry - 1).end + 1;
+
+    BankSearch element;
+    element.addElement(bank, path);
+    for (Entry &entry : element.entries)
+        entry.end += start;
+    const int moved = element.used - (end - start);
+    folded.replace(start, end - start, element.folded.constData(), element.used);
+    used = folded.size();
+    for (auto after = entries.begin() + lastEntry; after != entries.end(); ++after)
+        after->end += moved;
+    entries.erase(entries.begin() + firstEntry, entries.begin() + lastEntry);
+    entries.insert(firstEntry, element.entries.size(), Entry());
+    std::copy(element.entries.cbegin(), element.entries.cend(), entries.begin() + firstEntry);
 }
 
 void BankSearch::makeRoom(int bytes)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/model/bankedits.h"
 #include "editor/model/changestate.h"
 #include "editor/model/userdatabase.h"
 
@@ -34,11 +35,17 @@ public:
 
     explicit BankSearch(const UserDataBase &bank);
 
+    // Takes in the texts and explanations one element has now, where nothing else of the bank changed:
+    // an edit costs moving the block once, not building it anew.
+    void replaceTexts(const UserDataBase &bank, const ElementPath &path);
+
     // At most limit hits; an empty piece finds nothing. A piece that holds the piece of an earlier result
     // can only be in that result's texts: typing on looks only there.
     Result find(const QString &piece, int limit, const Result *earlier = nullptr) const;
 
 private:
+    BankSearch() = default;
+
     struct Entry
     {
         qint32 end; // in folded, where the text ends
@@ -50,6 +57,8 @@ private:
         bool explanation;
     };
     void add(const LanguageTexts &texts, CurrentEditType level, int c, int q, int a, bool explanation);
+    // The entries of the element at path, in bank order: its texts, then an answer's explanations.
+    void addElement(const UserDataBase &bank, const ElementPath &path);
     // At least this many bytes of folded free after what is used.
     void makeRoom(int bytes);
     Hit hitAt(int entry) const;

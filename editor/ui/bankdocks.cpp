@@ -36,9 +36,9 @@ void BankDocks::setBank(const UserDataBase *newBank, qint64 langId)
     checkPanel->check(checkDock->isVisible() ? bank : nullptr);
 }
 
-void BankDocks::bankChanged()
+void BankDocks::bankEdited(const ElementPath &onlyFieldsOf)
 {
-    findPanel->bankChanged();
+    findPanel->bankEdited(onlyFieldsOf);
     if (checkDock->isVisible())
         checkPanel->markOutOfDate();
 }

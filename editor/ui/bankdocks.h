@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/model/bankedits.h"
 #include "editor/model/userdatabase.h"
 
 #include <QObject>
@@ -18,8 +19,9 @@ public:
 
     // The bank on display (null when none is) and the language places are named in.
     void setBank(const UserDataBase *bank, qint64 langId);
-    // The bank was edited: the search reads it anew, the check says that it is out of date.
-    void bankChanged();
+    // The bank was edited: the search takes in the fields of the one element given, else reads the
+    // bank anew; the check says that it is out of date.
+    void bankEdited(const ElementPath &onlyFieldsOf);
     void setPlaceLanguage(qint64 langId);
 
 public slots:

@@ -45,7 +45,12 @@ public:
 
 protected:
     UserDataBase &bank() const { return *m_history.m_bank; }
-    void show(const ElementPath &place) const { m_history.m_place = place; }
+    // The place to show after the step, and whether the step changed only that element's fields.
+    void show(const ElementPath &place, bool fieldsOnly = false) const
+    {
+        m_history.m_place = place;
+        m_history.m_fieldsOnly = fieldsOnly;
+    }
     QString stepName(const char *const names[], const ElementPath &path) const
     {
         return m_history.stepName(kindName(names, path), path);
@@ -92,7 +97,7 @@ private:
     {
         setFieldsAt(bank(), m_path, fields);
         setText(stepName(m_names, m_path));
-        show(m_path);
+        show(m_path, true);
     }
 
     ElementPath m_path;
@@ -125,6 +130,8 @@ public:
             takeOut();
         else if (m_recorded)
             putBack();
+        else
+            show(m_path);
         // An addition is recorded once it is made.
         m_recorded = true;
     }
@@ -262,27 +269,38 @@ void BankHistory::editElement(const ElementPath &path, const ElementFields &fiel
                                                             : editNames;
     auto step = std::make_unique<ElementEditStep>(*this, path, fields, names, session);
     if (!step->changesNothing())
-        m_steps.push(step.release());
+        push(step.release());
 }
 
 void BankHistory::elementAdded(const ElementPath &path, int session)
 {
-    m_steps.push(new PresenceStep(*this, path, PresenceStep::Addition, session));
+    push(new PresenceStep(*this, path, PresenceStep::Addition, session));
 }
 
 void BankHistory::removeElement(const ElementPath &path)
 {
-    m_steps.push(new PresenceStep(*this, path, PresenceStep::Removal));
+    push(new PresenceStep(*this, path, PresenceStep::Removal));
 }
 
 void BankHistory::setLanguages(const QList<languageType> &languages, const QString &what)
 {
-    m_steps.push(new LanguagesStep(*this, languages, what));
+    push(new LanguagesStep(*this, languages, what));
 }
 
 void BankHistory::addImport(const QList<Category> &categories)
 {
-    m_steps.push(new ImportStep(*this, categories));
+    push(new ImportStep(*this, categories));
+}
+
+void BankHistory::push(QUndoCommand *step)
+{
+    m_steps.push(step);
+    emitEdited();
+}
+
+void BankHistory::emitEdited()
+{
+    emit edited(m_fieldsOnly ? m_place : ElementPath());
 }
 
 void BankHistory::undo()
@@ -290,6 +308,7 @@ void BankHistory::undo()
     if (!m_steps.canUndo())
         return;
     m_steps.undo();
+    emitEdited();
     emit stepped(m_place);
 }
 
@@ -298,5 +317,6 @@ void BankHistory::redo()
     if (!m_steps.canRedo())
         return;
     m_steps.redo();
+    emitEdited();
     emit stepped(m_place);
 }

@@ -48,6 +48,9 @@ public slots:
     void redo();
 
 signals:
+    // After every step done, undone or done again: the element whose fields alone it changed, or an
+    // invalid path when it changed more.
+    void edited(ElementPath onlyFieldsOf);
     // After an undo or redo: the element the step changed, or the one before it when that is gone;
     // invalid when the step changed no single element.
     void stepped(ElementPath place);
@@ -56,7 +59,11 @@ private:
     QUndoStack m_steps;
     UserDataBase *m_bank = nullptr;
     int m_nameLanguage = 0;
+    void push(QUndoCommand *step);
+    void emitEdited();
+
     ElementPath m_place;
+    bool m_fieldsOnly = false; // whether the last step changed only the fields of the element at m_place
 
     friend class BankStep;
 };

@@ -37,12 +37,15 @@ void FindPanel::setBank(const UserDataBase *newBank, qint64 shownLangId)
 {
     bank = newBank;
     langId = shownLangId;
-    bankChanged();
+    bankEdited({});
 }
 
-void FindPanel::bankChanged()
+void FindPanel::bankEdited(const ElementPath &onlyFieldsOf)
 {
-    index.reset();
+    if (index && onlyFieldsOf.isValid())
+        index->replaceTexts(*bank, onlyFieldsOf);
+    else
+        index.reset();
     last = {};
     // Results name places the edit may have moved; a search of a large bank is not run at every edit.
     if (results->count() > 0) {

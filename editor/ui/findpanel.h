@@ -20,8 +20,9 @@ public:
 
     // The bank searched, or null; searching starts again on the bank as it is now.
     void setBank(const UserDataBase *bank, qint64 shownLangId);
-    // The bank changed: the results go, and the next search reads the bank anew.
-    void bankChanged();
+    // The bank changed: the results go. The index takes in the fields of the one element given, else the
+    // next search reads the bank anew.
+    void bankEdited(const ElementPath &onlyFieldsOf);
     // The language the results name their places in.
     void setPlaceLanguage(qint64 shownLangId);
     void focusField();

@@ -238,6 +238,7 @@ QToolButton *MainForm::createBankMenu()
     connect(find, &QAction::triggered, bankDocks, &BankDocks::showFind);
     connect(check, &QAction::triggered, bankDocks, &BankDocks::showCheck);
     connect(bankDocks, &BankDocks::jumpTo, this, &MainForm::showElementAt);
+    connect(history, &BankHistory::edited, bankDocks, &BankDocks::bankEdited);
     connect(this, &MainForm::newLangIndexChosen, bankDocks,
             [this] { bankDocks->setPlaceLanguage(standardLanguageId()); });
     return newToolButton(tr("Bank"), {find, check});
@@ -513,7 +514,6 @@ void MainForm::updateStatus()
     const bool modified = currentBank && hasUnsavedChanges(*currentBank);
     modifiedLabel->setText(modified ? tr("modified") : QString());
     setWindowModified(modified);
-    bankDocks->bankChanged();
 }
 
 bool MainForm::mayDiscardBank()

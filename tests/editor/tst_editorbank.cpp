@@ -319,6 +319,32 @@ private slots:
             QCOMPARE(search.find(piece, 0).total, found.size()); // counted beyond the limit
     }
 
+    // An index that took in edited elements finds what one built anew on the edited bank finds.
+    void editedElementsReachTheIndex()
+    {
+        UserDataBase bank = cleanBank();
+        BankSearch search(bank);
+        const auto setText = [&](LanguageTexts &texts, int position, const char *text,
+                                 const ElementPath &path) {
+            texts.setText(position, QString::fromUtf8(text));
+            search.replaceTexts(bank, path);
+        };
+        Category &category = bank.categories[0];
+        setText(category.texts, 0, "Säugetiere und Vögel, ein langer Name", {0, -1, -1});
+        setText(category.questions[1].texts, 2, "Kas õunad?", {0, 1, -1});
+        setText(category.questions[0].answers[0].explanations, 1, "Weil", {0, 0, 0});
+        setText(category.questions[1].answers[0].texts, 0, "kurz", {0, 1, 0});
+        setText(category.questions[1].answers[3].texts, 2, "Viimane vastus õunad", {0, 1, 3});
+
+        const BankSearch rebuilt(bank);
+        for (const QString &piece :
+             {"säugetiere", "tiere", "õunad", "weil", "kurz", "answer", "question 1", "e"}) {
+            QCOMPARE(search.find(piece, 100).texts, rebuilt.find(piece, 100).texts);
+            QCOMPARE(search.find(piece, 100).total, rebuilt.find(piece, 100).total);
+        }
+        QCOMPARE(search.find(QStringLiteral("õunad"), 100).total, 2);
+    }
+
     void bankCheckLineNamesTheElementInTheFirstLanguage()
     {
         UserDataBase bank = cleanBank();

@@ -326,11 +326,15 @@ private slots:
         QVERIFY2(findings.isEmpty(), qPrintable(findings.join(QLatin1Char('\n'))));
 
         // After an edit the results go, and the next search finds the edit.
-        bank().categories[0].texts.setText(0, QStringLiteral("Tiere"));
-        window()->updateStatus();
+        choose(categories, 0);
+        click(categories, QStringLiteral("edit"));
+        typeAndConfirm(QStringLiteral("Tiere"));
         QCOMPARE(results->count(), 0);
         field->setText(QStringLiteral("tiere"));
         QCOMPARE(results->count(), 1);
+        trigger(QStringLiteral("undo"));
+        field->setText(QStringLiteral("tiere"));
+        QCOMPARE(results->count(), 0);
     }
 
     void checkListsProblemsAndShowsThem()
@@ -360,6 +364,7 @@ private slots:
         const QStringList findings = AccessibilityAudit::findings(window());
         QVERIFY2(findings.isEmpty(), qPrintable(findings.join(QLatin1Char('\n'))));
 
+        choose(answers, 0);
         click(answers, QStringLiteral("delete"));
         QVERIFY(window()
                     ->findChild<QLabel *>(QStringLiteral("checkSummary"))
