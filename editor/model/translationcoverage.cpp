@@ -22,6 +22,12 @@ void count(QList<LanguageCoverage> &coverage, const LanguageTexts &texts)
     }
 }
 
+bool lacks(const LanguageTexts &texts, qint64 langId)
+{
+    const BankCheck::TextState state = BankCheck::textState(texts, langId);
+    return state == BankCheck::TextState::Missing || state == BankCheck::TextState::Sample;
+}
+
 } // namespace
 
 QList<LanguageCoverage> translationCoverage(const UserDataBase &bank)
@@ -47,4 +53,36 @@ QList<LanguageCoverage> translationCoverage(const UserDataBase &bank)
         }
     }
     return coverage;
+}
+
+bool lacksLanguage(const Answer &answer, qint64 langId)
+{
+    return answer.state != Deleted &&
+           (lacks(answer.texts, langId) || (answer.isTrue() && lacks(answer.explanations, langId)));
+}
+
+bool lacksLanguage(const Question &question, qint64 langId)
+{
+    if (question.state == Deleted)
+        return false;
+    if (lacks(question.texts, langId))
+        return true;
+    for (const Answer &answer : question.answers) {
+        if (lacksLanguage(answer, langId))
+            return true;
+    }
+    return false;
+}
+
+bool lacksLanguage(const Category &category, qint64 langId)
+{
+    if (category.state == Deleted)
+        return false;
+    if (lacks(category.texts, langId))
+        return true;
+    for (const Question &question : category.questions) {
+        if (lacksLanguage(question, langId))
+            return true;
+    }
+    return false;
 }

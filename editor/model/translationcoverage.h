@@ -17,3 +17,9 @@ struct LanguageCoverage
 };
 
 QList<LanguageCoverage> translationCoverage(const UserDataBase &bank);
+
+// Whether an element, or what it holds, lacks the language or still holds " SAMPLE TEXT " in it, over the
+// texts the coverage counts.
+bool lacksLanguage(const Category &category, qint64 langId);
+bool lacksLanguage(const Question &question, qint64 langId);
+bool lacksLanguage(const Answer &answer, qint64 langId);

@@ -1,5 +1,6 @@
 #include "editor/ui/editwidget.h"
 
+#include "editor/model/translationcoverage.h"
 #include "editor/ui/bankhistory.h"
 #include "editor/ui/changestatelook.h"
 
@@ -338,9 +339,24 @@ void EditWidget::resyncList()
     case NoType:
         break;
     }
+    if (lackedLanguage >= 0) {
+        for (int row = 0; row < list->count(); ++row) {
+            const bool lacks =
+                currentLevel == CategoryType   ? lacksLanguage(categories->at(row), lackedLanguage)
+                : currentLevel == QuestionType ? lacksLanguage(questions->at(row), lackedLanguage)
+                                               : lacksLanguage(answers->at(row), lackedLanguage);
+            list->setRowHidden(row, !lacks);
+        }
+    }
     if (selectedRow >= 0 && selectedRow < list->count())
         list->setCurrentRow(selectedRow);
     list->setUpdatesEnabled(true);
+}
+
+void EditWidget::setLackingFilter(qint64 langId)
+{
+    lackedLanguage = langId;
+    resyncList();
 }
 
 void EditWidget::setStdLang(int d)

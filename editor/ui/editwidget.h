@@ -23,6 +23,8 @@ public:
     explicit EditWidget(CurrentEditType level, QWidget *parent = nullptr);
 
     void setHistory(BankHistory *steps) { history = steps; }
+    // Shows only the elements that lack this language (or hold what does); -1 shows every one.
+    void setLackingFilter(qint64 langId);
     // Only on the answer list: the question list of the same window, whose owner mark blackens answers.
     void setQuestionList(const EditWidget *list) { questionList = list; }
     // Set by the last rebuild when the shown list's owner is marked for deletion.
@@ -93,6 +95,7 @@ private:
     QLabel *heading;
     const EditWidget *questionList = nullptr;
     BankHistory *history = nullptr;
+    qint64 lackedLanguage = -1;
     bool ownerMarked = false;
     int standardLanguage = 0;
 };

@@ -24,6 +24,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
+
 MainForm::MainForm(Controller *controller, QWidget *parent)
     : QMainWindow(parent), controller(controller), history(new BankHistory(this)), fileLabel(new QLabel),
       modifiedLabel(new QLabel), elsewhereLabel(new QLabel)
@@ -53,6 +55,11 @@ MainForm::MainForm(Controller *controller, QWidget *parent)
     standardLanguageCaption->setBuddy(standardLanguageBox);
     toolBar->addWidget(standardLanguageCaption);
     toolBar->addWidget(standardLanguageBox);
+    auto *lackingCaption = new QLabel(tr("Show in lists:"));
+    lackingCaption->setContentsMargins(12, 0, 4, 0);
+    lackingCaption->setBuddy(lackingFilterBox);
+    toolBar->addWidget(lackingCaption);
+    toolBar->addWidget(lackingFilterBox);
     addToolBar(toolBar);
 
     central = new QWidget;
@@ -94,6 +101,8 @@ void MainForm::createWindows()
     answerList = new EditWidget(AnswerType);
     languageEditor = new LangEditor;
     standardLanguageBox = new QComboBox;
+    lackingFilterBox = new QComboBox;
+    lackingFilterBox->setObjectName(QStringLiteral("lackingFilter"));
     answerList->setQuestionList(questionList);
     for (EditWidget *list : {categoryList, questionList, answerList})
         list->setHistory(history);
@@ -292,6 +301,10 @@ void MainForm::connectLists()
     connect(questionList, &EditWidget::onNewData, answerList, &EditWidget::cleanAllData);
     connect(standardLanguageBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &MainForm::selectionChangedStdLangCBox);
+    connect(lackingFilterBox, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
+        for (EditWidget *list : {categoryList, questionList, answerList})
+            list->setLackingFilter(lackingFilterBox->currentData().toLongLong());
+    });
     for (EditWidget *list : {categoryList, questionList, answerList})
         connect(this, &MainForm::newLangIndexChosen, list, &EditWidget::setStdLang);
     connect(this, &MainForm::newLangIndexChosen, elementEditor, &PopUpEditor::setCurLangId);
@@ -376,6 +389,7 @@ void MainForm::onNewDataBase(UserDataBase *dbs)
     elementEditor->updateLanguges(dbs->languages);
     unblockView();
     updateStdLangCBox();
+    updateLackingFilterBox();
     categoryList->setEnabled(!dbs->languages.isEmpty());
     emit newLangIndexChosen(standardLanguagePosition);
     singleLanguageImport->updateLanguageType(dbs->languages);
@@ -463,6 +477,21 @@ void MainForm::updateStdLangCBox()
         if (language.state != New)
             standardLanguageBox->addItem(language.countryCode, position);
     }
+}
+
+void MainForm::updateLackingFilterBox()
+{
+    const QSignalBlocker blocker(lackingFilterBox);
+    const QVariant chosen = lackingFilterBox->currentData();
+    lackingFilterBox->clear();
+    lackingFilterBox->addItem(tr("every element"), qint64(-1));
+    if (currentBank) {
+        for (const languageType &language : savedLanguages(*currentBank))
+            lackingFilterBox->addItem(tr("what lacks %1").arg(language.countryCode), language.id);
+    }
+    lackingFilterBox->setCurrentIndex(std::max(0, lackingFilterBox->findData(chosen)));
+    for (EditWidget *list : {categoryList, questionList, answerList})
+        list->setLackingFilter(lackingFilterBox->currentData().toLongLong());
 }
 
 void MainForm::selectionChangedStdLangCBox(int ind)

@@ -78,6 +78,8 @@ private slots:
     void onTextEdited();
     void addAndEditNewElement(CurrentEditType type);
     void updateStdLangCBox();
+    // The languages the lists can be narrowed to, keeping the one chosen where the bank still has it.
+    void updateLackingFilterBox();
     void selectionChangedStdLangCBox(int ind);
     // Opens the file chosen in the open or new dialog, once unsaved changes are saved or given up;
     // nothing when none was chosen.
@@ -114,6 +116,7 @@ private:
     EditWidget *answerList;
     LangEditor *languageEditor;
     QComboBox *standardLanguageBox;
+    QComboBox *lackingFilterBox;
     Controller *controller;
     BankHistory *history;
     QAction *undoAction = nullptr;

@@ -373,6 +373,41 @@ private slots:
     }
 
     // The save goes ahead and says afterwards what the quiz would show wrongly.
+    void listsNarrowToWhatLacksALanguage()
+    {
+        openSampleBank();
+        bank().categories[1].questions[1].answers[2].texts.setText(2, QStringLiteral(" SAMPLE TEXT "));
+        bank().categories[1].questions[0].answers[0].explanations.setText(2, QString()); // a right answer's
+        auto *filter = window()->findChild<QComboBox *>(QStringLiteral("lackingFilter"));
+        QCOMPARE(filter->count(), 4);
+        const auto shownRows = [](const EditWidget *list) {
+            QList<int> rows;
+            for (int row = 0; row < rowsOf(list)->count(); ++row) {
+                if (!rowsOf(list)->isRowHidden(row))
+                    rows << row;
+            }
+            return rows;
+        };
+        filter->setCurrentIndex(filter->findText(QStringLiteral("what lacks EE")));
+        QCOMPARE(shownRows(categories), QList<int>{1});
+        choose(categories, 1);
+        click(categories, QStringLiteral("select"));
+        QCOMPARE(shownRows(questions), (QList<int>{0, 1}));
+        choose(questions, 1);
+        click(questions, QStringLiteral("select"));
+        QCOMPARE(shownRows(answers), QList<int>{2});
+        // Translated, the answer leaves the list.
+        choose(answers, 2);
+        click(answers, QStringLiteral("edit"));
+        child<QComboBox>(elementEditor(), QStringLiteral("language"))->setCurrentIndex(2);
+        typeAndConfirm(QStringLiteral("Kolmas vastus"));
+        QVERIFY(shownRows(answers).isEmpty());
+        filter->setCurrentIndex(filter->findText(QStringLiteral("what lacks DE")));
+        QVERIFY(shownRows(categories).isEmpty());
+        filter->setCurrentIndex(0);
+        QCOMPARE(shownRows(answers).size(), 4);
+    }
+
     void saveWarnsOfQuestionsTheQuizWouldShowWrongly()
     {
         openSampleBank();
