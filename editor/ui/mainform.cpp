@@ -103,6 +103,7 @@ void MainForm::createWindows()
     standardLanguageBox = new QComboBox;
     lackingFilterBox = new QComboBox;
     lackingFilterBox->setObjectName(QStringLiteral("lackingFilter"));
+    lackingFilterBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     answerList->setQuestionList(questionList);
     for (EditWidget *list : {categoryList, questionList, answerList})
         list->setHistory(history);
