@@ -1,6 +1,7 @@
 #include "editor/model/modell.h"
 
 #include "common/core/exporttarget.h"
+#include "common/core/sqldialect.h"
 #include "common/core/sqlfailure.h"
 #include "common/core/sqliteconnection.h"
 #include "common/core/transactionguard.h"
@@ -8,7 +9,6 @@
 #include "editor/model/bankreader.h"
 #include "editor/model/banksaver.h"
 #include "editor/model/editorlog.h"
-#include "editor/model/tabledescriptor.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -115,48 +115,7 @@ QString Modell::createDataBase(const QSqlDatabase &db)
     TransactionGuard transaction(db, editorSqlLog());
     if (!transaction.isActive())
         return transaction.errorText();
-    const QString create = QStringLiteral("CREATE TABLE ");
-    const QString failure = runAll(
-        db,
-        {
-            create + tableDescriptor(BankTable::Lang).name +
-                QStringLiteral(
-                    " (lang_id integer  PRIMARY KEY AUTOINCREMENT,country_code varchar(50)  NOT NULL)"),
-            create + tableDescriptor(BankTable::Category).name +
-                QStringLiteral(" (category_id integer  PRIMARY KEY AUTOINCREMENT)"),
-            create + tableDescriptor(BankTable::Question).name +
-                QStringLiteral(
-                    "(question_id integer  PRIMARY KEY AUTOINCREMENT,category_id integer  NOT NULL)"),
-            create + tableDescriptor(BankTable::Answer).name +
-                QStringLiteral(" (answer_id integer  PRIMARY KEY AUTOINCREMENT NOT NULL )"),
-            create + tableDescriptor(BankTable::QuestionAnswer).name +
-                QStringLiteral(
-                    " (question_id integer NOT NULL,answer_id integer NOT NULL,is_True BOOLEAN NOT NULL)"),
-            create + tableDescriptor(BankTable::AnswerText).name +
-                QStringLiteral(
-                    " (answer_id integer NOT NULL,lang_id integer NOT NULL,answer_text varchar(250) NOT "
-                    "NULL,explanation_text varchar(250) NOT NULL)"),
-            create + tableDescriptor(BankTable::QuestionText).name +
-                QStringLiteral(
-                    " (question_id integer NOT NULL,lang_id integer NOT NULL,question_text varchar(250) "
-                    "NOT NULL)"),
-            create + tableDescriptor(BankTable::CategoryText).name +
-                QStringLiteral(
-                    " (category_id integer NOT NULL,lang_id integer NOT NULL,category_text varchar(250) "
-                    "NOT NULL)"),
-            QStringLiteral(
-                "create table settings(current_country_code varchar(3) not null,current_lang_id integer "
-                "not null)"),
-            QStringLiteral("insert into settings values('DE',1);"),
-            QStringLiteral(
-                "create table quiz_settings_current_category_id(current_category_id integer not null)"),
-            QStringLiteral(
-                "create table quiz_settings(question_number integer not null,time_per_question integer not "
-                "null);"),
-            QStringLiteral("INSERT INTO lang (country_code) values ('DE')"),
-            QStringLiteral("INSERT INTO lang (country_code) values ('EN')"),
-            QStringLiteral("INSERT INTO lang (country_code) values ('EE')"),
-        });
+    const QString failure = runAll(db, SqlDialect::of(db).createBank());
     if (!failure.isEmpty())
         return failure;
     return transaction.commit() ? QString() : transaction.errorText();

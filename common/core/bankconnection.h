@@ -1,0 +1,31 @@
+#pragma once
+
+#include "common/core/bankaddress.h"
+
+#include <QSqlDatabase>
+
+namespace BankConnection {
+
+// Registers a connection under the given name on the bank at the address and opens it: a file through
+// QSQLITE as SqliteConnection does, a server through QPSQL with libpq finding the password. Check isOpen()
+// on the result; whoever calls this removes the connection again.
+QSqlDatabase open(const QString &connectionName, const BankAddress &address);
+
+// A connection of its own on the bank, named after what it is for and numbered; closed and removed with
+// the object.
+class Scoped
+{
+public:
+    explicit Scoped(const BankAddress &address, const QString &purpose = QStringLiteral("work"));
+    ~Scoped();
+    Scoped(const Scoped &) = delete;
+    Scoped &operator=(const Scoped &) = delete;
+
+    const QSqlDatabase &database() const { return m_db; }
+
+private:
+    QString m_name;
+    QSqlDatabase m_db;
+};
+
+} // namespace BankConnection

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// A table of a bank as both programs share it: its columns, the one that holds its ids (empty for a
+// table without), and the columns that order its rows the same way on every engine.
+struct BankTableShape
+{
+    QString name;
+    QStringList columns;
+    QString idColumn;
+    QString order;
+};
+
+// Every table of a bank, each before the tables whose rows name its ids.
+const QList<BankTableShape> &bankTables();

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+// What SQLite and PostgreSQL say differently about a bank. Every statement that differs between the two
+// lives here, one place per engine; the rest of the programs' SQL is the same on both.
+class SqlDialect
+{
+public:
+    enum class Engine
+    {
+        SQLite,
+        PostgreSQL
+    };
+
+    explicit SqlDialect(Engine engine) : m_engine(engine) {}
+    // The dialect of the connection's driver.
+    static SqlDialect of(const QSqlDatabase &db);
+
+    Engine engine() const { return m_engine; }
+    // The tables of a new bank, its settings row and the standard languages DE, EN, EE. A server's text
+    // columns take texts of any length, as a file's do.
+    QStringList createBank() const;
+    // After rows were written with the ids they had elsewhere: the next id given is past all of them.
+    QStringList afterCopiedIds() const;
+    // Starts a transaction that reads a consistent bank while others write.
+    QString beginRead() const;
+    // Whether a table of that name exists.
+    QString tableExists() const;
+
+private:
+    Engine m_engine;
+};
