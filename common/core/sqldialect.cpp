@@ -97,6 +97,11 @@ QStringList SqlDialect::afterCopiedIds() const
     return statements;
 }
 
+QString SqlDialect::beginWrite() const
+{
+    return m_engine == Engine::SQLite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN");
+}
+
 QString SqlDialect::beginRead() const
 {
     return m_engine == Engine::SQLite ? QStringLiteral("BEGIN")

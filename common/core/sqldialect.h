@@ -25,6 +25,9 @@ public:
     QStringList createBank() const;
     // After rows were written with the ids they had elsewhere: the next id given is past all of them.
     QStringList afterCopiedIds() const;
+    // Starts a transaction that writes. SQLite takes the file's write lock at once, so that the other
+    // program's lock is waited for up front rather than failing halfway through the writes.
+    QString beginWrite() const;
     // Starts a transaction that reads a consistent bank while others write.
     QString beginRead() const;
     // Whether a table of that name exists.

@@ -1,5 +1,6 @@
 #include "common/core/transactionguard.h"
 
+#include "common/core/sqldialect.h"
 #include "common/core/sqlfailure.h"
 
 #include <QSqlError>
@@ -7,7 +8,7 @@
 
 TransactionGuard::TransactionGuard(const QSqlDatabase &db, const QLoggingCategory &log) : m_db(db), m_log(log)
 {
-    m_active = run(QStringLiteral("BEGIN IMMEDIATE"));
+    m_active = run(SqlDialect::of(db).beginWrite());
 }
 
 TransactionGuard::~TransactionGuard()

@@ -5,8 +5,7 @@
 
 class QLoggingCategory;
 
-// A write transaction that rolls back unless committed. It starts with BEGIN IMMEDIATE so that the
-// other program's lock is waited for up front rather than failing halfway through the writes.
+// A write transaction that rolls back unless committed; it starts as SqlDialect::beginWrite says.
 class TransactionGuard
 {
 public:

@@ -1,5 +1,6 @@
 #include "editor/cli/batchcommands.h"
 
+#include "common/core/bankcopy.h"
 #include "editor/csv/bankmerge.h"
 #include "editor/csv/csvmanager.h"
 #include "editor/csv/examplefiles.h"
@@ -175,6 +176,11 @@ QString writeExamples(const QString &folder, QString &summary)
         written << native(example.second);
     summary = QStringLiteral("Wrote %1").arg(written.join(QStringLiteral(", ")));
     return QString();
+}
+
+QString copyBank(const QString &from, const QString &to, QString &summary)
+{
+    return BankCopy::copy(BankAddress::fromText(from), BankAddress::fromText(to), summary);
 }
 
 } // namespace BatchCommands

@@ -23,6 +23,8 @@ QString importFile(ImportKind kind, const QString &file, const QList<qint64> &la
 QString exportCsv(const QString &out, const QString &database, QString &summary);
 // The database's problems (BankCheck), a line each.
 QString checkBank(const QString &database, QStringList &problems);
+// The whole bank at one address (a file or a server's URL) into another that holds no questions.
+QString copyBank(const QString &from, const QString &to, QString &summary);
 // The three example files into the folder.
 QString writeExamples(const QString &folder, QString &summary);
 

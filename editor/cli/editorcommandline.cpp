@@ -28,13 +28,19 @@ EditorCommandLine::EditorCommandLine()
       checkOption(
           QStringLiteral("check"),
           QStringLiteral("Check the database's questions: a line per problem, exit status 1 when there "
-                         "is any."))
+                         "is any.")),
+      copyOption(QStringLiteral("copy-bank"),
+                 QStringLiteral("Copy the whole bank at <from> to the database given, a file or "
+                                "postgresql://[user@]host[:port]/dbname, which must hold no questions. The "
+                                "server's password comes from PGPASSWORD or ~/.pgpass."),
+                 QStringLiteral("from"))
 {
     addCommand(importOption);
     parser.addOption(langsOption);
     addCommand(exportOption);
     addCommand(examplesOption);
     addCommand(checkOption);
+    addCommand(copyOption);
     parser.addPositionalArgument(
         QStringLiteral("database"),
         QStringLiteral("The question database to open or work on; a file that does not exist is created as a "
@@ -71,6 +77,8 @@ void EditorCommandLine::process(const QCoreApplication &app)
         failWithUsage(QStringLiteral("--export-csv takes the database."));
     if (parser.isSet(checkOption) && positionals != 1)
         failWithUsage(QStringLiteral("--check takes the database."));
+    if (parser.isSet(copyOption) && positionals != 1)
+        failWithUsage(QStringLiteral("--copy-bank takes the bank to copy to."));
     if (parser.isSet(examplesOption) && positionals != 0)
         failWithUsage(QStringLiteral("--examples takes no database."));
     if (!hasCommand() && positionals > 1)
@@ -85,6 +93,9 @@ int EditorCommandLine::runCommand()
         return checkBank();
     if (parser.isSet(importOption))
         failure = importFile(summary);
+    else if (parser.isSet(copyOption))
+        failure =
+            BatchCommands::copyBank(parser.value(copyOption), parser.positionalArguments().at(0), summary);
     else if (parser.isSet(exportOption))
         failure =
             BatchCommands::exportCsv(parser.value(exportOption), parser.positionalArguments().at(0), summary);

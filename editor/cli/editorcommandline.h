@@ -5,8 +5,8 @@
 class QCoreApplication;
 
 // The arguments of quillstone: a question database to open at start, --help and --version, and the
-// commands that import, export, check and write the examples without a window. "-NLL" (any spelling) is left
-// to the window, which reads it from the program's arguments.
+// commands that import, export, check, copy a bank and write the examples without a window. "-NLL" (any
+// spelling) is left to the window, which reads it from the program's arguments.
 class EditorCommandLine : public CommandLineBase
 {
 public:
@@ -32,4 +32,5 @@ private:
     const QCommandLineOption exportOption;
     const QCommandLineOption examplesOption;
     const QCommandLineOption checkOption;
+    const QCommandLineOption copyOption;
 };

@@ -337,8 +337,9 @@ private slots:
         setText(category.questions[1].answers[3].texts, 2, "Viimane vastus õunad", {0, 1, 3});
 
         const BankSearch rebuilt(bank);
-        for (const QString &piece :
+        for (const char *text :
              {"säugetiere", "tiere", "õunad", "weil", "kurz", "answer", "question 1", "e"}) {
+            const QString piece = QString::fromUtf8(text);
             QCOMPARE(search.find(piece, 100).texts, rebuilt.find(piece, 100).texts);
             QCOMPARE(search.find(piece, 100).total, rebuilt.find(piece, 100).total);
         }
