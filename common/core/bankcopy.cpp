@@ -133,8 +133,7 @@ QString emptyTarget(const QSqlDatabase &to, const BankAddress &address)
         if (!count.exec(QStringLiteral("SELECT COUNT(*) FROM question")) || !count.next())
             return failed(count);
         if (const int questions = count.value(0).toInt(); questions > 0)
-            return translated("%1 holds %n question(s) already.", questions)
-                .arg(address.display());
+            return translated("%1 holds %n question(s) already.", questions).arg(address.display());
     }
     QStringList clear;
     for (const BankTableShape &table : bankTables())

@@ -2,6 +2,8 @@
 
 #include "common/core/banktables.h"
 
+#include "common/core/sqliteconnection.h"
+
 #include <QSqlDriver>
 
 SqlDialect SqlDialect::of(const QSqlDatabase &db)
@@ -97,15 +99,47 @@ QStringList SqlDialect::afterCopiedIds() const
     return statements;
 }
 
-QString SqlDialect::beginWrite() const
+namespace {
+
+// The key of the server lock that a bank's writers take in turn.
+constexpr qint64 writersLock = 0x4c756d6f7261; // "Lumora"
+
+} // namespace
+
+QStringList SqlDialect::beginWrite() const
 {
-    return m_engine == Engine::SQLite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN");
+    if (m_engine == Engine::SQLite)
+        return {QStringLiteral("BEGIN IMMEDIATE")};
+    // The lock lets readers on and waits as long as SQLite's busy timeout does.
+    return {QStringLiteral("BEGIN"),
+            QStringLiteral("SET LOCAL lock_timeout = '%1ms'").arg(SqliteConnection::busyTimeoutMs),
+            QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(writersLock)};
 }
 
 QString SqlDialect::beginRead() const
 {
     return m_engine == Engine::SQLite ? QStringLiteral("BEGIN")
                                       : QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
+}
+
+QString SqlDialect::tableNames() const
+{
+    return m_engine == Engine::SQLite
+               ? QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")
+               : QStringLiteral("SELECT table_name FROM information_schema.tables WHERE table_schema = "
+                                "current_schema()");
+}
+
+QString SqlDialect::schemaVersion() const
+{
+    return m_engine == Engine::SQLite ? QStringLiteral("PRAGMA user_version") : QStringLiteral("SELECT 0");
+}
+
+QString SqlDialect::writeProbe(int version) const
+{
+    // A file's header is rewritten; a server grants this lock only to whoever may write the table.
+    return m_engine == Engine::SQLite ? QStringLiteral("PRAGMA user_version = %1").arg(version)
+                                      : QStringLiteral("LOCK TABLE question IN ROW EXCLUSIVE MODE");
 }
 
 QString SqlDialect::tableExists() const

@@ -26,12 +26,19 @@ public:
     // After rows were written with the ids they had elsewhere: the next id given is past all of them.
     QStringList afterCopiedIds() const;
     // Starts a transaction that writes. SQLite takes the file's write lock at once, so that the other
-    // program's lock is waited for up front rather than failing halfway through the writes.
-    QString beginWrite() const;
+    // program's lock is waited for up front rather than failing halfway through the writes; on a server
+    // the writers of a bank take their turns the same way, which also keeps the ids they choose apart.
+    QStringList beginWrite() const;
     // Starts a transaction that reads a consistent bank while others write.
     QString beginRead() const;
     // Whether a table of that name exists.
     QString tableExists() const;
+    // The names of the bank's tables.
+    QString tableNames() const;
+    // A number kept with the bank that no table holds, and a write inside a write transaction that sets
+    // it to what it is: whether writing works at all, with nothing changed.
+    QString schemaVersion() const;
+    QString writeProbe(int version) const;
 
 private:
     Engine m_engine;

@@ -8,7 +8,11 @@
 
 TransactionGuard::TransactionGuard(const QSqlDatabase &db, const QLoggingCategory &log) : m_db(db), m_log(log)
 {
-    m_active = run(SqlDialect::of(db).beginWrite());
+    for (const QString &statement : SqlDialect::of(db).beginWrite()) {
+        m_active = run(statement);
+        if (!m_active)
+            break;
+    }
 }
 
 TransactionGuard::~TransactionGuard()

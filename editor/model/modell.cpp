@@ -1,5 +1,6 @@
 #include "editor/model/modell.h"
 
+#include "common/core/bankaddress.h"
 #include "common/core/exporttarget.h"
 #include "common/core/sqldialect.h"
 #include "common/core/sqlfailure.h"
@@ -50,6 +51,11 @@ void Modell::openDatabase(QString path)
 
 QString Modell::openAndRead(const QString &path, UserDataBase &bank, WorkProgress &progress)
 {
+    // Never a file named after an address.
+    if (BankAddress::fromText(path).isServer())
+        return tr("%1 is a bank on a server. The editor works on a file: copy the bank into one with "
+                  "quillstone --copy-bank, and back when it is edited.")
+            .arg(path);
     const bool existed = QFile::exists(path);
     const SqliteConnection::Scoped connection(path, QStringLiteral("editor-bank"));
     const QSqlDatabase &db = connection.database();

@@ -6,6 +6,7 @@
 #include "quiz/core/databaseprovisioning.h"
 #include "quiz/core/managementpassword.h"
 #include "quiz/core/questionimport.h"
+#include "quiz/core/quizbankaddress.h"
 #include "quiz/core/quizcsvreader.h"
 #include "quiz/core/quizcsvwriter.h"
 
@@ -16,7 +17,12 @@
 CommandLine::CommandLine()
     : CommandLineBase(QStringLiteral(
           "Multiple-choice quiz in German, English and Estonian. Works on the question database "
-          "\"databaseLumoraApp\" in the working directory and creates it there on first start.")),
+          "\"databaseLumoraApp\" in the working directory and creates it there on first start, or on the "
+          "bank given with --database or as \"database\" in its settings file.")),
+      databaseOption(QStringLiteral("database"),
+                     QStringLiteral("Work on the bank at <address>: postgresql://[user@]host[:port]/dbname "
+                                    "(the password from PGPASSWORD or ~/.pgpass), or a file."),
+                     QStringLiteral("address")),
       importOption(QStringLiteral("import-csv"),
                    QStringLiteral("Import the quiz CSV files given as arguments into the database, all or "
                                   "none.")),
@@ -28,6 +34,7 @@ CommandLine::CommandLine()
     addCommand(importOption);
     addCommand(exportOption);
     addCommand(passwordOption);
+    parser.addOption(databaseOption);
     parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("Files for --import-csv."),
                                  QStringLiteral("[files...]"));
 }
@@ -41,6 +48,10 @@ void CommandLine::process(const QCoreApplication &app)
     }
     if (!parser.isSet(importOption) && !parser.positionalArguments().isEmpty()) {
         warn(QStringLiteral("files are taken only with --import-csv."));
+        std::exit(2);
+    }
+    if (const QString problem = QuizBankAddress::choose(parser.value(databaseOption)); !problem.isEmpty()) {
+        warn(problem);
         std::exit(2);
     }
 }

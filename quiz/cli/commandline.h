@@ -23,6 +23,7 @@ private:
     QString exportFile(const QString &fileName, QString &summary);
     QString setPassword(QString &summary);
 
+    const QCommandLineOption databaseOption;
     const QCommandLineOption importOption;
     const QCommandLineOption exportOption;
     const QCommandLineOption passwordOption;

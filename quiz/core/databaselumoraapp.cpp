@@ -2,9 +2,11 @@
 
 #include "common/core/lockwaitwatch.h"
 #include "common/core/rowreader.h"
+#include "common/core/sqldialect.h"
 #include "common/core/sqlfailure.h"
-#include "common/core/sqliteconnection.h"
 #include "common/core/transactionguard.h"
+#include "quiz/core/localquizsettings.h"
+#include "quiz/core/quizbankaddress.h"
 #include "quiz/core/quizlog.h"
 
 #include <QCoreApplication>
@@ -17,9 +19,6 @@
 const QString DatabaseLumoraApp::fileName = QStringLiteral("./databaseLumoraApp");
 
 namespace {
-
-// The text of the current language, for reads that show one text.
-const QString currentLang = QStringLiteral("(SELECT current_lang_id FROM settings)");
 
 QString textOrEmpty(const QVariant &value)
 {
@@ -51,11 +50,15 @@ QString truthText(bool isTrue)
 } // namespace
 
 DatabaseLumoraApp::DatabaseLumoraApp(QObject *parent)
-    : QObject(parent), m_connection(fileName, QStringLiteral("quiz-bank")),
+    : QObject(parent), m_connection(QuizBankAddress::current(), QStringLiteral("quiz")),
       m_statements(m_connection.database(), quizSqlLog())
 {
     if (!m_connection.database().isOpen())
         qDebug() << "DB Verbingung könnte nicht geöffnet werden!";
+    else if (QuizBankAddress::current().isServer())
+        m_local = std::make_unique<LocalQuizSettings>(
+            readText(QStringLiteral("SELECT current_country_code FROM settings")),
+            readId(QStringLiteral("SELECT current_lang_id FROM settings")));
 }
 
 DatabaseLumoraApp::~DatabaseLumoraApp()
@@ -67,6 +70,8 @@ DatabaseLumoraApp::~DatabaseLumoraApp()
 
 QString DatabaseLumoraApp::shownPath()
 {
+    if (QuizBankAddress::current().isServer())
+        return QuizBankAddress::current().display();
     return QDir::toNativeSeparators(QDir::cleanPath(QDir::current().absoluteFilePath(fileName)));
 }
 
@@ -78,8 +83,7 @@ QString DatabaseLumoraApp::bankProblem() const
                    .arg(file) +
                QLatin1Char(' ') + errorSentence(m_connection.database().lastError());
     }
-    QSqlQuery &tables =
-        m_statements.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
+    QSqlQuery &tables = m_statements.exec(SqlDialect::of(m_connection.database()).tableNames());
     QStringList present;
     while (tables.next())
         present.append(tables.value(0).toString());
@@ -111,9 +115,10 @@ QString DatabaseLumoraApp::writeProblem()
     TransactionGuard probe(m_connection.database(), quizSqlLog());
     if (!probe.isActive())
         return probe.errorText();
-    QSqlQuery &read = m_statements.exec(QStringLiteral("PRAGMA user_version"));
+    const SqlDialect dialect = SqlDialect::of(m_connection.database());
+    QSqlQuery &read = m_statements.exec(dialect.schemaVersion());
     const int version = read.next() ? read.value(0).toInt() : 0;
-    QSqlQuery &write = m_statements.exec(QStringLiteral("PRAGMA user_version = %1").arg(version));
+    QSqlQuery &write = m_statements.exec(dialect.writeProbe(version));
     const QString failure = write.isActive() ? QString() : errorSentence(write.lastError());
     m_statements.finishAll();
     endLockWait();
@@ -133,7 +138,7 @@ QSqlQuery &DatabaseLumoraApp::run(const QString &statement, const QVariantList &
 {
     if (m_transaction && !m_writeError.isEmpty()) {
         // The transaction is lost already: what follows would be rolled back anyway.
-        QSqlQuery &skipped = m_statements.exec(QStringLiteral("SELECT 1 WHERE 0"));
+        QSqlQuery &skipped = m_statements.exec(QStringLiteral("SELECT 1 WHERE 1 = 0"));
         return skipped;
     }
     QSqlQuery &query = m_statements.exec(statement, values);
@@ -322,23 +327,37 @@ QStringList DatabaseLumoraApp::readTexts(const QString &statement, const QVarian
 
 // Settings
 
+QString DatabaseLumoraApp::currentLanguage() const
+{
+    return m_local ? QString::number(m_local->langId())
+                   : QStringLiteral("(SELECT current_lang_id FROM settings)");
+}
+
 QString DatabaseLumoraApp::getCurrentCountryCode() const
 {
+    if (m_local)
+        return m_local->countryCode();
     return readText(QStringLiteral("SELECT current_country_code FROM settings"));
 }
 
 void DatabaseLumoraApp::setCurrentCountryCode(const QString &countryCode)
 {
+    if (m_local)
+        return m_local->setCountryCode(countryCode);
     run(QStringLiteral("UPDATE settings SET current_country_code = ?"), {countryCode});
 }
 
 qint64 DatabaseLumoraApp::getCurrentLangId() const
 {
+    if (m_local)
+        return m_local->langId();
     return readId(QStringLiteral("SELECT current_lang_id FROM settings"));
 }
 
 void DatabaseLumoraApp::setCurrentLangId(qint64 langId)
 {
+    if (m_local)
+        return m_local->setLangId(langId);
     run(QStringLiteral("UPDATE settings SET current_lang_id = ?"), {langId});
 }
 
@@ -352,34 +371,46 @@ void DatabaseLumoraApp::ensureQuizSettingsRow()
 
 int DatabaseLumoraApp::getNumberOfQuestions() const
 {
+    if (m_local)
+        return m_local->numberOfQuestions();
     return readInt(QStringLiteral("SELECT question_number FROM quiz_settings"));
 }
 
 void DatabaseLumoraApp::setNumberOfQuestions(int number)
 {
+    if (m_local)
+        return m_local->setNumberOfQuestions(number);
     ensureQuizSettingsRow();
     run(QStringLiteral("UPDATE quiz_settings SET question_number = ?"), {number});
 }
 
 int DatabaseLumoraApp::getTimePerQuestion() const
 {
+    if (m_local)
+        return m_local->timePerQuestion();
     return readInt(QStringLiteral("SELECT time_per_question FROM quiz_settings"));
 }
 
 void DatabaseLumoraApp::setTimePerQuestion(int seconds)
 {
+    if (m_local)
+        return m_local->setTimePerQuestion(seconds);
     ensureQuizSettingsRow();
     run(QStringLiteral("UPDATE quiz_settings SET time_per_question = ?"), {seconds});
 }
 
 QList<qint64> DatabaseLumoraApp::getCurrentCategoryIds() const
 {
+    if (m_local)
+        return m_local->categoryIds();
     return readIds(
         QStringLiteral("SELECT current_category_id FROM quiz_settings_current_category_id ORDER BY rowid"));
 }
 
 void DatabaseLumoraApp::setCurrentCategoryIds(const QList<qint64> &categoryIds)
 {
+    if (m_local)
+        return m_local->setCategoryIds(categoryIds);
     run(QStringLiteral("DELETE FROM quiz_settings_current_category_id"));
     for (qint64 categoryId : categoryIds) {
         run(QStringLiteral("INSERT INTO quiz_settings_current_category_id VALUES( ? )"), {categoryId});
@@ -398,7 +429,7 @@ QList<QPair<qint64, QString>> DatabaseLumoraApp::getCategoryNames() const
     QSqlQuery &query =
         run(QStringLiteral("SELECT c.category_id, cl.category_text FROM category c "
                            "LEFT JOIN category_lang cl ON cl.category_id = c.category_id AND cl.lang_id = ") +
-            currentLang + QStringLiteral(" ORDER BY c.category_id ASC"));
+            currentLanguage() + QStringLiteral(" ORDER BY c.category_id ASC"));
     QList<QPair<qint64, QString>> names;
     while (query.next())
         names.append({query.value(0).toLongLong(), textOrEmpty(query.value(1))});
@@ -411,7 +442,7 @@ QString DatabaseLumoraApp::getCategoryNameAt(qint64 categoryId) const
 {
     return readText(
         QStringLiteral("SELECT category_text FROM category_lang WHERE category_id = ? AND lang_id = ") +
-            currentLang,
+            currentLanguage(),
         {categoryId});
 }
 
@@ -490,7 +521,7 @@ DatabaseLumoraApp::QuestionEntries DatabaseLumoraApp::getQuestionEntries() const
         QStringLiteral("SELECT q.question_id, q.category_id, ql.question_text FROM question q "
                        "LEFT JOIN question_lang ql ON ql.question_id = q.question_id AND "
                        "ql.lang_id = ") +
-        currentLang + QStringLiteral(" ORDER BY q.question_id");
+        currentLanguage() + QStringLiteral(" ORDER BY q.question_id");
     entries.database = this;
     entries.rows = std::make_unique<RowReader>(m_connection.database(), statement);
     if (entries.rows->failed()) {
@@ -543,7 +574,7 @@ QString DatabaseLumoraApp::getQuestionTextAt(qint64 questionId) const
 {
     return readText(
         QStringLiteral("SELECT question_text FROM question_lang WHERE question_id = ? AND lang_id = ") +
-            currentLang,
+            currentLanguage(),
         {questionId});
 }
 
@@ -621,7 +652,7 @@ QStringList DatabaseLumoraApp::answerTexts(qint64 questionId, bool isTrue) const
     return readTexts(
         QStringLiteral("SELECT al.answer_text FROM question_answer qa "
                        "LEFT JOIN answer_lang al ON al.answer_id = qa.answer_id AND al.lang_id = ") +
-            currentLang +
+            currentLanguage() +
             QStringLiteral(" WHERE qa.question_id = ? AND qa.is_True = ? ORDER BY qa.answer_id ASC"),
         {questionId, truthText(isTrue)});
 }
@@ -657,7 +688,7 @@ QString DatabaseLumoraApp::getExplanationTextToAnswerId(qint64 answerId) const
 {
     return readText(
         QStringLiteral("SELECT explanation_text FROM answer_lang WHERE answer_id = ? AND lang_id = ") +
-            currentLang,
+            currentLanguage(),
         {answerId});
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "common/core/bankconnection.h"
 #include "common/core/preparedstatements.h"
 #include "common/core/rowreader.h"
 #include "common/core/rowwriter.h"
-#include "common/core/sqliteconnection.h"
 
 #include <QHash>
 #include <QList>
@@ -20,17 +20,19 @@
 #include <functional>
 #include <memory>
 
+class LocalQuizSettings;
 class LockWaitWatch;
 class TransactionGuard;
 
-// The quiz application's only way into "./databaseLumoraApp": one statement per operation on a
-// connection of its own. Reads that find nothing give 0, an empty text or an empty list.
+// The quiz application's only way into its bank (QuizBankAddress: "./databaseLumoraApp" or a server):
+// one statement per operation on a connection of its own. Reads that find nothing give 0, an empty text
+// or an empty list. On a server the quiz settings are this machine's own (LocalQuizSettings).
 class DatabaseLumoraApp : public QObject
 {
     Q_OBJECT
 public:
     static const QString fileName;
-    // The file's full path, for messages.
+    // The bank's file's full path, or its server address, for messages.
     static QString shownPath();
 
     explicit DatabaseLumoraApp(QObject *parent = nullptr);
@@ -183,7 +185,11 @@ private:
     qint64 newId(IdTable table);
     QStringList answerTexts(qint64 questionId, bool isTrue) const;
 
-    SqliteConnection::Scoped m_connection;
+    // The language of the texts shown, for a statement: the bank's setting, or this machine's.
+    QString currentLanguage() const;
+
+    BankConnection::Scoped m_connection;
+    std::unique_ptr<LocalQuizSettings> m_local; // on a server
     mutable PreparedStatements m_statements;
     std::unique_ptr<TransactionGuard> m_transaction;
     // The inserts of a transaction: many rows of a few statements.

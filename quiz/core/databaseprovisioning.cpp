@@ -1,6 +1,7 @@
 #include "quiz/core/databaseprovisioning.h"
 
 #include "quiz/core/databaselumoraapp.h"
+#include "quiz/core/quizbankaddress.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -9,6 +10,9 @@
 
 QString provisionDatabaseFile()
 {
+    // A bank on a server is made there once, with quillstone --copy-bank.
+    if (QuizBankAddress::current().isServer())
+        return QString();
     const QString templatePath = QStringLiteral(":/Database/Database/databaseLumoraApp");
     if (!QFile::exists(templatePath)) {
         qDebug() << "Nicht verfügbar: ";
@@ -25,6 +29,8 @@ QString provisionDatabaseFile()
 
 QString databaseFileProblem()
 {
+    if (QuizBankAddress::current().isServer())
+        return QString();
     const QFileInfo file(DatabaseLumoraApp::fileName);
     if (!file.isSymLink() && (file.isFile() || !file.exists()))
         return QString();

@@ -1,5 +1,7 @@
 #include "quiz/core/managementpassword.h"
 
+#include "quiz/core/quizsettingsfile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -19,8 +21,7 @@ const QByteArray deliveredHash =
 
 QSettings settings()
 {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("lumora"),
-                     QStringLiteral("lumoraquiz"));
+    return quizSettingsFile();
 }
 
 bool sodiumReady()

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "common/core/bankaddress.h"
+
+// The bank the quiz works on: the address given on the command line, else the key "database" of the
+// quiz's settings file (so that a school sets up each machine once), else the file databaseLumoraApp in
+// the folder the quiz runs in.
+namespace QuizBankAddress {
+
+// Chooses the bank; an empty text leaves the choice to the settings file. Returns why the address is not
+// one, or an empty text.
+QString choose(const QString &given);
+const BankAddress &current();
+
+} // namespace QuizBankAddress
