@@ -1,5 +1,6 @@
 #include "common/core/preparedstatements.h"
 
+#include "common/core/sqldialect.h"
 #include "common/core/sqlfailure.h"
 
 #include <QSqlError>
@@ -9,7 +10,7 @@ QSqlQuery &PreparedStatements::exec(const QString &statement, const QVariantList
     auto found = m_statements.find(statement);
     if (found == m_statements.end()) {
         QSqlQuery query(m_db);
-        query.setForwardOnly(true);
+        query.setForwardOnly(SqlDialect::of(m_db).readsRowsSideBySide());
         if (!query.prepare(statement)) {
             // Not kept: a statement that failed while the file was locked is prepared again next time.
             logSqlFailure(m_log, statement, query.lastError());

@@ -1,5 +1,6 @@
 #include "common/core/rowreader.h"
 
+#include "common/core/sqldialect.h"
 #include "common/core/sqlitehandle.h"
 
 #include <QSqlDatabase>
@@ -21,7 +22,7 @@ RowReader::RowReader(const QSqlDatabase &db, const QString &statement, Path path
 #else
     Q_UNUSED(path)
 #endif
-    m_query.setForwardOnly(true);
+    m_query.setForwardOnly(SqlDialect::of(db).readsRowsSideBySide());
     if (!m_query.exec(statement))
         m_error = m_query.lastError();
 }

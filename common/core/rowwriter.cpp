@@ -1,5 +1,6 @@
 #include "common/core/rowwriter.h"
 
+#include "common/core/sqldialect.h"
 #include "common/core/sqlfailure.h"
 #include "common/core/sqlitehandle.h"
 
@@ -40,7 +41,8 @@ bool RowWriter::run(const QString &statement, const QVariantList &values)
         m_error = query.lastError();
         return false;
     }
-    m_lastQueryId = query.lastInsertId();
+    if (SqlDialect::of(m_db).tellsLastInsertId())
+        m_lastQueryId = query.lastInsertId();
     return true;
 }
 

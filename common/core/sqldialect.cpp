@@ -137,9 +137,11 @@ QString SqlDialect::schemaVersion() const
 
 QString SqlDialect::writeProbe(int version) const
 {
-    // A file's header is rewritten; a server grants this lock only to whoever may write the table.
-    return m_engine == Engine::SQLite ? QStringLiteral("PRAGMA user_version = %1").arg(version)
-                                      : QStringLiteral("LOCK TABLE question IN ROW EXCLUSIVE MODE");
+    // A file's header is rewritten. A server checks the right to write a table, and a read-only server
+    // refuses, however many rows the statement meets; it is prepared, as every statement of the quiz is.
+    return m_engine == Engine::SQLite
+               ? QStringLiteral("PRAGMA user_version = %1").arg(version)
+               : QStringLiteral("UPDATE settings SET current_lang_id = current_lang_id");
 }
 
 QString SqlDialect::tableExists() const

@@ -29,6 +29,12 @@ public:
     // program's lock is waited for up front rather than failing halfway through the writes; on a server
     // the writers of a bank take their turns the same way, which also keeps the ids they choose apart.
     QStringList beginWrite() const;
+    // Whether one connection can step through several results at once, each a row at a time. SQLite can;
+    // libpq reads one result at a time, so there every result is fetched whole before the next query.
+    bool readsRowsSideBySide() const { return m_engine == Engine::SQLite; }
+    // Whether the driver can say which id the last insert got. Asking a server when no id was given by it
+    // fails, and would end the transaction: there an id the server gives comes back with RETURNING.
+    bool tellsLastInsertId() const { return m_engine == Engine::SQLite; }
     // Starts a transaction that reads a consistent bank while others write.
     QString beginRead() const;
     // Whether a table of that name exists.

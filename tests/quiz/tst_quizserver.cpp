@@ -1,0 +1,167 @@
+#include "common/core/bankconnection.h"
+#include "common/core/bankcopy.h"
+#include "quiz/core/questionimport.h"
+#include "quiz/core/quizbankaddress.h"
+#include "quiz/core/quizcsvreader.h"
+#include "quiz/core/quizcsvwriter.h"
+#include "quiz/core/quizresources.h"
+#include "tests/quiz/quizfixtures.h"
+#include "tests/support/testserver.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <thread>
+
+namespace {
+
+QStringList rowsOf(const QString &address, const QString &statement)
+{
+    const BankConnection::Scoped bank(BankAddress::fromText(address));
+    QSqlQuery query(statement, bank.database());
+    QStringList rows;
+    while (query.next())
+        rows << query.value(0).toString();
+    return rows;
+}
+
+// A quiz CSV file of questions named after the client, into one category both clients share.
+QString writeQuestions(const QString &name, const QString &client, int count)
+{
+    QByteArray bytes;
+    for (int i = 0; i < count; ++i) {
+        const QByteArray text = QStringLiteral("%1 asks %2?").arg(client).arg(i).toUtf8();
+        bytes += "Shared;Shared;Shared\r\n" + text + ';' + text + ';' + text +
+                 "\r\nJa;Yes;Jah;Weil;Because;Sest\r\nNein;No;Ei\r\nVielleicht;Maybe;Võib-olla\r\nNie;Never;"
+                 "Ei iial\r\n";
+    }
+    QFile file(name);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+    return file.fileName();
+}
+
+} // namespace
+
+// The quiz on a bank that a PostgreSQL server holds: the same questions and export as from the file it
+// was copied from, its settings on this machine, and learners adding questions at once.
+class TestQuizServer : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir settingsFolder;
+    std::unique_ptr<ProvisionedDirectory> directory;
+    QString server;
+
+private slots:
+    void initTestCase()
+    {
+        initQuizResources();
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder.path());
+    }
+
+    // The demo questions in the provisioned file, copied to a fresh database on the server, which the
+    // quiz then works on.
+    void init()
+    {
+        REQUIRE_TEST_SERVER();
+        directory = std::make_unique<ProvisionedDirectory>();
+        {
+            DatabaseLumoraApp file;
+            QCOMPARE(importQuestions(file, QuizCsvReader::read({QStringLiteral(DEMO_QUESTIONS)}).questions),
+                     QString());
+        }
+        server = TestServer::freshDatabase(QStringLiteral("quiz_server"));
+        QString summary;
+        QCOMPARE(BankCopy::copy(BankAddress::file(DatabaseLumoraApp::fileName), BankAddress::fromText(server),
+                                summary),
+                 QString());
+        QCOMPARE(QuizBankAddress::choose(server), QString());
+    }
+
+    void cleanup()
+    {
+        QuizBankAddress::choose(DatabaseLumoraApp::fileName);
+        directory.reset();
+    }
+
+    void serverServesWhatTheFileHeld()
+    {
+        DatabaseLumoraApp onServer;
+        QCOMPARE(onServer.bankProblem(), QString());
+        QCOMPARE(onServer.writeProblem(), QString());
+        QCOMPARE(DatabaseLumoraApp::shownPath(), server);
+        const QString exported = QuizCsvWriter::text(onServer);
+        QuizBankAddress::choose(DatabaseLumoraApp::fileName);
+        DatabaseLumoraApp file;
+        QCOMPARE(exported, QuizCsvWriter::text(file));
+        QVERIFY(exported.contains(QStringLiteral("õ")));
+    }
+
+    void settingsStayOnThisMachine()
+    {
+        const QString bankSettings =
+            QStringLiteral("SELECT current_lang_id || ' ' || current_country_code FROM "
+                           "settings UNION ALL SELECT question_number || ' ' || "
+                           "time_per_question FROM quiz_settings");
+        const QStringList before = rowsOf(server, bankSettings);
+        {
+            DatabaseLumoraApp quiz;
+            quiz.setCurrentLangId(3);
+            quiz.setCurrentCountryCode(QStringLiteral("EE"));
+            quiz.setNumberOfQuestions(7);
+            quiz.setTimePerQuestion(20);
+            quiz.setCurrentCategoryIds({2, 1});
+        }
+        QCOMPARE(rowsOf(server, bankSettings), before);
+        DatabaseLumoraApp again;
+        QCOMPARE(again.getCurrentLangId(), 3);
+        QCOMPARE(again.getCurrentCountryCode(), QStringLiteral("EE"));
+        QCOMPARE(again.getNumberOfQuestions(), 7);
+        QCOMPARE(again.getTimePerQuestion(), 20);
+        QCOMPARE(again.getCurrentCategoryIds(), (QList<qint64>{2, 1}));
+        // The texts come in this machine's language.
+        const QString name = again.getCategoryNames().value(0).second;
+        QCOMPARE(name,
+                 rowsOf(server, QStringLiteral("SELECT category_text FROM category_lang WHERE lang_id = 3 "
+                                               "ORDER BY category_id"))
+                     .value(0));
+    }
+
+    // Each client chooses the first free ids inside its write; on a server the writers take turns, so
+    // that no two take the same id and no row is lost or doubled.
+    void clientsAddingAtOnceKeepEveryQuestion()
+    {
+        const int perClient = 40;
+        const QStringList questionsBefore =
+            rowsOf(server, QStringLiteral("SELECT question_id FROM question"));
+        QStringList failures{QString(), QString()};
+        std::vector<std::thread> clients;
+        for (int client = 0; client < 2; ++client) {
+            const QString file = writeQuestions(QStringLiteral("client%1.csv").arg(client),
+                                                QStringLiteral("Client %1").arg(client), perClient);
+            clients.emplace_back([&failures, client, file] {
+                DatabaseLumoraApp quiz;
+                const QuizCsvReader::Result read = QuizCsvReader::read({file});
+                failures[client] = read.accepted() ? importQuestions(quiz, read.questions) : read.describe();
+            });
+        }
+        for (std::thread &client : clients)
+            client.join();
+        QCOMPARE(failures, (QStringList{QString(), QString()}));
+        const QStringList ids = rowsOf(server, QStringLiteral("SELECT question_id FROM question"));
+        QCOMPARE(ids.size(), questionsBefore.size() + 2 * perClient);
+        QCOMPARE(QSet<QString>(ids.begin(), ids.end()).size(), ids.size());
+        QCOMPARE(rowsOf(server, QStringLiteral("SELECT COUNT(*) FROM question_answer qa JOIN question q ON "
+                                               "q.question_id = qa.question_id JOIN question_lang l ON "
+                                               "l.question_id = q.question_id AND l.lang_id = 2 WHERE "
+                                               "l.question_text LIKE 'Client %'")),
+                 QStringList{QString::number(2 * 4 * perClient)});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestQuizServer)
+#include "tst_quizserver.moc"
