@@ -41,7 +41,10 @@ bool RowWriter::run(const QString &statement, const QVariantList &values)
         m_error = query.lastError();
         return false;
     }
-    if (SqlDialect::of(m_db).tellsLastInsertId())
+    // A server says a new id in the row the insert returns.
+    if (query.isSelect() && query.next())
+        m_lastQueryId = query.value(0);
+    else if (SqlDialect::of(m_db).tellsLastInsertId())
         m_lastQueryId = query.lastInsertId();
     return true;
 }

@@ -152,3 +152,62 @@ QString SqlDialect::tableExists() const
                      "SELECT 1 FROM information_schema.tables WHERE table_schema = current_schema() "
                      "AND table_name = ?");
 }
+
+QString SqlDialect::indexList(const QString &table) const
+{
+    return m_engine == Engine::SQLite
+               ? QStringLiteral("PRAGMA index_list(\"%1\")").arg(table)
+               : QStringLiteral("SELECT 0, indexname FROM pg_indexes WHERE schemaname = current_schema() AND "
+                                "tablename = '%1'")
+                     .arg(table);
+}
+
+QString SqlDialect::indexColumns(const QString &index) const
+{
+    return m_engine == Engine::SQLite
+               ? QStringLiteral("PRAGMA index_info(\"%1\")").arg(index)
+               : QStringLiteral("SELECT k.n, a.attnum, a.attname FROM pg_index i JOIN pg_class c ON c.oid = "
+                                "i.indexrelid CROSS JOIN LATERAL unnest(i.indkey::int2[]) WITH ORDINALITY AS "
+                                "k(attnum, n) JOIN pg_attribute a ON a.attrelid = i.indrelid AND a.attnum = "
+                                "k.attnum WHERE c.relname = '%1' ORDER BY k.n")
+                     .arg(index);
+}
+
+QString SqlDialect::estimatedRows(const QString &table) const
+{
+    // SQLite finds the highest row id along its b-tree at once, where count(*) would walk every page.
+    return m_engine == Engine::SQLite
+               ? QStringLiteral("(SELECT ifnull(max(rowid), 0) FROM %1)").arg(table)
+               : QStringLiteral(
+                     "(SELECT GREATEST(reltuples, 0)::bigint FROM pg_class WHERE oid = '%1'::regclass)")
+                     .arg(table);
+}
+
+QString SqlDialect::insertWithNewId(const QString &table, const QString &idColumn,
+                                    const QStringList &columns) const
+{
+    QStringList marks;
+    for (int i = 0; i < columns.size(); ++i)
+        marks << QStringLiteral("?");
+    if (m_engine == Engine::SQLite) {
+        return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(table, (QStringList{idColumn} + columns).join(QStringLiteral(", ")),
+                 (QStringList{QStringLiteral("NULL")} + marks).join(QStringLiteral(", ")));
+    }
+    if (columns.isEmpty())
+        return QStringLiteral("INSERT INTO %1 DEFAULT VALUES RETURNING %2").arg(table, idColumn);
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING %4")
+        .arg(table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")), idColumn);
+}
+
+QString SqlDialect::changeCounter() const
+{
+    return m_engine == Engine::SQLite ? QString()
+                                      // The next transaction id: only a transaction that writes takes one.
+                                      : QStringLiteral("SELECT txid_snapshot_xmax(txid_current_snapshot())");
+}
+
+QString SqlDialect::temporaryTable(const QString &name) const
+{
+    return (m_engine == Engine::SQLite ? QStringLiteral("temp.") : QStringLiteral("pg_temp.")) + name;
+}

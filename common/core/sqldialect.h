@@ -46,6 +46,21 @@ public:
     QString schemaVersion() const;
     QString writeProbe(int version) const;
 
+    // The indexes of a table, their names in the second column; then the columns of one index, in order,
+    // their names in the third.
+    QString indexList(const QString &table) const;
+    QString indexColumns(const QString &index) const;
+    // About as many rows as the table holds, at once, for a progress bar.
+    QString estimatedRows(const QString &table) const;
+    // Inserts a row that takes a new id from the bank, the columns' values bound in order; the new id is
+    // the driver's last insert id, or the row the statement returns.
+    QString insertWithNewId(const QString &table, const QString &idColumn, const QStringList &columns) const;
+    // The name of a table that CREATE TEMP TABLE made, for the connection alone.
+    QString temporaryTable(const QString &name) const;
+    // A number that changes whenever another connection writes to a server (a file's change counter is
+    // read from its header instead). A server counts the writes to all its databases.
+    QString changeCounter() const;
+
 private:
     Engine m_engine;
 };

@@ -1,5 +1,6 @@
 #include "editor/cli/batchcommands.h"
 
+#include "common/core/bankaddress.h"
 #include "common/core/bankcopy.h"
 #include "editor/csv/bankmerge.h"
 #include "editor/csv/csvmanager.h"
@@ -19,6 +20,14 @@ namespace {
 QString native(const QString &path)
 {
     return QDir::toNativeSeparators(path);
+}
+
+// Why the bank to read is not there: a file that is none; a server's address is tried when opened.
+QString missingBank(const QString &database)
+{
+    if (BankAddress::fromText(database).isServer() || QFileInfo(database).isFile())
+        return QString();
+    return QStringLiteral("%1 is not a file.").arg(native(database));
 }
 
 int questionCount(const QList<Category> &categories)
@@ -100,7 +109,7 @@ QString importFile(ImportKind kind, const QString &file, const QList<qint64> &la
 {
     if (!QFileInfo(file).isFile())
         return QStringLiteral("%1 is not a file.").arg(native(file));
-    const bool existed = QFileInfo::exists(database);
+    const bool existed = BankAddress::fromText(database).isServer() || QFileInfo::exists(database);
     QString failure;
     int imported = 0;
     int paddedLines = 0;
@@ -127,8 +136,8 @@ QString importFile(ImportKind kind, const QString &file, const QList<qint64> &la
 
 QString exportCsv(const QString &out, const QString &database, QString &summary)
 {
-    if (!QFileInfo(database).isFile())
-        return QStringLiteral("%1 is not a file.").arg(native(database));
+    if (const QString missing = missingBank(database); !missing.isEmpty())
+        return missing;
     QString failure;
     Modell model;
     QObject::connect(&model, &Modell::openFailed, [&failure](const QString &message) { failure = message; });
@@ -147,8 +156,8 @@ QString exportCsv(const QString &out, const QString &database, QString &summary)
 
 QString checkBank(const QString &database, QStringList &problems)
 {
-    if (!QFileInfo(database).isFile())
-        return QStringLiteral("%1 is not a file.").arg(native(database));
+    if (const QString missing = missingBank(database); !missing.isEmpty())
+        return missing;
     QString failure;
     Modell model;
     QObject::connect(&model, &Modell::openFailed, [&failure](const QString &message) { failure = message; });

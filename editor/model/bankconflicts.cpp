@@ -1,5 +1,6 @@
 #include "editor/model/bankconflicts.h"
 
+#include "common/core/sqldialect.h"
 #include "common/core/sqlfailure.h"
 #include "editor/model/editorlog.h"
 #include "editor/model/rowfingerprint.h"
@@ -253,8 +254,9 @@ private:
             return false;
         QSqlQuery query(m_db);
         run(query, QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS checked_ids (id INTEGER PRIMARY KEY)"));
-        run(query, QStringLiteral("DELETE FROM temp.checked_ids"));
-        query.prepare(QStringLiteral("INSERT INTO temp.checked_ids (id) VALUES (?)"));
+        const QString checked = SqlDialect::of(m_db).temporaryTable(QStringLiteral("checked_ids"));
+        run(query, QStringLiteral("DELETE FROM %1").arg(checked));
+        query.prepare(QStringLiteral("INSERT INTO %1 (id) VALUES (?)").arg(checked));
         for (qint64 id : ids) {
             query.addBindValue(id);
             if (!query.exec() && m_failure.isEmpty()) {
@@ -267,7 +269,9 @@ private:
 
     template <class Use> void read(const QString &statement, Use use)
     {
-        const QString sql = statement.arg(QStringLiteral("(SELECT id FROM temp.checked_ids)"));
+        const QString sql =
+            statement.arg(QStringLiteral("(SELECT id FROM %1)")
+                              .arg(SqlDialect::of(m_db).temporaryTable(QStringLiteral("checked_ids"))));
         RowReader rows(m_db, sql);
         while (rows.next())
             use(rows);

@@ -3,7 +3,9 @@
 #include "editor/model/rowfingerprint.h"
 #include "editor/model/tabledescriptor.h"
 
+#include "common/core/bankconnection.h"
 #include "common/core/rowreader.h"
+#include "common/core/sqldialect.h"
 #include "common/core/sqlfailure.h"
 #include "editor/model/editorlog.h"
 
@@ -19,6 +21,13 @@
 namespace BankReader {
 
 namespace {
+
+// The server's count of writes to the bank's tables, as a file's change counter.
+quint32 versionOnServer(const QSqlDatabase &db)
+{
+    QSqlQuery query(SqlDialect::of(db).changeCounter(), db);
+    return query.next() ? quint32(query.value(0).toLongLong()) : 0;
+}
 
 // Runs one read of the bank; a failure is logged and the first one kept in failure.
 bool runRead(QSqlQuery &query, const QString &statement, QString &failure)
@@ -57,11 +66,12 @@ bool isRight(const RowReader::Text &value)
 // key gets every element's rows in that order. Returns the ORDER BY clause for the read, if any.
 QString perElementOrder(const QSqlDatabase &db, const QString &table, const QString &key, QString &failure)
 {
+    const SqlDialect dialect = SqlDialect::of(db);
     QSqlQuery indexes(db);
-    runRead(indexes, QStringLiteral("PRAGMA index_list(\"%1\")").arg(table), failure);
+    runRead(indexes, dialect.indexList(table), failure);
     while (indexes.next()) {
         QSqlQuery info(db);
-        runRead(info, QStringLiteral("PRAGMA index_info(\"%1\")").arg(indexes.value(1).toString()), failure);
+        runRead(info, dialect.indexColumns(indexes.value(1).toString()), failure);
         QStringList columns;
         while (info.next())
             columns.append(info.value(2).toString());
@@ -71,16 +81,14 @@ QString perElementOrder(const QSqlDatabase &db, const QString &table, const QStr
     return QString();
 }
 
-// About as many rows as the bank's tables hold, for the progress of the read: the highest row id of each,
-// found along its b-tree at once, where count(*) would walk every page of the file.
+// About as many rows as the bank's tables hold, for the progress of the read.
 qint64 rowCount(const QSqlDatabase &db, QString &failure)
 {
     QStringList counts;
     for (BankTable table :
          {BankTable::Lang, BankTable::Category, BankTable::Question, BankTable::QuestionAnswer,
           BankTable::CategoryText, BankTable::QuestionText, BankTable::AnswerText})
-        counts.append(
-            QStringLiteral("(SELECT ifnull(max(rowid), 0) FROM %1)").arg(tableDescriptor(table).name));
+        counts.append(SqlDialect::of(db).estimatedRows(tableDescriptor(table).name));
     QSqlQuery query(db);
     runRead(query, QStringLiteral("SELECT ") + counts.join(QStringLiteral(" + ")), failure);
     return query.next() ? query.value(0).toLongLong() : 0;
@@ -172,7 +180,7 @@ QString checkSchema(const QSqlDatabase &db)
 {
     QSqlQuery tables(db);
     QString failure;
-    if (!runRead(tables, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"), failure)) {
+    if (!runRead(tables, SqlDialect::of(db).tableNames(), failure)) {
         // SQLITE_BUSY or SQLITE_LOCKED: the file is fine, another program holds it.
         const QString code = tables.lastError().nativeErrorCode();
         if (code == QLatin1String("5") || code == QLatin1String("6")) {
@@ -201,8 +209,21 @@ QString checkSchema(const QSqlDatabase &db)
         .arg(db.databaseName(), missing.join(QStringLiteral(", ")));
 }
 
+bool holdsBank(const QSqlDatabase &db)
+{
+    QSqlQuery query(db);
+    query.prepare(SqlDialect::of(db).tableExists());
+    query.addBindValue(tableDescriptor(BankTable::Question).name);
+    return query.exec() && query.next();
+}
+
 quint32 fileVersion(const QString &path)
 {
+    const BankAddress address = BankAddress::fromText(path);
+    if (address.isServer()) {
+        const BankConnection::Scoped server(address, QStringLiteral("editor-version"));
+        return versionOnServer(server.database());
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || !file.seek(24))
         return 0;
@@ -215,20 +236,22 @@ QString read(const QSqlDatabase &db, UserDataBase &bank, WorkProgress &progress)
     QString failure;
     // One read transaction: no other program's write can come between the tables.
     QSqlQuery query(db);
-    runRead(query, QStringLiteral("BEGIN"), failure);
+    runRead(query, SqlDialect::of(db).beginRead(), failure);
     progress.startStep(progress.step(), rowCount(db, failure));
 
     // The transaction holds the file from its first read: its change counter stays as it is until the end.
-    readRows(db, QStringLiteral("SELECT lang_id, country_code FROM lang"), failure,
+    readRows(db, QStringLiteral("SELECT lang_id, country_code FROM lang ORDER BY lang_id"), failure,
              [&](const RowReader &row) {
                  progress.advance();
                  languageType language(row.integer(0), row.text(1).toString());
                  language.loadedRows = RowFingerprint('G').add(row.text(1)).value();
                  bank.languages.append(language);
              });
-    bank.fileVersion = fileVersion(db.databaseName());
+    bank.fileVersion = SqlDialect::of(db).engine() == SqlDialect::Engine::SQLite
+                           ? fileVersion(db.databaseName())
+                           : versionOnServer(db);
 
-    readRows(db, QStringLiteral("SELECT category_id FROM category"), failure, [&](const RowReader &row) {
+    readRows(db, QStringLiteral("SELECT category_id FROM category ORDER BY category_id"), failure, [&](const RowReader &row) {
         progress.advance();
         Category category(row.integer(0));
         category.loadedRows = RowFingerprint('C').value();

@@ -1,8 +1,10 @@
 #include "editor/model/banksaver.h"
 
+#include "common/core/sqldialect.h"
 #include "common/core/transactionguard.h"
 
 #include <QSqlError>
+#include <QSqlQuery>
 
 #include <algorithm>
 #include <iterator>
@@ -151,16 +153,23 @@ bool BankSaver::deleteRows(const QVector<qint64> &ids, const QList<QPair<BankTab
 {
     if (ids.isEmpty())
         return true;
-    if (!run(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS deleted_ids (id INTEGER PRIMARY KEY)"), {}) ||
-        !run(QStringLiteral("DELETE FROM temp.deleted_ids"), {}))
+    // A server prepares no CREATE: it runs once, as it is.
+    QSqlQuery create(m_db);
+    if (!create.exec(
+            QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS deleted_ids (id INTEGER PRIMARY KEY)"))) {
+        m_failure = create.lastError().text();
+        return false;
+    }
+    const QString deleted = SqlDialect::of(m_db).temporaryTable(QStringLiteral("deleted_ids"));
+    if (!run(QStringLiteral("DELETE FROM %1").arg(deleted), {}))
         return false;
     for (qint64 id : ids) {
-        if (!run(QStringLiteral("INSERT OR IGNORE INTO temp.deleted_ids (id) VALUES (?)"), {id}))
+        if (!run(QStringLiteral("INSERT INTO %1 (id) VALUES (?) ON CONFLICT DO NOTHING").arg(deleted), {id}))
             return false;
     }
     for (const auto &[table, column] : tables) {
-        if (!run(QStringLiteral("DELETE FROM %1 WHERE %2 IN (SELECT id FROM temp.deleted_ids)")
-                     .arg(tableDescriptor(table).name, column),
+        if (!run(QStringLiteral("DELETE FROM %1 WHERE %2 IN (SELECT id FROM %3)")
+                     .arg(tableDescriptor(table).name, column, deleted),
                  {}))
             return false;
     }
@@ -278,13 +287,17 @@ bool BankSaver::updateAnswer(const Answer &answer)
 
 bool BankSaver::insertCategory(const Category &category, qint64 &newId)
 {
-    return insertRow(QStringLiteral("INSERT INTO category (category_id) VALUES (NULL)"), {}, newId) &&
+    return insertRow(SqlDialect::of(m_db).insertWithNewId(QStringLiteral("category"),
+                                                          QStringLiteral("category_id"), {}),
+                     {}, newId) &&
            insertTexts(BankTable::CategoryText, newId, category.texts);
 }
 
 bool BankSaver::insertQuestion(const Question &question, qint64 categoryId, qint64 &newId)
 {
-    return insertRow(QStringLiteral("INSERT INTO question (question_id, category_id) VALUES (NULL, ?)"),
+    return insertRow(SqlDialect::of(m_db).insertWithNewId(QStringLiteral("question"),
+                                                          QStringLiteral("question_id"),
+                                                          {QStringLiteral("category_id")}),
                      {categoryId}, newId) &&
            insertTexts(BankTable::QuestionText, newId, question.texts);
 }
@@ -292,7 +305,9 @@ bool BankSaver::insertQuestion(const Question &question, qint64 categoryId, qint
 bool BankSaver::insertAnswer(const Answer &answer, qint64 questionId)
 {
     qint64 newId = 0;
-    if (!insertRow(QStringLiteral("INSERT INTO answer (answer_id) VALUES (NULL)"), {}, newId) ||
+    if (!insertRow(
+            SqlDialect::of(m_db).insertWithNewId(QStringLiteral("answer"), QStringLiteral("answer_id"), {}),
+            {}, newId) ||
         !run(QStringLiteral("INSERT INTO question_answer (question_id, answer_id, is_True) VALUES (?, ?, ?)"),
              {questionId, newId, truthText(answer.isTrue())}))
         return false;

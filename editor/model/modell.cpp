@@ -1,10 +1,10 @@
 #include "editor/model/modell.h"
 
 #include "common/core/bankaddress.h"
+#include "common/core/bankconnection.h"
 #include "common/core/exporttarget.h"
 #include "common/core/sqldialect.h"
 #include "common/core/sqlfailure.h"
-#include "common/core/sqliteconnection.h"
 #include "common/core/transactionguard.h"
 #include "editor/model/bankcsvexport.h"
 #include "editor/model/bankreader.h"
@@ -51,21 +51,21 @@ void Modell::openDatabase(QString path)
 
 QString Modell::openAndRead(const QString &path, UserDataBase &bank, WorkProgress &progress)
 {
-    // Never a file named after an address.
-    if (BankAddress::fromText(path).isServer())
-        return tr("%1 is a bank on a server. The editor works on a file: copy the bank into one with "
-                  "quillstone --copy-bank, and back when it is edited.")
-            .arg(path);
-    const bool existed = QFile::exists(path);
-    const SqliteConnection::Scoped connection(path, QStringLiteral("editor-bank"));
+    const BankAddress address = BankAddress::fromText(path);
+    if (!address.isValid())
+        return address.error();
+    const bool existed = address.isServer() || QFile::exists(path);
+    const BankConnection::Scoped connection(address, QStringLiteral("editor-bank"));
     const QSqlDatabase &db = connection.database();
     if (!db.isOpen())
-        return tr("%1 cannot be opened: %2").arg(nativePath(path), db.lastError().text());
-    if (!existed) {
+        return tr("%1 cannot be opened: %2").arg(address.display(), db.lastError().text());
+    // An empty database on a server becomes a new bank, as a missing file does.
+    if (!existed || (address.isServer() && !BankReader::holdsBank(db))) {
         if (const QString failure = createDataBase(db); !failure.isEmpty())
-            return tr("%1 cannot be created: %2").arg(nativePath(path), failure);
+            return tr("%1 cannot be created: %2").arg(address.display(), failure);
         // A question bank is its owner's, as the quiz application keeps its own.
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        if (!address.isServer())
+            QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     } else if (const QString wrongFile = BankReader::checkSchema(db); !wrongFile.isEmpty()) {
         return wrongFile;
     }
@@ -135,7 +135,7 @@ bool Modell::extractDataFromDatabase()
     QString failure;
     m_runWork({tr("Reading %1 ...").arg(nativePath(path))}, progress, [&] {
         bank = UserDataBase();
-        const SqliteConnection::Scoped connection(path, QStringLiteral("editor-bank"));
+        const BankConnection::Scoped connection(BankAddress::fromText(path), QStringLiteral("editor-bank"));
         failure = readBank(connection.database(), bank, progress);
     });
     emit bankReplaced();
@@ -162,7 +162,7 @@ bool Modell::saveChangesToDataBase(BankSaver::OnConflict onConflict, AfterSave a
     BankSaver::Outcome saved;
     QString readFailure;
     m_runWork({tr("Saving ..."), tr("Reading %1 ...").arg(nativePath(path))}, progress, [&] {
-        const SqliteConnection::Scoped connection(path, QStringLiteral("editor-bank"));
+        const BankConnection::Scoped connection(BankAddress::fromText(path), QStringLiteral("editor-bank"));
         saved = BankSaver(connection.database()).save(bank, progress, onConflict);
         if (!saved.written)
             return;

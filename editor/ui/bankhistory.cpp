@@ -289,6 +289,8 @@ void BankHistory::setLanguages(const QList<languageType> &languages, const QStri
 
 void BankHistory::addImport(const QList<Category> &categories)
 {
+    if (categories.isEmpty())
+        return;
     push(new ImportStep(*this, categories));
 }
 

@@ -38,9 +38,6 @@ public:
     void setLanguages(const QList<languageType> &languages, const QString &what);
     void addImport(const QList<Category> &categories);
 
-    // The name of a step of this kind on the element at path, in the bank as it is.
-    QString stepName(const char *kind, const ElementPath &path) const;
-
 public slots:
     // A bank read anew has no steps to take back.
     void clear() { m_steps.clear(); }
@@ -60,6 +57,8 @@ private:
     UserDataBase *m_bank = nullptr;
     int m_nameLanguage = 0;
     void push(QUndoCommand *step);
+    // The name of a step of this kind on the element at path, in the bank as it is.
+    QString stepName(const char *kind, const ElementPath &path) const;
     void emitEdited();
 
     ElementPath m_place;
