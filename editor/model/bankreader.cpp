@@ -251,12 +251,13 @@ QString read(const QSqlDatabase &db, UserDataBase &bank, WorkProgress &progress)
                            ? fileVersion(db.databaseName())
                            : versionOnServer(db);
 
-    readRows(db, QStringLiteral("SELECT category_id FROM category ORDER BY category_id"), failure, [&](const RowReader &row) {
-        progress.advance();
-        Category category(row.integer(0));
-        category.loadedRows = RowFingerprint('C').value();
-        bank.categories.append(category);
-    });
+    readRows(db, QStringLiteral("SELECT category_id FROM category ORDER BY category_id"), failure,
+             [&](const RowReader &row) {
+                 progress.advance();
+                 Category category(row.integer(0));
+                 category.loadedRows = RowFingerprint('C').value();
+                 bank.categories.append(category);
+             });
 
     QHash<qint64, QVector<qint64>> questionsByCategory;
     int questionCount = 0;
