@@ -14,6 +14,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -229,6 +230,12 @@ void Modell::exportDataBaseAsCSV(QString path)
         return;
     }
     emit exported(fileName);
+}
+
+QString Modell::shownName() const
+{
+    const BankAddress address = BankAddress::fromText(m_path);
+    return address.isServer() ? address.display() : nativePath(QFileInfo(m_path).absoluteFilePath());
 }
 
 bool Modell::fileChangedElsewhere() const

@@ -34,6 +34,8 @@ public:
     bool isOpen() const { return m_open; }
     // The file open or last tried; empty before the first open.
     QString fileName() const { return m_path; }
+    // The same for messages: a file's whole native path, or a server's address.
+    QString shownName() const;
 
 signals:
     void dataBaseOpened();

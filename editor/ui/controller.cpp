@@ -87,6 +87,11 @@ QString Controller::fileName() const
     return model->fileName();
 }
 
+QString Controller::shownBankName() const
+{
+    return model->shownName();
+}
+
 void Controller::openDatabaseAt(QString s)
 {
     mainForm->onDatabaseClose();

@@ -22,6 +22,8 @@ public:
     CSVManager *importer() const { return csvManager; }
     // The file open or last tried.
     QString fileName() const;
+    // The same for the eye: a file's whole path, or a server's address.
+    QString shownBankName() const;
 
 signals:
     void onDataBaseOpen(UserDataBase *bank);

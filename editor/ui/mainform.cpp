@@ -538,9 +538,8 @@ void MainForm::addAndEditNewElement(CurrentEditType type)
 
 void MainForm::updateStatus()
 {
-    const QString fileName = currentBank ? controller->fileName() : QString();
-    fileLabel->setText(fileName.isEmpty() ? tr("No file open")
-                                          : QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath()));
+    fileLabel->setText(currentBank && !controller->fileName().isEmpty() ? controller->shownBankName()
+                                                                        : tr("No file open"));
     const bool modified = currentBank && hasUnsavedChanges(*currentBank);
     modifiedLabel->setText(modified ? tr("modified") : QString());
     setWindowModified(modified);
