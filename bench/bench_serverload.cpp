@@ -1,24 +1,23 @@
 // A school's room on one bank on a PostgreSQL server: 30 quiz clients start quizzes over and over while a
-// teacher's machine adds questions, for 60 s ("--seconds N" shortens it). Run beside a throw-away server:
+// teacher's editor adds a category of questions and saves, again and again, for 60 s ("--seconds N"
+// shortens it). Run beside a throw-away server:
 //   scripts/with-postgres build/release/bin/bench_serverload
 // Each quiz start reads as the quiz does when a quiz begins: the chosen categories' questions, then the
-// texts and answers of ten drawn ones. It prints the slowest quiz start of any client in any second and
-// the median, and checks that every added question is there once, with its four answers.
+// texts and answers of ten drawn ones. It prints the slowest quiz start of any client and the median,
+// and checks that every question the editor saved is there once, with its four answers.
 #include "bench/support/samplebank.h"
 #include "common/core/bankaddress.h"
 #include "common/core/bankconnection.h"
 #include "common/core/bankcopy.h"
+#include "editor/model/modell.h"
 #include "quiz/core/databaselumoraapp.h"
 #include "quiz/core/databaseprovisioning.h"
-#include "quiz/core/questionimport.h"
 #include "quiz/core/quizbankaddress.h"
-#include "quiz/core/quizcsvreader.h"
 #include "quiz/core/quizresources.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QRandomGenerator>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -55,21 +54,36 @@ double startQuiz(DatabaseLumoraApp &quiz, const QList<qint64> &categories, QRand
     return timer.nsecsElapsed() / 1e6;
 }
 
-QString additionFile(int round)
+LanguageTexts newTexts(const QString &german, const QString &english, const QString &estonian)
 {
-    QByteArray bytes;
+    return {LanguageText(1, german, New), LanguageText(2, english, New), LanguageText(3, estonian, New)};
+}
+
+// What the teacher adds in one save: a category of questions, each with a right answer and three wrong.
+Category addition(int round)
+{
+    Category category;
+    category.state = New;
+    category.texts = newTexts(QStringLiteral("Neu %1").arg(round), QStringLiteral("New %1").arg(round),
+                              QStringLiteral("Uus %1").arg(round));
     for (int i = 0; i < questionsPerAddition; ++i) {
-        const QByteArray text =
-            QStringLiteral("Neu %1.%2: Wer bellt? Kes haugub?").arg(round).arg(i).toUtf8();
-        bytes += "Neu;New;Uus\r\n" + text + ';' + text + ';' + text +
-                 "\r\nHund;Dog;Koer;Er bellt.;It barks.;Ta haugub.\r\nKatze;Cat;Kass\r\nFisch;Fish;Kala\r\n"
-                 "Vogel;Bird;Lind\r\n";
+        Question question;
+        question.state = New;
+        const QString text = QStringLiteral("Neu %1.%2: Wer bellt? Kes haugub?").arg(round).arg(i);
+        question.texts = newTexts(text, text, text);
+        for (const char *animal : {"Hund", "Katze", "Fisch", "Vogel"}) {
+            Answer answer;
+            answer.state = New;
+            answer.setTrue(qstrcmp(animal, "Hund") == 0);
+            const QString name = QString::fromUtf8(animal);
+            answer.texts = newTexts(name, name, name);
+            answer.explanations = newTexts(QStringLiteral("Er bellt."), QStringLiteral("It barks."),
+                                           QStringLiteral("Ta haugub."));
+            question.addAnswer(answer);
+        }
+        category.addQuestion(question);
     }
-    const QString name = QStringLiteral("addition%1.csv").arg(round);
-    QFile file(name);
-    file.open(QIODevice::WriteOnly);
-    file.write(bytes);
-    return name;
+    return category;
 }
 
 QStringList column(const QString &address, const QString &statement)
@@ -124,8 +138,8 @@ int main(int argc, char *argv[])
         return 1;
     }
     QuizBankAddress::choose(address);
-    out << "Server load, " << size.describe() << ", " << clients << " quiz clients and one adding "
-        << questionsPerAddition << " questions at a time, " << seconds << " s\n";
+    out << "Server load, " << size.describe() << ", " << clients << " quiz clients and an editor saving "
+        << questionsPerAddition << " new questions at a time, " << seconds << " s\n";
     const int questionsBefore =
         column(address, QStringLiteral("SELECT COUNT(*) FROM question")).value(0).toInt();
 
@@ -150,13 +164,15 @@ int main(int argc, char *argv[])
     QElapsedTimer clock;
     clock.start();
     {
-        DatabaseLumoraApp teacher;
-        while (clock.elapsed() < seconds * 1000) {
-            const QuizCsvReader::Result read = QuizCsvReader::read({additionFile(additions)});
-            if (const QString added = importQuestions(teacher, read.questions); !added.isEmpty())
-                additionFailures << added;
+        Modell teacher;
+        QObject::connect(&teacher, &Modell::saveFailed,
+                         [&additionFailures](const QString &message) { additionFailures << message; });
+        teacher.openDatabase(address);
+        while (clock.elapsed() < seconds * 1000 && teacher.isOpen()) {
+            teacher.getUserDataBase()->categories << addition(additions);
+            if (!teacher.saveChangesToDataBase() && !teacher.conflicts().isEmpty())
+                additionFailures << QStringLiteral("conflicts");
             ++additions;
-            std::this_thread::sleep_for(std::chrono::milliseconds(500));
         }
     }
     running = false;
@@ -182,7 +198,7 @@ int main(int argc, char *argv[])
                .arg(starts.size())
                .arg(starts.empty() ? 0 : starts.at(starts.size() / 2), 0, 'f', 1)
                .arg(starts.empty() ? 0 : starts.back(), 0, 'f', 1);
-    out << QStringLiteral("  %1 additions of %2 questions, %3 failed; %4 questions before, %5 after: %6\n")
+    out << QStringLiteral("  %1 saves of %2 new questions, %3 failed; %4 questions before, %5 after: %6\n")
                .arg(additions)
                .arg(questionsPerAddition)
                .arg(additionFailures.size())
