@@ -79,6 +79,15 @@ QStringList SqlDialect::createBank() const
                               "NOT NULL)"),
                QStringLiteral("CREATE TABLE quiz_settings (question_number integer NOT NULL, "
                               "time_per_question integer NOT NULL)"),
+               // The reads go by these columns; a file from the quiz has them as primary keys, but an
+               // editor's file may hold rows that such keys would refuse.
+               QStringLiteral("CREATE INDEX question_category ON question (category_id)"),
+               QStringLiteral(
+                   "CREATE INDEX question_answer_question ON question_answer (question_id, answer_id)"),
+               QStringLiteral("CREATE INDEX question_answer_answer ON question_answer (answer_id)"),
+               QStringLiteral("CREATE INDEX category_lang_category ON category_lang (category_id, lang_id)"),
+               QStringLiteral("CREATE INDEX question_lang_question ON question_lang (question_id, lang_id)"),
+               QStringLiteral("CREATE INDEX answer_lang_answer ON answer_lang (answer_id, lang_id)"),
            } +
            settings;
 }
@@ -88,7 +97,8 @@ QStringList SqlDialect::afterCopiedIds() const
     // SQLite's AUTOINCREMENT follows the largest id written by itself.
     if (m_engine == Engine::SQLite)
         return {};
-    QStringList statements;
+    // The planner learns what the copy put into the tables.
+    QStringList statements{QStringLiteral("ANALYZE")};
     for (const BankTableShape &table : bankTables()) {
         if (table.idColumn.isEmpty())
             continue;

@@ -12,64 +12,54 @@ const QString numberKey = QStringLiteral("quiz/numberOfQuestions");
 const QString timeKey = QStringLiteral("quiz/timePerQuestion");
 const QString categoriesKey = QStringLiteral("quiz/categories");
 
+void store(const QString &key, const QVariant &value)
+{
+    quizSettingsFile().setValue(key, value);
+}
+
 } // namespace
 
 LocalQuizSettings::LocalQuizSettings(const QString &bankCountryCode, qint64 bankLangId)
-    : m_bankCountryCode(bankCountryCode), m_bankLangId(bankLangId)
-{}
-
-QString LocalQuizSettings::countryCode() const
 {
-    return quizSettingsFile().value(countryKey, m_bankCountryCode).toString();
+    // Read once: every statement that shows a text names the language.
+    const QSettings file = quizSettingsFile();
+    m_countryCode = file.value(countryKey, bankCountryCode).toString();
+    m_langId = file.value(langKey, bankLangId).toLongLong();
+    m_numberOfQuestions = file.value(numberKey, 0).toInt();
+    m_timePerQuestion = file.value(timeKey, 0).toInt();
+    for (const QString &id : file.value(categoriesKey).toStringList())
+        m_categoryIds.append(id.toLongLong());
 }
 
 void LocalQuizSettings::setCountryCode(const QString &code)
 {
-    quizSettingsFile().setValue(countryKey, code);
-}
-
-qint64 LocalQuizSettings::langId() const
-{
-    return quizSettingsFile().value(langKey, m_bankLangId).toLongLong();
+    m_countryCode = code;
+    store(countryKey, code);
 }
 
 void LocalQuizSettings::setLangId(qint64 id)
 {
-    quizSettingsFile().setValue(langKey, id);
-}
-
-int LocalQuizSettings::numberOfQuestions() const
-{
-    return quizSettingsFile().value(numberKey, 0).toInt();
+    m_langId = id;
+    store(langKey, id);
 }
 
 void LocalQuizSettings::setNumberOfQuestions(int number)
 {
-    quizSettingsFile().setValue(numberKey, number);
-}
-
-int LocalQuizSettings::timePerQuestion() const
-{
-    return quizSettingsFile().value(timeKey, 0).toInt();
+    m_numberOfQuestions = number;
+    store(numberKey, number);
 }
 
 void LocalQuizSettings::setTimePerQuestion(int seconds)
 {
-    quizSettingsFile().setValue(timeKey, seconds);
-}
-
-QList<qint64> LocalQuizSettings::categoryIds() const
-{
-    QList<qint64> ids;
-    for (const QString &id : quizSettingsFile().value(categoriesKey).toStringList())
-        ids.append(id.toLongLong());
-    return ids;
+    m_timePerQuestion = seconds;
+    store(timeKey, seconds);
 }
 
 void LocalQuizSettings::setCategoryIds(const QList<qint64> &ids)
 {
+    m_categoryIds = ids;
     QStringList texts;
     for (qint64 id : ids)
         texts.append(QString::number(id));
-    quizSettingsFile().setValue(categoriesKey, texts);
+    store(categoriesKey, texts);
 }
