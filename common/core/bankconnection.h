@@ -11,8 +11,8 @@ namespace BankConnection {
 // on the result; whoever calls this removes the connection again.
 QSqlDatabase open(const QString &connectionName, const BankAddress &address);
 
-// A connection of its own on the bank, named after what it is for and numbered; closed and removed with
-// the object.
+// A connection of its own on the bank, for the thread that makes it: named after what it is for and
+// numbered, so that any number of them can be open at once; closed and removed with the object.
 class Scoped
 {
 public:

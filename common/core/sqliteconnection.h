@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/core/bankconnection.h"
+
 #include <QSqlDatabase>
 #include <QString>
 
@@ -12,21 +14,13 @@ constexpr int busyTimeoutMs = 5000;
 // check isOpen() on the result. Whoever calls this removes the connection again.
 QSqlDatabase open(const QString &connectionName, const QString &path);
 
-// A connection of its own on the file, for the thread that makes it: named after what it is for and
-// numbered, so that any number of them can be open at once; closed and removed with the object.
-class Scoped
+// A connection of its own on the file, for the thread that makes it; closed and removed with the object.
+class Scoped : public BankConnection::Scoped
 {
 public:
-    explicit Scoped(const QString &path, const QString &purpose = QStringLiteral("work"));
-    ~Scoped();
-    Scoped(const Scoped &) = delete;
-    Scoped &operator=(const Scoped &) = delete;
-
-    const QSqlDatabase &database() const { return m_db; }
-
-private:
-    QString m_name;
-    QSqlDatabase m_db;
+    explicit Scoped(const QString &path, const QString &purpose = QStringLiteral("work"))
+        : BankConnection::Scoped(BankAddress::file(path), purpose)
+    {}
 };
 
 } // namespace SqliteConnection
