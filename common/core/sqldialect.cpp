@@ -1,7 +1,6 @@
 #include "common/core/sqldialect.h"
 
 #include "common/core/banktables.h"
-
 #include "common/core/sqliteconnection.h"
 
 #include <QSqlDriver>

@@ -302,10 +302,8 @@ void MainForm::connectLists()
     connect(questionList, &EditWidget::onNewData, answerList, &EditWidget::cleanAllData);
     connect(standardLanguageBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &MainForm::selectionChangedStdLangCBox);
-    connect(lackingFilterBox, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
-        for (EditWidget *list : {categoryList, questionList, answerList})
-            list->setLackingFilter(lackingFilterBox->currentData().toLongLong());
-    });
+    connect(lackingFilterBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &MainForm::applyLackingFilter);
     for (EditWidget *list : {categoryList, questionList, answerList})
         connect(this, &MainForm::newLangIndexChosen, list, &EditWidget::setStdLang);
     connect(this, &MainForm::newLangIndexChosen, elementEditor, &PopUpEditor::setCurLangId);
@@ -491,6 +489,11 @@ void MainForm::updateLackingFilterBox()
             lackingFilterBox->addItem(tr("what lacks %1").arg(language.countryCode), language.id);
     }
     lackingFilterBox->setCurrentIndex(std::max(0, lackingFilterBox->findData(chosen)));
+    applyLackingFilter();
+}
+
+void MainForm::applyLackingFilter()
+{
     for (EditWidget *list : {categoryList, questionList, answerList})
         list->setLackingFilter(lackingFilterBox->currentData().toLongLong());
 }

@@ -80,6 +80,7 @@ private slots:
     void updateStdLangCBox();
     // The languages the lists can be narrowed to, keeping the one chosen where the bank still has it.
     void updateLackingFilterBox();
+    void applyLackingFilter();
     void selectionChangedStdLangCBox(int ind);
     // Opens the file chosen in the open or new dialog, once unsaved changes are saved or given up;
     // nothing when none was chosen.
