@@ -39,18 +39,6 @@ QString failed(const QSqlQuery &query)
     return query.lastError().text();
 }
 
-bool hasBankTables(const QSqlDatabase &db, QString &failure)
-{
-    QSqlQuery query(db);
-    query.prepare(SqlDialect::of(db).tableExists());
-    query.addBindValue(QStringLiteral("question"));
-    if (!query.exec()) {
-        failure = failed(query);
-        return false;
-    }
-    return query.next();
-}
-
 QString runAll(const QSqlDatabase &db, const QStringList &statements)
 {
     QSqlQuery query(db);
@@ -123,7 +111,7 @@ QString copyTable(const QSqlDatabase &from, const QSqlDatabase &to, const BankTa
 QString emptyTarget(const QSqlDatabase &to, const BankAddress &address)
 {
     QString failure;
-    if (!hasBankTables(to, failure)) {
+    if (!holdsBankTables(to, copyLog(), failure)) {
         if (!failure.isEmpty())
             return failure;
         if (failure = runAll(to, SqlDialect::of(to).createBank()); !failure.isEmpty())
@@ -158,7 +146,7 @@ QString copy(const BankAddress &from, const BankAddress &to, QString &summary)
         return translated("%1 cannot be opened: %2")
             .arg(from.display(), source.database().lastError().text());
     QString failure;
-    if (!hasBankTables(source.database(), failure))
+    if (!holdsBankTables(source.database(), copyLog(), failure))
         return failure.isEmpty() ? translated("%1 holds no question bank.").arg(from.display()) : failure;
     const bool newFile = !to.isServer() && !QFile::exists(to.path());
     const BankConnection::Scoped target(to, QStringLiteral("copy-to"));

@@ -1,5 +1,11 @@
 #include "common/core/banktables.h"
 
+#include "common/core/sqldialect.h"
+#include "common/core/sqlfailure.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
 const QList<BankTableShape> &bankTables()
 {
     static const QList<BankTableShape> tables{
@@ -50,4 +56,17 @@ const QList<BankTableShape> &bankTables()
          QStringLiteral("question_number, time_per_question")},
     };
     return tables;
+}
+
+bool holdsBankTables(const QSqlDatabase &db, const QLoggingCategory &log, QString &failure)
+{
+    QSqlQuery query(db);
+    query.prepare(SqlDialect::of(db).tableExists());
+    query.addBindValue(QStringLiteral("question"));
+    if (!query.exec()) {
+        logSqlFailure(log, query.lastQuery(), query.lastError());
+        failure = query.lastError().text();
+        return false;
+    }
+    return query.next();
 }

@@ -209,14 +209,6 @@ QString checkSchema(const QSqlDatabase &db)
         .arg(db.databaseName(), missing.join(QStringLiteral(", ")));
 }
 
-bool holdsBank(const QSqlDatabase &db)
-{
-    QSqlQuery query(db);
-    query.prepare(SqlDialect::of(db).tableExists());
-    query.addBindValue(tableDescriptor(BankTable::Question).name);
-    return query.exec() && query.next();
-}
-
 quint32 fileVersion(const QString &path)
 {
     const BankAddress address = BankAddress::fromText(path);

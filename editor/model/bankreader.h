@@ -13,8 +13,6 @@ namespace BankReader {
 
 // Empty when the file is a question database; otherwise why it is not.
 QString checkSchema(const QSqlDatabase &db);
-// Whether the database holds a bank's tables at all: an empty one on a server becomes a new bank.
-bool holdsBank(const QSqlDatabase &db);
 // Fills bank, which must be empty, in one read transaction, counting the rows read in the current step
 // of progress; notes the fingerprints of the rows each element was read from, and the file's version.
 // Returns SQLite's message when a read failed; the bank is then incomplete.

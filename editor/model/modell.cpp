@@ -2,6 +2,7 @@
 
 #include "common/core/bankaddress.h"
 #include "common/core/bankconnection.h"
+#include "common/core/banktables.h"
 #include "common/core/exporttarget.h"
 #include "common/core/sqldialect.h"
 #include "common/core/sqlfailure.h"
@@ -61,7 +62,8 @@ QString Modell::openAndRead(const QString &path, UserDataBase &bank, WorkProgres
     if (!db.isOpen())
         return tr("%1 cannot be opened: %2").arg(address.display(), db.lastError().text());
     // An empty database on a server becomes a new bank, as a missing file does.
-    if (!existed || (address.isServer() && !BankReader::holdsBank(db))) {
+    QString lookFailure;
+    if (!existed || (address.isServer() && !holdsBankTables(db, editorSqlLog(), lookFailure))) {
         if (const QString failure = createDataBase(db); !failure.isEmpty())
             return tr("%1 cannot be created: %2").arg(address.display(), failure);
         // A question bank is its owner's, as the quiz application keeps its own.

@@ -150,7 +150,6 @@ QToolButton *MainForm::createEditMenu()
     connect(redoAction, &QAction::triggered, history, &BankHistory::redo);
     connect(history, &BankHistory::stepped, this, &MainForm::showBankAfterStep);
     connect(&history->steps(), &QUndoStack::indexChanged, this, &MainForm::updateUndoActions);
-    connect(&history->steps(), &QUndoStack::cleanChanged, this, &MainForm::updateUndoActions);
     // The language window works on the bank too.
     languageEditor->addActions({undoAction, redoAction});
     QToolButton *button = newToolButton(tr("Edit"), {undoAction, redoAction});
