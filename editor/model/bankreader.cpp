@@ -11,12 +11,15 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QtEndian>
 #include <QVariant>
 #include <QVector>
+
+#include <algorithm>
+#include <type_traits>
+#include <vector>
 
 namespace BankReader {
 
@@ -94,71 +97,6 @@ qint64 rowCount(const QSqlDatabase &db, QString &failure)
     return query.next() ? query.value(0).toLongLong() : 0;
 }
 
-// Where the rows of one text table go: the texts of the element with the row's id. An answer id that
-// two questions share gives its texts to both.
-template <class Element> class TextTargets
-{
-public:
-    void reserve(int count) { m_byId.reserve(count); }
-    void add(Element &element)
-    {
-        Element *&first = m_byId[element.id];
-        if (first)
-            m_sharing.append(qMakePair(first, &element));
-        else
-            first = &element;
-    }
-    Element *find(qint64 id) const { return m_byId.value(id); }
-    // Gives the elements that share an id the texts of the first one, and what they looked like.
-    void copyShared() const
-    {
-        for (const auto &[first, other] : m_sharing) {
-            other->texts = first->texts;
-            other->loadedRows = first->loadedRows;
-            copyExplanations(*first, *other);
-        }
-    }
-
-private:
-    static void copyExplanations(const Answer &from, Answer &to) { to.explanations = from.explanations; }
-    template <class Other> static void copyExplanations(const Other &, Other &) {}
-
-    QHash<qint64, Element *> m_byId;
-    QVector<QPair<Element *, Element *>> m_sharing;
-};
-
-// Reads one text table into the texts of its elements, in table order: a scan in table order gives
-// each element's rows of each language in the order the per-element reads would.
-template <class Element, class Store>
-void readTexts(const QSqlDatabase &db, BankTable table, bool withExplanation,
-               const TextTargets<Element> &targets, Store store, WorkProgress &progress, QString &failure)
-{
-    const TableDescriptor &descriptor = tableDescriptor(table);
-    Element *element = nullptr;
-    qint64 elementId = 0;
-    readRows(db,
-             QStringLiteral("SELECT %1, lang_id, %2%3 FROM %4")
-                 .arg(descriptor.columns.at(0), descriptor.columns.at(2),
-                      withExplanation ? QStringLiteral(", explanation_text") : QString(), descriptor.name),
-             failure, [&](const RowReader &row) {
-                 progress.advance();
-                 // An element's rows mostly come one after the other: its lookup serves them all.
-                 const qint64 id = row.integer(0);
-                 if (!element || id != elementId) {
-                     element = targets.find(id);
-                     elementId = id;
-                 }
-                 if (element)
-                     store(*element, row.integer(1), row);
-             });
-    targets.copyShared();
-}
-
-void appendText(LanguageTexts &texts, qint64 langId, const RowReader::Text &text)
-{
-    texts.appendUtf8(langId, text.data, text.size, Unchanged);
-}
-
 // Every explanation row of the answer, language by language in the order of the language list.
 void orderExplanations(LanguageTexts &explanations, const QList<languageType> &languages)
 {
@@ -173,6 +111,161 @@ void orderExplanations(LanguageTexts &explanations, const QList<languageType> &l
     }
     explanations = ordered;
 }
+
+// The texts of one element as they are read; an answer's explanations come with its texts.
+struct PendingTexts
+{
+    LanguageTexts::Builder texts;
+    LanguageTexts::Builder explanations;
+};
+
+// Where the rows of one text table go: the texts of the element with the row's id. An answer id that
+// two questions share gives its texts to both. The ids are kept sorted, not hashed: a text table's rows
+// come mostly in the order of their elements' ids, so most lookups are the next id in line.
+template <class Element> class TextTargets
+{
+public:
+    explicit TextTargets(const QList<languageType> &languages) : m_languages(languages)
+    {
+        for (const languageType &language : languages) {
+            if (language.state != New)
+                m_langIds.append(language.id);
+        }
+    }
+    void reserve(size_t count) { m_targets.reserve(count); }
+    void add(Element &element) { m_targets.push_back({element.id, &element, false, false}); }
+    // Sorts the ids once every element is added: the first of equal ids (in the order added) gets the
+    // rows, the others a copy.
+    void sort()
+    {
+        const auto byId = [](const Target &a, const Target &b) { return a.id < b.id; };
+        if (!std::is_sorted(m_targets.begin(), m_targets.end(), byId))
+            std::stable_sort(m_targets.begin(), m_targets.end(), byId);
+        for (size_t i = 1; i < m_targets.size(); ++i)
+            m_targets[i].shares = m_targets[i].id == m_targets[i - 1].id;
+    }
+    template <class Use> void forEachGroupOfEqualIds(Use use)
+    {
+        for (size_t first = 0; first < m_targets.size();) {
+            size_t end = first + 1;
+            while (end < m_targets.size() && m_targets[end].shares)
+                ++end;
+            if (end - first > 1)
+                use(m_targets.begin() + qsizetype(first), m_targets.begin() + qsizetype(end));
+            first = end;
+        }
+    }
+
+    // Reads one text table into the texts of its elements, in table order: a scan in table order gives
+    // each element's rows of each language in the order the per-element reads would.
+    void read(const QSqlDatabase &db, BankTable table, WorkProgress &progress, QString &failure)
+    {
+        const TableDescriptor &descriptor = tableDescriptor(table);
+        Target *target = nullptr;
+        PendingTexts pending;
+        readRows(db,
+                 QStringLiteral("SELECT %1, lang_id, %2%3 FROM %4")
+                     .arg(descriptor.columns.at(0), descriptor.columns.at(2),
+                          hasExplanations ? QStringLiteral(", explanation_text") : QString(),
+                          descriptor.name),
+                 failure, [&](const RowReader &row) {
+                     progress.advance();
+                     const qint64 id = row.integer(0);
+                     if (!target || id != target->id) {
+                         moveTexts(pending, target);
+                         target = find(id);
+                     }
+                     if (target)
+                         store(*target->element, pending, row);
+                 });
+        moveTexts(pending, target);
+        finish();
+    }
+
+private:
+    struct Target
+    {
+        qint64 id;
+        Element *element;
+        bool shares;  // its id is the one before's: it gets a copy of that one's texts
+        bool aligned; // its texts came in the languages of the bank, one each, in order
+    };
+    static constexpr bool hasExplanations = std::is_same_v<Element, Answer>;
+
+    Target *find(qint64 id)
+    {
+        if (m_next < m_targets.size() && m_targets[m_next].id == id) {
+            Target *target = &m_targets[m_next];
+            ++m_next;
+            while (m_next < m_targets.size() && m_targets[m_next].shares)
+                ++m_next;
+            return target;
+        }
+        const auto found = std::lower_bound(m_targets.begin(), m_targets.end(), id,
+                                            [](const Target &target, qint64 key) { return target.id < key; });
+        if (found == m_targets.end() || found->id != id)
+            return nullptr;
+        m_next = size_t(found - m_targets.begin()) + 1;
+        while (m_next < m_targets.size() && m_targets[m_next].shares)
+            ++m_next;
+        return &*found;
+    }
+
+    static void store(Element &element, PendingTexts &pending, const RowReader &row)
+    {
+        const qint64 langId = row.integer(1);
+        const RowReader::Text text = row.text(2);
+        pending.texts.add(langId, text.data, text.size, Unchanged);
+        RowFingerprint fingerprint('T');
+        fingerprint.add(langId).add(text);
+        if constexpr (hasExplanations) {
+            const RowReader::Text explanation = row.text(3);
+            pending.explanations.add(langId, explanation.data, explanation.size, Unchanged);
+            fingerprint.add(explanation);
+        }
+        element.loadedRows += fingerprint.value();
+    }
+
+    // Gives the element its texts read so far. An element whose rows all came together, one per
+    // language in the bank's order, is aligned already; any other gets aligned at the end.
+    void moveTexts(PendingTexts &pending, Target *target)
+    {
+        if (!target)
+            return;
+        target->aligned = target->element->texts.isEmpty() && pending.texts.holdsExactly(m_langIds);
+        pending.texts.moveTo(target->element->texts);
+        if constexpr (hasExplanations)
+            pending.explanations.moveTo(target->element->explanations);
+    }
+
+    // The texts as the language-by-language reading aligns them: per saved language the first row.
+    void finish() const
+    {
+        for (const Target &target : m_targets) {
+            if (target.aligned || target.shares)
+                continue;
+            Element &element = *target.element;
+            element.texts = alignTexts(element.texts, m_languages);
+            if constexpr (hasExplanations)
+                orderExplanations(element.explanations, m_languages);
+        }
+        for (size_t i = 1; i < m_targets.size(); ++i) {
+            if (!m_targets[i].shares)
+                continue;
+            const Element &first = *m_targets[i - 1].element;
+            Element &other = *m_targets[i].element;
+            other.texts = first.texts;
+            other.loadedRows = first.loadedRows;
+            if constexpr (hasExplanations)
+                other.explanations = first.explanations;
+        }
+    }
+
+    const QList<languageType> &m_languages;
+    QVector<qint64> m_langIds; // the saved languages' ids, in order
+    std::vector<Target> m_targets;
+    size_t m_next = 0; // where the next lookup looks first
+};
 
 } // namespace
 
@@ -251,62 +344,72 @@ QString read(const QSqlDatabase &db, UserDataBase &bank, WorkProgress &progress)
                  bank.categories.append(category);
              });
 
-    QHash<qint64, QVector<qint64>> questionsByCategory;
-    int questionCount = 0;
+    // The questions of each category and the answers of each question, in the order the per-element
+    // reads would give them: sorted by their owner's id, the owner's rows keep the order of the read.
+    struct Child
+    {
+        qint64 ownerId;
+        qint64 id;
+        quint64 loadedRows; // the answer's link row's fingerprint
+        bool isTrue;
+    };
+    const auto byOwner = [](const Child &a, const Child &b) { return a.ownerId < b.ownerId; };
+    const auto childrenOf = [&byOwner](const std::vector<Child> &children, qint64 ownerId) {
+        return std::equal_range(children.begin(), children.end(), Child{ownerId, 0, 0, false}, byOwner);
+    };
+    const auto sortByOwner = [&byOwner](std::vector<Child> &children) {
+        if (!std::is_sorted(children.begin(), children.end(), byOwner))
+            std::stable_sort(children.begin(), children.end(), byOwner);
+    };
+    std::vector<Child> questionRows;
     readRows(db,
              QStringLiteral("SELECT question_id, category_id FROM question") +
                  perElementOrder(db, QStringLiteral("question"), QStringLiteral("category_id"), failure),
              failure, [&](const RowReader &row) {
                  progress.advance();
-                 questionsByCategory[row.integer(1)].append(row.integer(0));
-                 ++questionCount;
+                 questionRows.push_back({row.integer(1), row.integer(0), 0, false});
              });
-
-    struct Link
-    {
-        qint64 answerId;
-        bool isTrue;
-    };
-    QHash<qint64, QVector<Link>> answersByQuestion;
-    QHash<qint64, quint64> linksOfAnswer; // every question an answer belongs to, and whether it is right
+    sortByOwner(questionRows);
+    std::vector<Child> answerRows;
     readRows(
         db,
         QStringLiteral("SELECT question_id, answer_id, is_True FROM question_answer") +
             perElementOrder(db, QStringLiteral("question_answer"), QStringLiteral("question_id"), failure),
         failure, [&](const RowReader &row) {
             progress.advance();
-            const qint64 answerId = row.integer(1);
-            answersByQuestion[row.integer(0)].append({answerId, isRight(row.text(2))});
-            linksOfAnswer[answerId] += RowFingerprint('A').add(row.integer(0)).add(row.text(2)).value();
+            answerRows.push_back({row.integer(0), row.integer(1),
+                                  RowFingerprint('A').add(row.integer(0)).add(row.text(2)).value(),
+                                  isRight(row.text(2))});
         });
+    sortByOwner(answerRows);
 
     // Every category is in place before questions point at it, every question before its answers.
-    TextTargets<Category> categories;
-    TextTargets<Question> questions;
-    TextTargets<Answer> answers;
-    categories.reserve(bank.categories.size());
-    questions.reserve(questionCount);
-    answers.reserve(linksOfAnswer.size());
+    TextTargets<Category> categories(bank.languages);
+    TextTargets<Question> questions(bank.languages);
+    TextTargets<Answer> answers(bank.languages);
+    categories.reserve(size_t(bank.categories.size()));
+    questions.reserve(questionRows.size());
+    answers.reserve(answerRows.size());
     for (Category &category : bank.categories) {
-        const QVector<qint64> questionIds = questionsByCategory.value(category.id);
-        category.questions.reserve(questionIds.size());
-        for (qint64 questionId : questionIds) {
-            Question question(questionId, &category);
+        const auto [first, end] = childrenOf(questionRows, category.id);
+        category.questions.reserve(int(end - first));
+        for (auto row = first; row != end; ++row) {
+            Question question(row->id, &category);
             question.loadedRows = RowFingerprint('Q').add(category.id).value();
-            category.loadedChildren += RowFingerprint('N').add(questionId).value();
+            category.loadedChildren += RowFingerprint('N').add(row->id).value();
             category.addQuestion(question);
         }
         categories.add(category);
     }
     for (Category &category : bank.categories) {
         for (Question &question : category.questions) {
-            const QVector<Link> links = answersByQuestion.value(question.id);
-            question.answers.reserve(links.size());
-            for (const Link &link : links) {
-                Answer answer(link.answerId, &question);
-                answer.setTrue(link.isTrue);
-                answer.loadedRows = linksOfAnswer.value(link.answerId);
-                question.loadedChildren += RowFingerprint('L').add(link.answerId).value();
+            const auto [first, end] = childrenOf(answerRows, question.id);
+            question.answers.reserve(int(end - first));
+            for (auto row = first; row != end; ++row) {
+                Answer answer(row->id, &question);
+                answer.setTrue(row->isTrue);
+                answer.loadedRows = row->loadedRows;
+                question.loadedChildren += RowFingerprint('L').add(row->id).value();
                 question.addAnswer(answer);
             }
             questions.add(question);
@@ -314,34 +417,23 @@ QString read(const QSqlDatabase &db, UserDataBase &bank, WorkProgress &progress)
                 answers.add(answer);
         }
     }
-    questionsByCategory.clear();
-    answersByQuestion.clear();
-    linksOfAnswer.clear();
+    questionRows = {};
+    answerRows = {};
+    categories.sort();
+    questions.sort();
+    answers.sort();
+    // An answer in several questions was loaded with the links of all of them.
+    answers.forEachGroupOfEqualIds([](auto first, auto end) {
+        quint64 links = 0;
+        for (auto target = first; target != end; ++target)
+            links += target->element->loadedRows;
+        first->element->loadedRows = links;
+    });
 
-    const auto storeText = [](auto &element, qint64 langId, const RowReader &row) {
-        appendText(element.texts, langId, row.text(2));
-        element.loadedRows += RowFingerprint('T').add(langId).add(row.text(2)).value();
-    };
-    readTexts(db, BankTable::CategoryText, false, categories, storeText, progress, failure);
-    readTexts(db, BankTable::QuestionText, false, questions, storeText, progress, failure);
-    readTexts(
-        db, BankTable::AnswerText, true, answers,
-        [](Answer &answer, qint64 langId, const RowReader &row) {
-            appendText(answer.texts, langId, row.text(2));
-            appendText(answer.explanations, langId, row.text(3));
-            answer.loadedRows += RowFingerprint('T').add(langId).add(row.text(2)).add(row.text(3)).value();
-        },
-        progress, failure);
+    categories.read(db, BankTable::CategoryText, progress, failure);
+    questions.read(db, BankTable::QuestionText, progress, failure);
+    answers.read(db, BankTable::AnswerText, progress, failure);
     runRead(query, QStringLiteral("COMMIT"), failure);
-
-    // The texts as the language-by-language reading aligns them: per saved language the first row.
-    alignBank(bank.categories, bank.languages);
-    for (Category &category : bank.categories) {
-        for (Question &question : category.questions) {
-            for (Answer &answer : question.answers)
-                orderExplanations(answer.explanations, bank.languages);
-        }
-    }
     return failure;
 }
 

@@ -120,3 +120,41 @@ void LanguageTexts::replace(int index, const Entry &value, const char *utf8, int
         std::memcpy(texts + begin + size, oldTexts + oldEnd, textBytes - oldEnd);
     m_block = block;
 }
+
+void LanguageTexts::Builder::add(qint64 langId, const char *utf8, int size, int state)
+{
+    m_texts.append(utf8, size_t(size));
+    m_entries.push_back(Entry{langId, quint32(m_texts.size()), state});
+}
+
+bool LanguageTexts::Builder::holdsExactly(const QVector<qint64> &langIds) const
+{
+    if (m_entries.size() != size_t(langIds.size()))
+        return false;
+    for (int i = 0; i < langIds.size(); ++i) {
+        if (m_entries[size_t(i)].langId != langIds.at(i))
+            return false;
+    }
+    return true;
+}
+
+void LanguageTexts::Builder::moveTo(LanguageTexts &texts)
+{
+    if (texts.isEmpty() && !m_entries.empty()) {
+        const qint32 count = qint32(m_entries.size());
+        const int entryBytes = count * int(sizeof(Entry));
+        QByteArray block(countSize + entryBytes + int(m_texts.size()), Qt::Uninitialized);
+        std::memcpy(block.data(), &count, sizeof count);
+        std::memcpy(block.data() + countSize, m_entries.data(), size_t(entryBytes));
+        std::memcpy(block.data() + countSize + entryBytes, m_texts.data(), m_texts.size());
+        texts.m_block = block;
+    } else {
+        quint32 begin = 0;
+        for (const Entry &entry : m_entries) {
+            texts.appendUtf8(entry.langId, m_texts.data() + begin, int(entry.textEnd - begin), entry.state);
+            begin = entry.textEnd;
+        }
+    }
+    m_entries.clear();
+    m_texts.clear();
+}

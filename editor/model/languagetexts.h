@@ -4,15 +4,26 @@
 
 #include <QByteArray>
 
+#include <QVector>
+
 #include <cstring>
 #include <initializer_list>
 #include <iterator>
+#include <string>
+#include <vector>
 
 // An element's texts, one entry per language, packed into one block: the entries' languages, states and
 // ends, then the texts as UTF-8. A bank holds millions of these, so each list costs one allocation and
 // its texts about half the bytes they take as QString.
 class LanguageTexts
 {
+    struct Entry
+    {
+        qint64 langId;
+        quint32 textEnd; // where its text ends, counted from the first text
+        qint32 state;
+    };
+
 public:
     class const_iterator
     {
@@ -36,6 +47,22 @@ public:
     private:
         const LanguageTexts *m_texts;
         int m_index;
+    };
+
+    // Collects an element's texts as they are read, so that its block is made once, not once per text.
+    class Builder
+    {
+    public:
+        void add(qint64 langId, const char *utf8, int size, int state);
+        bool isEmpty() const { return m_entries.empty(); }
+        // Whether it holds one text in each of these languages, in this order.
+        bool holdsExactly(const QVector<qint64> &langIds) const;
+        // Appends the texts collected to texts, and starts anew.
+        void moveTo(LanguageTexts &texts);
+
+    private:
+        std::vector<Entry> m_entries;
+        std::string m_texts; // kept across elements, with its capacity
     };
 
     LanguageTexts() = default;
@@ -77,13 +104,6 @@ public:
     bool operator!=(const LanguageTexts &other) const { return m_block != other.m_block; }
 
 private:
-    struct Entry
-    {
-        qint64 langId;
-        quint32 textEnd; // where its text ends, counted from the first text
-        qint32 state;
-    };
-
     Entry entry(int index) const
     {
         Entry value;
