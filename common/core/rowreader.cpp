@@ -77,11 +77,14 @@ RowReader::Text RowReader::text(int column) const
 {
 #ifdef LUMORA_SQLITE_HANDLE
     if (m_statement) {
-        if (sqlite3_column_type(m_statement, column) == SQLITE_NULL)
-            return {};
         // The pointer first, then the size: the size of the text as it is now, UTF-8.
         const auto *data = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
-        return {data ? data : "", data ? sqlite3_column_bytes(m_statement, column) : 0};
+        if (data)
+            return {data, sqlite3_column_bytes(m_statement, column)};
+        // No text: NULL, or memory ran out converting a value.
+        if (sqlite3_column_type(m_statement, column) == SQLITE_NULL)
+            return {};
+        return {"", 0};
     }
 #endif
     const QVariant value = m_query.value(column);

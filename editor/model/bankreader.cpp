@@ -43,13 +43,24 @@ bool runRead(QSqlQuery &query, const QString &statement, QString &failure)
     return false;
 }
 
-// Reads every row of one statement; a failure is logged and the first one kept in failure.
+// Reads every row of one statement, each counted in the progress; a failure is logged and the first
+// one kept in failure.
 template <class Use>
-void readRows(const QSqlDatabase &db, const QString &statement, QString &failure, Use use)
+void readRows(const QSqlDatabase &db, const QString &statement, WorkProgress &progress, QString &failure,
+              Use use)
 {
+    // Counted in batches: the count is shared with the thread that shows it.
+    const int batch = 4096;
+    int uncounted = 0;
     RowReader rows(db, statement);
-    while (rows.next())
+    while (rows.next()) {
         use(rows);
+        if (++uncounted == batch) {
+            progress.advance(batch);
+            uncounted = 0;
+        }
+    }
+    progress.advance(uncounted);
     if (rows.failed()) {
         logSqlFailure(editorSqlLog(), statement, rows.lastError());
         if (failure.isEmpty())
@@ -60,8 +71,11 @@ void readRows(const QSqlDatabase &db, const QString &statement, QString &failure
 // Whether a stored truth value means right, as the quiz reads it: anything but empty, "0" and "false".
 bool isRight(const RowReader::Text &value)
 {
-    const QByteArray text = QByteArray::fromRawData(value.data, value.size).toLower();
-    return !(value.isNull() || text.isEmpty() || text == "0" || text == "false");
+    if (value.isNull() || value.size == 0)
+        return false;
+    if (value.size == 1)
+        return value.data[0] != '0';
+    return !(value.size == 5 && qstrnicmp(value.data, "false", 5) == 0);
 }
 
 // The rows of one element come from "SELECT ... WHERE key = ?" along an index that starts with the key,
@@ -168,8 +182,7 @@ public:
                      .arg(descriptor.columns.at(0), descriptor.columns.at(2),
                           hasExplanations ? QStringLiteral(", explanation_text") : QString(),
                           descriptor.name),
-                 failure, [&](const RowReader &row) {
-                     progress.advance();
+                 progress, failure, [&](const RowReader &row) {
                      const qint64 id = row.integer(0);
                      if (!target || id != target->id) {
                          moveTexts(pending, target);
@@ -325,9 +338,8 @@ QString read(const QSqlDatabase &db, UserDataBase &bank, WorkProgress &progress)
     progress.startStep(progress.step(), rowCount(db, failure));
 
     // The transaction holds the file from its first read: its change counter stays as it is until the end.
-    readRows(db, QStringLiteral("SELECT lang_id, country_code FROM lang ORDER BY lang_id"), failure,
+    readRows(db, QStringLiteral("SELECT lang_id, country_code FROM lang ORDER BY lang_id"), progress, failure,
              [&](const RowReader &row) {
-                 progress.advance();
                  languageType language(row.integer(0), row.text(1).toString());
                  language.loadedRows = RowFingerprint('G').add(row.text(1)).value();
                  bank.languages.append(language);
@@ -336,9 +348,8 @@ QString read(const QSqlDatabase &db, UserDataBase &bank, WorkProgress &progress)
                            ? fileVersion(db.databaseName())
                            : versionOnServer(db);
 
-    readRows(db, QStringLiteral("SELECT category_id FROM category ORDER BY category_id"), failure,
+    readRows(db, QStringLiteral("SELECT category_id FROM category ORDER BY category_id"), progress, failure,
              [&](const RowReader &row) {
-                 progress.advance();
                  Category category(row.integer(0));
                  category.loadedRows = RowFingerprint('C').value();
                  bank.categories.append(category);
@@ -365,8 +376,7 @@ QString read(const QSqlDatabase &db, UserDataBase &bank, WorkProgress &progress)
     readRows(db,
              QStringLiteral("SELECT question_id, category_id FROM question") +
                  perElementOrder(db, QStringLiteral("question"), QStringLiteral("category_id"), failure),
-             failure, [&](const RowReader &row) {
-                 progress.advance();
+             progress, failure, [&](const RowReader &row) {
                  questionRows.push_back({row.integer(1), row.integer(0), 0, false});
              });
     sortByOwner(questionRows);
@@ -375,8 +385,7 @@ QString read(const QSqlDatabase &db, UserDataBase &bank, WorkProgress &progress)
         db,
         QStringLiteral("SELECT question_id, answer_id, is_True FROM question_answer") +
             perElementOrder(db, QStringLiteral("question_answer"), QStringLiteral("question_id"), failure),
-        failure, [&](const RowReader &row) {
-            progress.advance();
+        progress, failure, [&](const RowReader &row) {
             answerRows.push_back({row.integer(0), row.integer(1),
                                   RowFingerprint('A').add(row.integer(0)).add(row.text(2)).value(),
                                   isRight(row.text(2))});

@@ -147,7 +147,7 @@ void LanguageTexts::Builder::moveTo(LanguageTexts &texts)
         std::memcpy(block.data(), &count, sizeof count);
         std::memcpy(block.data() + countSize, m_entries.data(), size_t(entryBytes));
         std::memcpy(block.data() + countSize + entryBytes, m_texts.data(), m_texts.size());
-        texts.m_block = block;
+        texts.m_block.swap(block);
     } else {
         quint32 begin = 0;
         for (const Entry &entry : m_entries) {
