@@ -126,6 +126,48 @@ void orderExplanations(LanguageTexts &explanations, const QList<languageType> &l
     explanations = ordered;
 }
 
+// The questions of each category, or the answers of each question, in the order the per-element reads
+// would give them: grouped by their owner's id, the rows of one owner in the order they were read.
+class ChildRows
+{
+public:
+    struct Row
+    {
+        qint64 ownerId;
+        qint64 id;
+        quint64 loadedRows; // an answer's link row's fingerprint
+        bool isTrue;
+    };
+    using Range = std::pair<std::vector<Row>::const_iterator, std::vector<Row>::const_iterator>;
+
+    void add(const Row &row) { m_rows.push_back(row); }
+    size_t size() const { return m_rows.size(); }
+    void group()
+    {
+        if (!std::is_sorted(m_rows.begin(), m_rows.end(), byOwner))
+            std::stable_sort(m_rows.begin(), m_rows.end(), byOwner);
+    }
+    // The rows of one owner; owners asked for in the order of their ids are found without a search.
+    Range of(qint64 ownerId)
+    {
+        auto first = m_rows.cbegin() + qsizetype(m_next);
+        if (first == m_rows.cend() || first->ownerId != ownerId)
+            first = std::lower_bound(m_rows.cbegin(), m_rows.cend(), Row{ownerId, 0, 0, false}, byOwner);
+        auto end = first;
+        while (end != m_rows.cend() && end->ownerId == ownerId)
+            ++end;
+        m_next = size_t(end - m_rows.cbegin());
+        return {first, end};
+    }
+    void clear() { m_rows = {}; }
+
+private:
+    static bool byOwner(const Row &a, const Row &b) { return a.ownerId < b.ownerId; }
+
+    std::vector<Row> m_rows;
+    size_t m_next = 0; // where the next owner's rows are looked for first
+};
+
 // The texts of one element as they are read; an answer's explanations come with its texts.
 struct PendingTexts
 {
@@ -207,17 +249,13 @@ private:
 
     Target *find(qint64 id)
     {
-        if (m_next < m_targets.size() && m_targets[m_next].id == id) {
-            Target *target = &m_targets[m_next];
-            ++m_next;
-            while (m_next < m_targets.size() && m_targets[m_next].shares)
-                ++m_next;
-            return target;
+        auto found = m_targets.begin() + qsizetype(m_next);
+        if (found == m_targets.end() || found->id != id) {
+            found = std::lower_bound(m_targets.begin(), m_targets.end(), id,
+                                     [](const Target &target, qint64 key) { return target.id < key; });
+            if (found == m_targets.end() || found->id != id)
+                return nullptr;
         }
-        const auto found = std::lower_bound(m_targets.begin(), m_targets.end(), id,
-                                            [](const Target &target, qint64 key) { return target.id < key; });
-        if (found == m_targets.end() || found->id != id)
-            return nullptr;
         m_next = size_t(found - m_targets.begin()) + 1;
         while (m_next < m_targets.size() && m_targets[m_next].shares)
             ++m_next;
@@ -355,42 +393,25 @@ QString read(const QSqlDatabase &db, UserDataBase &bank, WorkProgress &progress)
                  bank.categories.append(category);
              });
 
-    // The questions of each category and the answers of each question, in the order the per-element
-    // reads would give them: sorted by their owner's id, the owner's rows keep the order of the read.
-    struct Child
-    {
-        qint64 ownerId;
-        qint64 id;
-        quint64 loadedRows; // the answer's link row's fingerprint
-        bool isTrue;
-    };
-    const auto byOwner = [](const Child &a, const Child &b) { return a.ownerId < b.ownerId; };
-    const auto childrenOf = [&byOwner](const std::vector<Child> &children, qint64 ownerId) {
-        return std::equal_range(children.begin(), children.end(), Child{ownerId, 0, 0, false}, byOwner);
-    };
-    const auto sortByOwner = [&byOwner](std::vector<Child> &children) {
-        if (!std::is_sorted(children.begin(), children.end(), byOwner))
-            std::stable_sort(children.begin(), children.end(), byOwner);
-    };
-    std::vector<Child> questionRows;
+    ChildRows questionRows;
     readRows(db,
              QStringLiteral("SELECT question_id, category_id FROM question") +
                  perElementOrder(db, QStringLiteral("question"), QStringLiteral("category_id"), failure),
              progress, failure, [&](const RowReader &row) {
-                 questionRows.push_back({row.integer(1), row.integer(0), 0, false});
+                 questionRows.add({row.integer(1), row.integer(0), 0, false});
              });
-    sortByOwner(questionRows);
-    std::vector<Child> answerRows;
+    questionRows.group();
+    ChildRows answerRows;
     readRows(
         db,
         QStringLiteral("SELECT question_id, answer_id, is_True FROM question_answer") +
             perElementOrder(db, QStringLiteral("question_answer"), QStringLiteral("question_id"), failure),
         progress, failure, [&](const RowReader &row) {
-            answerRows.push_back({row.integer(0), row.integer(1),
-                                  RowFingerprint('A').add(row.integer(0)).add(row.text(2)).value(),
-                                  isRight(row.text(2))});
+            answerRows.add({row.integer(0), row.integer(1),
+                            RowFingerprint('A').add(row.integer(0)).add(row.text(2)).value(),
+                            isRight(row.text(2))});
         });
-    sortByOwner(answerRows);
+    answerRows.group();
 
     // Every category is in place before questions point at it, every question before its answers.
     TextTargets<Category> categories(bank.languages);
@@ -400,7 +421,7 @@ QString read(const QSqlDatabase &db, UserDataBase &bank, WorkProgress &progress)
     questions.reserve(questionRows.size());
     answers.reserve(answerRows.size());
     for (Category &category : bank.categories) {
-        const auto [first, end] = childrenOf(questionRows, category.id);
+        const auto [first, end] = questionRows.of(category.id);
         category.questions.reserve(int(end - first));
         for (auto row = first; row != end; ++row) {
             Question question(row->id, &category);
@@ -412,7 +433,7 @@ QString read(const QSqlDatabase &db, UserDataBase &bank, WorkProgress &progress)
     }
     for (Category &category : bank.categories) {
         for (Question &question : category.questions) {
-            const auto [first, end] = childrenOf(answerRows, question.id);
+            const auto [first, end] = answerRows.of(question.id);
             question.answers.reserve(int(end - first));
             for (auto row = first; row != end; ++row) {
                 Answer answer(row->id, &question);
@@ -426,8 +447,8 @@ QString read(const QSqlDatabase &db, UserDataBase &bank, WorkProgress &progress)
                 answers.add(answer);
         }
     }
-    questionRows = {};
-    answerRows = {};
+    questionRows.clear();
+    answerRows.clear();
     categories.sort();
     questions.sort();
     answers.sort();

@@ -1,6 +1,7 @@
 #include "editor/model/bankcheck.h"
 #include "editor/model/banksearch.h"
 #include "editor/model/category.h"
+#include "editor/model/rowfingerprint.h"
 #include "editor/model/userdatabase.h"
 #include "tests/editor/samplebank.h"
 
@@ -161,6 +162,31 @@ private slots:
         QCOMPARE(texts.last().text, QStringLiteral("Tänav"));
         QCOMPARE(texts.text(2), QStringLiteral("õ"));
         QVERIFY(texts != LanguageTexts());
+    }
+
+    void fingerprintSeesEveryByte()
+    {
+        const auto fingerprint = [](const QByteArray &first, const QByteArray &second = QByteArray()) {
+            RowFingerprint row('T');
+            row.add(RowReader::Text{first.constData(), int(first.size())});
+            if (!second.isNull())
+                row.add(RowReader::Text{second.constData(), int(second.size())});
+            return row.value();
+        };
+        // Every length up to past two 16-byte steps, every byte changed in turn.
+        for (int size = 0; size <= 40; ++size) {
+            const QByteArray text =
+                QByteArray("Öö tänav ja šokk, groß und klein: äü").leftJustified(size, 'x', true);
+            QVERIFY(fingerprint(text) != fingerprint(text + 'x'));
+            for (int at = 0; at < size; ++at) {
+                QByteArray changed = text;
+                changed[at] = char(changed[at] ^ 0x20);
+                QVERIFY2(fingerprint(changed) != fingerprint(text),
+                         qPrintable(QStringLiteral("%1/%2").arg(size).arg(at)));
+            }
+        }
+        QVERIFY(fingerprint("ab", "c") != fingerprint("a", "bc"));
+        QVERIFY(RowFingerprint('T').add(RowReader::Text{}).value() != fingerprint(""));
     }
 
     void textForLanguageFallsBack()
