@@ -16,6 +16,20 @@ const char neverClosed[] =
 const char noText[] =
     QT_TRANSLATE_NOOP("CsvFile", "%1, line %2: the file holds a NUL character there, so it is no text file.");
 
+// Bytes that stop a scan over a field's text, NUL among them, which no text file holds.
+struct ByteSet
+{
+    constexpr explicit ByteSet(const char *bytes)
+    {
+        for (; *bytes; ++bytes)
+            has[uchar(*bytes)] = true;
+        has[0] = true;
+    }
+    bool has[256] = {};
+};
+constexpr ByteSet plainTextEnds(";\r\n");
+constexpr ByteSet quotedTextStops("\"\r\n");
+
 QString atLine(const QString &fileName, int line, const char *reason)
 {
     return QCoreApplication::translate("CsvFile", reason).arg(QDir::toNativeSeparators(fileName)).arg(line);
@@ -63,7 +77,9 @@ CsvTable CsvTable::parse(QByteArray bytes, const QString &fileName, QString &pro
         table.m_starts.append(at);
         table.m_lines.append(line);
         const char *reason = nullptr;
-        at = table.readRecord(at, line, nullptr, reason);
+        int present = 0;
+        at = table.readRecord(at, line, nullptr, reason, &present);
+        table.m_presentCounts.append(present);
         if (reason) {
             problem = atLine(fileName, line, reason);
             return CsvTable();
@@ -71,6 +87,7 @@ CsvTable CsvTable::parse(QByteArray bytes, const QString &fileName, QString &pro
     }
     table.m_starts.squeeze();
     table.m_lines.squeeze();
+    table.m_presentCounts.squeeze();
     return table;
 }
 
@@ -81,15 +98,6 @@ CsvRecord CsvTable::record(int index) const
     const char *reason = nullptr;
     readRecord(m_starts.at(index), line, &record, reason);
     return record;
-}
-
-int CsvTable::presentFieldCount(int index) const
-{
-    int present = 0;
-    int line = m_lines.at(index);
-    const char *reason = nullptr;
-    readRecord(m_starts.at(index), line, nullptr, reason, &present);
-    return present;
 }
 
 int CsvTable::readRecord(int at, int &line, CsvRecord *record, const char *&problem, int *present) const
@@ -110,6 +118,8 @@ int CsvTable::readRecord(int at, int &line, CsvRecord *record, const char *&prob
             int close = at + 1;
             int breaks = 0;
             for (;; ++close) {
+                while (close < size && !quotedTextStops.has[uchar(data[close])])
+                    ++close;
                 if (close >= size) {
                     problem = neverClosed;
                     return -1;
@@ -142,11 +152,11 @@ int CsvTable::readRecord(int at, int &line, CsvRecord *record, const char *&prob
             }
         }
         const int rest = at;
-        for (; !endsField(at); ++at) {
-            if (data[at] == '\0') {
-                problem = noText;
-                return -1;
-            }
+        while (at < size && !plainTextEnds.has[uchar(data[at])])
+            ++at;
+        if (at < size && data[at] == '\0') {
+            problem = noText;
+            return -1;
         }
         if (record) {
             if (quoted) {

@@ -31,8 +31,8 @@ public:
     // The 1-based line on which the record starts.
     int line(int record) const { return m_lines.at(record); }
     CsvRecord record(int index) const;
-    // How many fields of the record hold text or were quoted, found without splitting it.
-    int presentFieldCount(int index) const;
+    // How many fields of the record hold text or were quoted, counted while the file was read.
+    int presentFieldCount(int index) const { return m_presentCounts.at(index); }
 
 private:
     // Reads the record that starts at at and returns where the next one starts; line counts the line
@@ -44,4 +44,5 @@ private:
     QByteArray m_text;
     QVector<int> m_starts; // of each record
     QVector<int> m_lines;  // of each record
+    QVector<int> m_presentCounts;
 };
