@@ -68,8 +68,9 @@ bool RowWriter::runOnHandle(const QString &statement, const QVariantList &values
         const int column = i + 1;
         switch (value.userType()) {
         case QMetaType::QByteArray: {
-            const QByteArray text = value.toByteArray();
-            sqlite3_bind_text(prepared, column, text.constData(), text.size(), SQLITE_TRANSIENT);
+            // The values outlive the step: SQLite need not copy the text.
+            const QByteArray &text = *static_cast<const QByteArray *>(value.constData());
+            sqlite3_bind_text(prepared, column, text.constData(), text.size(), SQLITE_STATIC);
             break;
         }
         case QMetaType::QString:

@@ -56,6 +56,7 @@ QString importInto(Modell &model, ImportKind kind, const QString &file, const QL
     }
     QString failure;
     bool received = false;
+    QList<Category> importedCategories;
     CSVManager importer;
     QObject::connect(&importer, &CSVManager::convertionError,
                      [&failure](const QString &message) { failure = message; });
@@ -64,7 +65,7 @@ QString importInto(Modell &model, ImportKind kind, const QString &file, const QL
     });
     QObject::connect(&importer, &CSVManager::gainedNewData, [&](const UserDataBase &data) {
         received = true;
-        combineImported(bank, data);
+        importedCategories = data.categories;
     });
     QObject::connect(&importer, &CSVManager::imported, [&](const QString &, int questions, int padded) {
         imported = questions;
@@ -87,6 +88,8 @@ QString importInto(Modell &model, ImportKind kind, const QString &file, const QL
                                                 : QStringLiteral("%1: %2").arg(native(file), failure);
     if (!received)
         return QStringLiteral("%1 cannot be read.").arg(native(file));
+    // Combined once the importer is gone: its copy of the categories would make them shared.
+    combineImported(bank, std::move(importedCategories));
     QString saveFailure;
     QObject::connect(&model, &Modell::saveFailed,
                      [&saveFailure](const QString &message) { saveFailure = message; });

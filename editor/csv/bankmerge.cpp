@@ -1,7 +1,8 @@
 #include "editor/csv/bankmerge.h"
 
-void combineImported(UserDataBase &bank, const UserDataBase &imported)
+void combineImported(UserDataBase &bank, QList<Category> imported)
 {
-    bank.categories.append(imported.categories);
+    bank.categories.append(imported);
+    imported.clear();
     alignBank(bank.categories, bank.languages);
 }

@@ -3,5 +3,6 @@
 #include "editor/model/userdatabase.h"
 
 // Adds an imported bank to the open one: its categories are appended as they are, nothing is matched by
-// name, and then every text list of the bank is aligned with the bank's saved languages.
-void combineImported(UserDataBase &bank, const UserDataBase &imported);
+// name, and then every text list of the bank is aligned with the bank's saved languages. Hand the
+// categories over (moved): lists still shared with a caller would be copied whole by the alignment.
+void combineImported(UserDataBase &bank, QList<Category> imported);

@@ -24,10 +24,34 @@ QString truthText(bool isTrue)
 QByteArray explanationFor(const Answer &answer, qint64 langId)
 {
     const int index = answer.explanations.indexOf(langId);
-    return index >= 0 ? answer.explanations.utf8(index) : QByteArrayLiteral("SAMPLE TEXT");
+    return index >= 0 ? answer.explanations.utf8View(index) : QByteArrayLiteral("SAMPLE TEXT");
+}
+
+// An element's texts go into their table one row per language.
+QString textInsert(BankTable textTable)
+{
+    const TableDescriptor &table = tableDescriptor(textTable);
+    return QStringLiteral("INSERT INTO %1 (%2, lang_id, %3) VALUES (?, ?, ?)")
+        .arg(table.name, table.columns.at(0), table.columns.at(2));
 }
 
 } // namespace
+
+BankSaver::Inserts::Inserts(const QSqlDatabase &db)
+    : category(
+          SqlDialect::of(db).insertWithNewId(QStringLiteral("category"), QStringLiteral("category_id"), {})),
+      question(SqlDialect::of(db).insertWithNewId(QStringLiteral("question"), QStringLiteral("question_id"),
+                                                  {QStringLiteral("category_id")})),
+      answer(SqlDialect::of(db).insertWithNewId(QStringLiteral("answer"), QStringLiteral("answer_id"), {})),
+      categoryTexts(textInsert(BankTable::CategoryText)), questionTexts(textInsert(BankTable::QuestionText))
+{}
+
+const QString &BankSaver::Inserts::texts(BankTable textTable) const
+{
+    return textTable == BankTable::CategoryText ? categoryTexts : questionTexts;
+}
+
+BankSaver::BankSaver(const QSqlDatabase &db) : m_db(db), m_inserts(db), m_statements(db, editorSqlLog()) {}
 
 BankSaver::Outcome BankSaver::save(const UserDataBase &bank, WorkProgress &progress, OnConflict onConflict)
 {
@@ -219,11 +243,8 @@ bool BankSaver::writeChanges(const Category &category, int languageCount)
 
 bool BankSaver::insertTexts(BankTable textTable, qint64 id, const LanguageTexts &texts)
 {
-    const TableDescriptor &table = tableDescriptor(textTable);
-    const QString insert = QStringLiteral("INSERT INTO %1 (%2, lang_id, %3) VALUES (?, ?, ?)")
-                               .arg(table.name, table.columns.at(0), table.columns.at(2));
     for (int i = 0; i < texts.size(); ++i) {
-        if (!run(insert, {id, texts.langId(i), texts.utf8(i)}))
+        if (!run(m_inserts.texts(textTable), {id, texts.langId(i), texts.utf8View(i)}))
             return false;
     }
     return true;
@@ -243,7 +264,7 @@ bool BankSaver::updateTexts(BankTable textTable, qint64 id, const LanguageTexts 
     const QString update = QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ? AND lang_id = ?")
                                .arg(table.name, table.columns.at(2), table.columns.at(0));
     for (int i = 0; i < texts.size(); ++i) {
-        if (!run(update, {texts.utf8(i), id, texts.langId(i)}))
+        if (!run(update, {texts.utf8View(i), id, texts.langId(i)}))
             return false;
     }
     return true;
@@ -254,7 +275,7 @@ bool BankSaver::insertAnswerText(qint64 answerId, const Answer &answer, int text
     const qint64 langId = answer.texts.langId(text);
     return run(QStringLiteral("INSERT INTO answer_lang (answer_id, lang_id, answer_text, explanation_text) "
                               "VALUES (?, ?, ?, ?)"),
-               {answerId, langId, answer.texts.utf8(text), explanationFor(answer, langId)});
+               {answerId, langId, answer.texts.utf8View(text), explanationFor(answer, langId)});
 }
 
 bool BankSaver::updateAnswer(const Answer &answer)
@@ -271,13 +292,13 @@ bool BankSaver::updateAnswer(const Answer &answer)
     }
     for (int i = 0; i < answer.texts.size(); ++i) {
         if (!run(QStringLiteral("UPDATE answer_lang SET answer_text = ? WHERE answer_id = ? AND lang_id = ?"),
-                 {answer.texts.utf8(i), answer.id, answer.texts.langId(i)}))
+                 {answer.texts.utf8View(i), answer.id, answer.texts.langId(i)}))
             return false;
     }
     for (int i = 0; i < answer.explanations.size(); ++i) {
         if (!run(QStringLiteral(
                      "UPDATE answer_lang SET explanation_text = ? WHERE answer_id = ? AND lang_id = ?"),
-                 {answer.explanations.utf8(i), answer.id, answer.explanations.langId(i)}))
+                 {answer.explanations.utf8View(i), answer.id, answer.explanations.langId(i)}))
             return false;
     }
     return run(
@@ -287,27 +308,20 @@ bool BankSaver::updateAnswer(const Answer &answer)
 
 bool BankSaver::insertCategory(const Category &category, qint64 &newId)
 {
-    return insertRow(SqlDialect::of(m_db).insertWithNewId(QStringLiteral("category"),
-                                                          QStringLiteral("category_id"), {}),
-                     {}, newId) &&
+    return insertRow(m_inserts.category, {}, newId) &&
            insertTexts(BankTable::CategoryText, newId, category.texts);
 }
 
 bool BankSaver::insertQuestion(const Question &question, qint64 categoryId, qint64 &newId)
 {
-    return insertRow(SqlDialect::of(m_db).insertWithNewId(QStringLiteral("question"),
-                                                          QStringLiteral("question_id"),
-                                                          {QStringLiteral("category_id")}),
-                     {categoryId}, newId) &&
+    return insertRow(m_inserts.question, {categoryId}, newId) &&
            insertTexts(BankTable::QuestionText, newId, question.texts);
 }
 
 bool BankSaver::insertAnswer(const Answer &answer, qint64 questionId)
 {
     qint64 newId = 0;
-    if (!insertRow(
-            SqlDialect::of(m_db).insertWithNewId(QStringLiteral("answer"), QStringLiteral("answer_id"), {}),
-            {}, newId) ||
+    if (!insertRow(m_inserts.answer, {}, newId) ||
         !run(QStringLiteral("INSERT INTO question_answer (question_id, answer_id, is_True) VALUES (?, ?, ?)"),
              {questionId, newId, truthText(answer.isTrue())}))
         return false;

@@ -33,7 +33,7 @@ public:
         bool written = false;          // committed
     };
 
-    explicit BankSaver(const QSqlDatabase &db) : m_db(db), m_statements(db, editorSqlLog()) {}
+    explicit BankSaver(const QSqlDatabase &db);
 
     // Reads the bank only: new rows get their ids from the file, and their children are written with
     // them, but the bank keeps its old ids (a reload brings the new ones). After a failure the file is
@@ -60,7 +60,21 @@ private:
     bool run(const QString &statement, QVariantList values);
     bool insertRow(const QString &statement, const QVariantList &values, qint64 &newId);
 
+    // The inserts of new elements, made once: the save of a large import runs them for every element.
+    struct Inserts
+    {
+        explicit Inserts(const QSqlDatabase &db);
+        const QString &texts(BankTable textTable) const;
+
+        QString category;
+        QString question;
+        QString answer;
+        QString categoryTexts;
+        QString questionTexts;
+    };
+
     QSqlDatabase m_db;
+    const Inserts m_inserts;
     RowWriter m_statements;
     QString m_failure;
     WorkProgress *m_progress = nullptr;

@@ -38,10 +38,10 @@ QString LanguageTexts::text(int index) const
     return QString::fromUtf8(textStart() + begin, int(end - begin));
 }
 
-QByteArray LanguageTexts::utf8(int index) const
+QByteArray LanguageTexts::utf8View(int index) const
 {
     const quint32 begin = textBegin(index);
-    return QByteArray(textStart() + begin, int(entry(index).textEnd - begin));
+    return QByteArray::fromRawData(textStart() + begin, int(entry(index).textEnd - begin));
 }
 
 const char *LanguageTexts::utf8Data(int index, int &size) const

@@ -82,8 +82,8 @@ public:
     qint64 langId(int index) const { return entry(index).langId; }
     int state(int index) const { return entry(index).state; }
     QString text(int index) const;
-    // The text as UTF-8, as it is kept.
-    QByteArray utf8(int index) const;
+    // The text as UTF-8, as it is kept, without a copy: valid while the texts are not changed.
+    QByteArray utf8View(int index) const;
     // The same without a copy: valid while the texts are not changed.
     const char *utf8Data(int index, int &size) const;
     // The position of the first entry in that language, or -1.

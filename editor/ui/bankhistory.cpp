@@ -205,8 +205,7 @@ public:
         if (!m_imported.isEmpty()) {
             if (!isBankAligned(bank().categories, bank().languages))
                 m_before = bank().categories;
-            combineImported(bank(), UserDataBase{{}, m_imported, 0});
-            m_imported.clear();
+            combineImported(bank(), std::exchange(m_imported, {}));
             if (m_before)
                 m_after = bank().categories;
         } else if (m_after) {

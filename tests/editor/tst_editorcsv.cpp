@@ -358,7 +358,7 @@ private slots:
         bank.categories << stored;
         UserDataBase imported;
         imported.categories << newCategory(1, QStringLiteral("Stored")); // same name: not matched
-        combineImported(bank, imported);
+        combineImported(bank, imported.categories);
         QCOMPARE(bank.categories.size(), 2);
         for (const Category &category : bank.categories) {
             QCOMPARE(category.texts.size(), 4);
@@ -518,7 +518,8 @@ private slots:
             Modell editor;
             editor.openDatabase(scratch->filePath(QStringLiteral("copy.sqlite")));
             manager->openAlternativeCSVFileAt(QStringLiteral("export.csv"), {1, 2, 3});
-            combineImported(*editor.getUserDataBase(), imported->takeFirst().first().value<UserDataBase>());
+            combineImported(*editor.getUserDataBase(),
+                            imported->takeFirst().first().value<UserDataBase>().categories);
             QVERIFY(editor.saveChangesToDataBase());
         }
         QVERIFY(QFile::remove(DatabaseLumoraApp::fileName));
