@@ -35,16 +35,98 @@ QString atLine(const QString &fileName, int line, const char *reason)
     return QCoreApplication::translate("CsvFile", reason).arg(QDir::toNativeSeparators(fileName)).arg(line);
 }
 
-// QString::fromUtf8 drops a byte-order mark at the start, which inside a file is a field's text.
-QString fieldText(const char *utf8, int size)
+// A quoted field's bytes with each doubled quote made one.
+QByteArray unquoted(const char *quoted, int size)
 {
-    static const char mark[] = "\xEF\xBB\xBF";
-    if (size >= 3 && std::memcmp(utf8, mark, 3) == 0)
-        return QChar(QChar::ByteOrderMark) + fieldText(utf8 + 3, size - 3);
-    return QString::fromUtf8(utf8, size);
+    QByteArray text;
+    text.reserve(size);
+    for (int i = 0; i < size; ++i) {
+        text.append(quoted[i]);
+        if (quoted[i] == '"')
+            ++i;
+    }
+    return text;
 }
 
 } // namespace
+
+template <class FieldSink>
+int CsvTable::readRecord(int at, int &line, const char *&problem, FieldSink field) const
+{
+    const char *const data = m_text.constData();
+    const int size = int(m_text.size());
+    auto isLineBreak = [&](int i) {
+        return data[i] == '\n' || (data[i] == '\r' && !(i + 1 < size && data[i + 1] == '\n'));
+    };
+    auto endsField = [&](int i) { return i >= size || data[i] == ';' || data[i] == '\r' || data[i] == '\n'; };
+    for (;;) {
+        bool quoted = false;
+        int begin = at; // of the field's bytes, within its quotes if quoted
+        int end = at;
+        if (at < size && data[at] == '"') {
+            // The closing quote is the first one not doubled. Unless a separator or a line end follows
+            // it, the field was never quoted: a text that merely starts with a quote.
+            int close = at + 1;
+            int breaks = 0;
+            for (;; ++close) {
+                while (close < size && !quotedTextStops.has[uchar(data[close])])
+                    ++close;
+                if (close >= size) {
+                    problem = neverClosed;
+                    return -1;
+                }
+                if (data[close] == '\0') {
+                    line += breaks;
+                    problem = noText;
+                    return -1;
+                }
+                if (data[close] == '"') {
+                    if (close + 1 < size && data[close + 1] == '"')
+                        ++close;
+                    else
+                        break;
+                } else if (isLineBreak(close)) {
+                    ++breaks;
+                }
+            }
+            if (endsField(close + 1)) {
+                quoted = true;
+                begin = at + 1;
+                end = close;
+                line += breaks;
+                at = close + 1;
+            }
+        }
+        if (!quoted) {
+            begin = at;
+            while (at < size && !plainTextEnds.has[uchar(data[at])])
+                ++at;
+            if (at < size && data[at] == '\0') {
+                problem = noText;
+                return -1;
+            }
+            end = at;
+        }
+        field(data + begin, end - begin, quoted);
+        if (at >= size)
+            return at;
+        if (data[at] == ';') {
+            ++at;
+            continue;
+        }
+        ++line;
+        return at + (data[at] == '\r' && at + 1 < size && data[at + 1] == '\n' ? 2 : 1);
+    }
+}
+
+QString CsvTable::fieldText(const QByteArray &utf8)
+{
+    // QString::fromUtf8 drops a byte-order mark at the start, which inside a file is a field's text.
+    static const char mark[] = "\xEF\xBB\xBF";
+    if (utf8.startsWith(mark))
+        return QChar(QChar::ByteOrderMark) + fieldText(utf8.mid(3));
+    return QString::fromUtf8(utf8);
+}
 
 CsvTable CsvTable::read(const QString &fileName, QString &problem)
 {
@@ -78,7 +160,10 @@ CsvTable CsvTable::parse(QByteArray bytes, const QString &fileName, QString &pro
         table.m_lines.append(line);
         const char *reason = nullptr;
         int present = 0;
-        at = table.readRecord(at, line, nullptr, reason, &present);
+        at = table.readRecord(at, line, reason, [&present](const char *, int size, bool quoted) {
+            if (quoted || size > 0)
+                ++present;
+        });
         table.m_presentCounts.append(present);
         if (reason) {
             problem = atLine(fileName, line, reason);
@@ -96,86 +181,25 @@ CsvRecord CsvTable::record(int index) const
     CsvRecord record;
     int line = m_lines.at(index);
     const char *reason = nullptr;
-    readRecord(m_starts.at(index), line, &record, reason);
+    readRecord(m_starts.at(index), line, reason, [&record](const char *bytes, int size, bool quoted) {
+        record.fields.append(
+            fieldText(quoted ? unquoted(bytes, size) : QByteArray::fromRawData(bytes, size)));
+        record.quoted.append(quoted);
+    });
     return record;
 }
 
-int CsvTable::readRecord(int at, int &line, CsvRecord *record, const char *&problem, int *present) const
+QByteArrayList CsvTable::presentFields(int index) const
 {
-    const char *const data = m_text.constData();
-    const int size = int(m_text.size());
-    auto isLineBreak = [&](int i) {
-        return data[i] == '\n' || (data[i] == '\r' && !(i + 1 < size && data[i + 1] == '\n'));
-    };
-    auto endsField = [&](int i) { return i >= size || data[i] == ';' || data[i] == '\r' || data[i] == '\n'; };
-    QByteArray text; // of a quoted field, its quotes undone
-    for (;;) {
-        text.resize(0);
-        bool quoted = false;
-        if (at < size && data[at] == '"') {
-            // The closing quote is the first one not doubled. Unless a separator or a line end follows
-            // it, the field was never quoted: a text that merely starts with a quote.
-            int close = at + 1;
-            int breaks = 0;
-            for (;; ++close) {
-                while (close < size && !quotedTextStops.has[uchar(data[close])])
-                    ++close;
-                if (close >= size) {
-                    problem = neverClosed;
-                    return -1;
-                }
-                if (data[close] == '\0') {
-                    line += breaks;
-                    problem = noText;
-                    return -1;
-                }
-                if (data[close] == '"') {
-                    if (close + 1 < size && data[close + 1] == '"')
-                        ++close;
-                    else
-                        break;
-                } else if (isLineBreak(close)) {
-                    ++breaks;
-                }
-            }
-            if (endsField(close + 1)) {
-                quoted = true;
-                if (record) {
-                    for (int i = at + 1; i < close; ++i) {
-                        text.append(data[i]);
-                        if (data[i] == '"')
-                            ++i;
-                    }
-                }
-                line += breaks;
-                at = close + 1;
-            }
-        }
-        const int rest = at;
-        while (at < size && !plainTextEnds.has[uchar(data[at])])
-            ++at;
-        if (at < size && data[at] == '\0') {
-            problem = noText;
-            return -1;
-        }
-        if (record) {
-            if (quoted) {
-                text.append(data + rest, at - rest);
-                record->fields.append(fieldText(text.constData(), int(text.size())));
-            } else {
-                record->fields.append(fieldText(data + rest, at - rest));
-            }
-            record->quoted.append(quoted);
-        }
-        if (present && (quoted || at > rest))
-            ++*present;
-        if (at >= size)
-            return at;
-        if (data[at] == ';') {
-            ++at;
-            continue;
-        }
-        ++line;
-        return at + (data[at] == '\r' && at + 1 < size && data[at + 1] == '\n' ? 2 : 1);
-    }
+    QByteArrayList fields;
+    fields.reserve(presentFieldCount(index));
+    int line = m_lines.at(index);
+    const char *reason = nullptr;
+    readRecord(m_starts.at(index), line, reason, [&fields](const char *bytes, int size, bool quoted) {
+        if (quoted)
+            fields.append(unquoted(bytes, size));
+        else if (size > 0)
+            fields.append(QByteArray::fromRawData(bytes, size));
+    });
+    return fields;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -31,15 +32,20 @@ public:
     // The 1-based line on which the record starts.
     int line(int record) const { return m_lines.at(record); }
     CsvRecord record(int index) const;
+    // The fields of the record that hold text or were quoted, as UTF-8. An unquoted field's bytes are
+    // not copied: they stay valid while this table lives.
+    QByteArrayList presentFields(int index) const;
+    // A field's UTF-8 as text; a byte-order mark at its start is kept, as a character of the field.
+    static QString fieldText(const QByteArray &utf8);
     // How many fields of the record hold text or were quoted, counted while the file was read.
     int presentFieldCount(int index) const { return m_presentCounts.at(index); }
 
 private:
     // Reads the record that starts at at and returns where the next one starts; line counts the line
-    // ends passed. With a record at hand its fields are added to it; with present, the fields that hold
-    // text or were quoted are counted. A problem, named by its text and the line it is on, ends the
-    // reading with -1.
-    int readRecord(int at, int &line, CsvRecord *record, const char *&problem, int *present = nullptr) const;
+    // ends passed. Each field goes to field(bytes, size, quoted): an unquoted one's bytes as they stand
+    // in the table, a quoted one's between its quotes, doubled quotes still doubled. A problem, named by
+    // its text and the line it is on, ends the reading with -1.
+    template <class FieldSink> int readRecord(int at, int &line, const char *&problem, FieldSink field) const;
 
     QByteArray m_text;
     QVector<int> m_starts; // of each record

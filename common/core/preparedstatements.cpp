@@ -5,6 +5,19 @@
 
 #include <QSqlError>
 
+namespace {
+
+// A QByteArray is a text in UTF-8, never a blob, and never NULL.
+QVariant boundValue(const QVariant &value)
+{
+    if (value.userType() != QMetaType::QByteArray)
+        return value;
+    const QString text = QString::fromUtf8(value.toByteArray());
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
+} // namespace
+
 QSqlQuery &PreparedStatements::exec(const QString &statement, const QVariantList &values)
 {
     auto found = m_statements.find(statement);
@@ -22,7 +35,7 @@ QSqlQuery &PreparedStatements::exec(const QString &statement, const QVariantList
     QSqlQuery &query = found.value();
     query.finish();
     for (int i = 0; i < values.size(); ++i)
-        query.bindValue(i, values.at(i));
+        query.bindValue(i, boundValue(values.at(i)));
     if (!query.exec())
         logSqlFailure(m_log, statement, query.lastError());
     return query;

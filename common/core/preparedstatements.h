@@ -18,8 +18,9 @@ public:
     // Failures are logged to log, which must outlive this object.
     PreparedStatements(const QSqlDatabase &db, const QLoggingCategory &log) : m_db(db), m_log(log) {}
 
-    // Binds the values in order and runs the statement. Read the result from the returned query (it
-    // stays valid until the same statement runs again); isActive() tells whether it succeeded.
+    // Binds the values in order and runs the statement; a QByteArray among them is a text in UTF-8. Read
+    // the result from the returned query (it stays valid until the same statement runs again);
+    // isActive() tells whether it succeeded.
     QSqlQuery &exec(const QString &statement, const QVariantList &values = {});
     // Ends every open read, so that nothing holds a lock on the file.
     void finishAll();

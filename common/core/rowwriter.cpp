@@ -29,14 +29,7 @@ bool RowWriter::run(const QString &statement, const QVariantList &values)
     m_error = QSqlError();
     if (m_handle)
         return runOnHandle(statement, values);
-    QVariantList texts = values;
-    for (QVariant &value : texts) {
-        if (value.userType() == QMetaType::QByteArray) {
-            const QString text = QString::fromUtf8(value.toByteArray());
-            value = text.isNull() ? QStringLiteral("") : text; // a text, so never NULL
-        }
-    }
-    QSqlQuery &query = m_queries.exec(statement, texts);
+    QSqlQuery &query = m_queries.exec(statement, values);
     if (!query.isActive()) {
         m_error = query.lastError();
         return false;

@@ -470,7 +470,7 @@ qint64 DatabaseLumoraApp::addCategory()
     return categoryId;
 }
 
-void DatabaseLumoraApp::setCategoryText(qint64 langId, qint64 categoryId, const QString &text)
+void DatabaseLumoraApp::setCategoryText(qint64 langId, qint64 categoryId, const QByteArray &text)
 {
     insert(
         QStringLiteral("INSERT INTO category_lang( category_id, lang_id, category_text ) VALUES( ?, ?, ? )"),
@@ -593,7 +593,7 @@ qint64 DatabaseLumoraApp::addQuestion(qint64 categoryId)
     return questionId;
 }
 
-void DatabaseLumoraApp::setQuestionText(qint64 langId, qint64 questionId, const QString &text)
+void DatabaseLumoraApp::setQuestionText(qint64 langId, qint64 questionId, const QByteArray &text)
 {
     insert(
         QStringLiteral("INSERT INTO question_lang( question_id, lang_id, question_text ) VALUES( ?, ?, ? )"),
@@ -622,14 +622,14 @@ qint64 DatabaseLumoraApp::addAnswer()
     return answerId;
 }
 
-void DatabaseLumoraApp::setAnswerText(qint64 langId, qint64 answerId, const QString &answerText,
-                                      const QString &explanationText)
+void DatabaseLumoraApp::setAnswerText(qint64 langId, qint64 answerId, const QByteArray &answerText,
+                                      const QByteArray &explanationText)
 {
-    // Never NULL: a file made by the editor declares the column NOT NULL and would refuse the whole row.
-    const QString explanation = explanationText.isNull() ? QStringLiteral("") : explanationText;
+    // A QByteArray is bound as a text, never NULL: a file made by the editor declares the column NOT
+    // NULL and would refuse the whole row.
     insert(QStringLiteral("INSERT INTO answer_lang( answer_id, lang_id, answer_text, explanation_text ) "
                           "VALUES( ?, ?, ?, ? )"),
-           {answerId, langId, answerText, explanation});
+           {answerId, langId, answerText, explanationText});
 }
 
 void DatabaseLumoraApp::setQuestionAnswer(qint64 answerId, qint64 questionId, bool isTrue)

@@ -84,7 +84,8 @@ public:
     qint64 getCategoryIdForQuestionId(qint64 questionId) const;
     QString getCategoryNameForQuestionId(qint64 questionId) const;
     qint64 addCategory();
-    void setCategoryText(qint64 langId, qint64 categoryId, const QString &text);
+    // Texts are given as UTF-8, as files hold them.
+    void setCategoryText(qint64 langId, qint64 categoryId, const QByteArray &text);
     void deleteCategory(qint64 categoryId);
 
     QList<qint64> getAllQuestionIds() const;
@@ -122,13 +123,14 @@ public:
     QString getQuestionTextAt(qint64 questionId) const;
     QStringList getQuestionTextsAt(qint64 questionId) const;
     qint64 addQuestion(qint64 categoryId);
-    void setQuestionText(qint64 langId, qint64 questionId, const QString &text);
+    void setQuestionText(qint64 langId, qint64 questionId, const QByteArray &text);
     void deleteQuestion(qint64 questionId);
 
     QList<qint64> getAllAnswerIds() const;
     qint64 addAnswer();
-    void setAnswerText(qint64 langId, qint64 answerId, const QString &answerText,
-                       const QString &explanationText);
+    // A null explanation is stored as an empty text.
+    void setAnswerText(qint64 langId, qint64 answerId, const QByteArray &answerText,
+                       const QByteArray &explanationText);
     void setQuestionAnswer(qint64 answerId, qint64 questionId, bool isTrue);
     QList<qint64> getTrueAnswerIdsToQuestionId(qint64 questionId) const;
     QList<qint64> getFalseAnswerIdsToQuestionId(qint64 questionId) const;

@@ -6,12 +6,13 @@
 
 namespace {
 
-// Category ids by their name in the current language; the lowest id wins, as a scan in id order would.
-QHash<QString, qint64> categoriesByName(const DatabaseLumoraApp &database)
+// Category ids by their name in the current language, as UTF-8 like the file's; the lowest id wins, as
+// a scan in id order would.
+QHash<QByteArray, qint64> categoriesByName(const DatabaseLumoraApp &database)
 {
-    QHash<QString, qint64> categories;
+    QHash<QByteArray, qint64> categories;
     for (qint64 categoryId : database.getAllCategoryIds()) {
-        const QString name = database.getCategoryNameAt(categoryId);
+        const QByteArray name = database.getCategoryNameAt(categoryId).toUtf8();
         if (!categories.contains(name))
             categories.insert(name, categoryId);
     }
@@ -30,12 +31,13 @@ QString importQuestions(DatabaseLumoraApp &database, const QList<QuizCsvQuestion
     // are created anew, one for each distinct set of names.
     const bool knownLanguage = langId >= 1 && langId <= 3;
     const int languageIndex = knownLanguage ? int(langId - 1) : 0;
-    QHash<QString, qint64> categories = knownLanguage ? categoriesByName(database) : QHash<QString, qint64>();
+    QHash<QByteArray, qint64> categories =
+        knownLanguage ? categoriesByName(database) : QHash<QByteArray, qint64>();
     for (const QuizCsvQuestion &read : questions) {
         const QuizCsvQuestion::Texts question = read.texts();
-        const QStringList &categoryNames = question.categoryNames;
-        const QString wantedName =
-            knownLanguage ? categoryNames.value(languageIndex) : categoryNames.join(QChar(0x1f));
+        const QByteArrayList &categoryNames = question.categoryNames;
+        const QByteArray wantedName =
+            knownLanguage ? categoryNames.value(languageIndex) : categoryNames.join('\x1f');
         qint64 categoryId = categories.value(wantedName, 0);
         if (categoryId == 0) {
             categoryId = database.addCategory();
@@ -45,13 +47,13 @@ QString importQuestions(DatabaseLumoraApp &database, const QList<QuizCsvQuestion
         }
 
         const qint64 questionId = database.addQuestion(categoryId);
-        const QStringList &questionTexts = question.questionTexts;
+        const QByteArrayList &questionTexts = question.questionTexts;
         for (int language = 0; language < questionTexts.size(); ++language)
             database.setQuestionText(language + 1, questionId, questionTexts.at(language));
         for (int answer = 0; answer < QuizCsvQuestion::answerCount; ++answer) {
             const qint64 answerId = database.addAnswer();
-            const QStringList &answerTexts = question.answerTexts.at(answer);
-            const QStringList &explanations = question.explanations.at(answer);
+            const QByteArrayList &answerTexts = question.answerTexts.at(answer);
+            const QByteArrayList &explanations = question.explanations.at(answer);
             for (int language = 0; language < answerTexts.size(); ++language)
                 database.setAnswerText(language + 1, answerId, answerTexts.at(language),
                                        explanations.at(language));

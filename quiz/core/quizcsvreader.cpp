@@ -10,18 +10,6 @@ namespace {
 
 constexpr int languages = 3;
 
-// The fields that count: an empty field is dropped, unless it was quoted.
-QStringList presentFields(const CsvTable &table, int index)
-{
-    const CsvRecord record = table.record(index);
-    QStringList present;
-    for (int field = 0; field < record.fields.size(); ++field) {
-        if (!record.fields.at(field).isEmpty() || record.quoted.at(field))
-            present.append(record.fields.at(field));
-    }
-    return present;
-}
-
 // Reads one file's questions into result: false, with the outcome set, when it is refused.
 bool readFile(const QString &fileName, QuizCsvReader::Result &result)
 {
@@ -72,15 +60,15 @@ QuizCsvQuestion::QuizCsvQuestion(QSharedPointer<const CsvTable> table,
 QuizCsvQuestion::Texts QuizCsvQuestion::texts() const
 {
     // Three fields of a line from the given one on; a missing one is an empty text.
-    auto threeFrom = [](const QStringList &fields, int first) {
-        QStringList three;
+    auto threeFrom = [](const QByteArrayList &fields, int first) {
+        QByteArrayList three;
         for (int language = 0; language < languages; ++language)
-            three.append(fields.value(first + language, QStringLiteral("")));
+            three.append(fields.value(first + language, QByteArrayLiteral("")));
         return three;
     };
     Texts texts;
     for (int line = 0; line < lineCount; ++line) {
-        const QStringList fields = presentFields(*table, records.at(size_t(line)));
+        const QByteArrayList fields = table->presentFields(records.at(size_t(line)));
         if (line == 0) {
             texts.categoryNames = threeFrom(fields, 0);
         } else if (line == 1) {
@@ -99,8 +87,8 @@ QString QuizCsvQuestion::text() const
     QString lines;
     for (const int record : records) {
         QStringList written;
-        for (const QString &field : presentFields(*table, record))
-            written.append(CsvFile::field(field, true));
+        for (const QByteArray &field : table->presentFields(record))
+            written.append(CsvFile::field(CsvTable::fieldText(field), true));
         lines += written.join(QLatin1Char(';')) + QStringLiteral("\r\n");
     }
     return lines;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayList>
 #include <QList>
 #include <QSharedPointer>
 #include <QString>
@@ -20,13 +21,14 @@ public:
 
     QuizCsvQuestion(QSharedPointer<const CsvTable> table, const std::array<int, lineCount> &records);
 
+    // Texts in UTF-8, some of them views of the file's table: valid while the question lives.
     struct Texts
     {
-        QStringList categoryNames;
-        QStringList questionTexts;
-        QList<QStringList> answerTexts;  // answerCount entries
-        QList<QStringList> explanations; // answerCount entries; empty texts for a wrong answer
-        QList<bool> rightAnswers;        // answerCount entries
+        QByteArrayList categoryNames;
+        QByteArrayList questionTexts;
+        QList<QByteArrayList> answerTexts;  // answerCount entries
+        QList<QByteArrayList> explanations; // answerCount entries; empty texts for a wrong answer
+        QList<bool> rightAnswers;           // answerCount entries
     };
     // The fields of the six lines.
     Texts texts() const;

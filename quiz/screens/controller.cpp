@@ -448,17 +448,17 @@ qint64 Controller::addCategory()
 
 void Controller::setDECategoryText(qint64 categoryId, QString DECategoryText)
 {
-    database.setCategoryText(German, categoryId, DECategoryText);
+    database.setCategoryText(German, categoryId, DECategoryText.toUtf8());
 }
 
 void Controller::setENCategoryText(qint64 categoryId, QString ENCategoryText)
 {
-    database.setCategoryText(English, categoryId, ENCategoryText);
+    database.setCategoryText(English, categoryId, ENCategoryText.toUtf8());
 }
 
 void Controller::setEECategoryText(qint64 categoryId, QString EECategoryText)
 {
-    database.setCategoryText(Estonian, categoryId, EECategoryText);
+    database.setCategoryText(Estonian, categoryId, EECategoryText.toUtf8());
 }
 
 // Questions
@@ -505,17 +505,17 @@ qint64 Controller::addQuestion(qint64 categoryId)
 
 void Controller::setDEQuestionText(qint64 questionId, QString DEQuestionText)
 {
-    database.setQuestionText(German, questionId, DEQuestionText);
+    database.setQuestionText(German, questionId, DEQuestionText.toUtf8());
 }
 
 void Controller::setENQuestionText(qint64 questionId, QString ENQuestionText)
 {
-    database.setQuestionText(English, questionId, ENQuestionText);
+    database.setQuestionText(English, questionId, ENQuestionText.toUtf8());
 }
 
 void Controller::setEEQuestionText(qint64 questionId, QString EEQuestionText)
 {
-    database.setQuestionText(Estonian, questionId, EEQuestionText);
+    database.setQuestionText(Estonian, questionId, EEQuestionText.toUtf8());
 }
 
 void Controller::setQuestionAnswer(qint64 answerId, qint64 questionId, int isAnswerTrue)
@@ -572,15 +572,15 @@ qint64 Controller::addAnswer()
 
 void Controller::setDEAnswerText(qint64 answerId, QString DEAnswerText, QString DEExplanationText)
 {
-    database.setAnswerText(German, answerId, DEAnswerText, DEExplanationText);
+    database.setAnswerText(German, answerId, DEAnswerText.toUtf8(), DEExplanationText.toUtf8());
 }
 
 void Controller::setENAnswerText(qint64 answerId, QString ENAnswerText, QString ENExplanationText)
 {
-    database.setAnswerText(English, answerId, ENAnswerText, ENExplanationText);
+    database.setAnswerText(English, answerId, ENAnswerText.toUtf8(), ENExplanationText.toUtf8());
 }
 
 void Controller::setEEAnswerText(qint64 answerId, QString EEAnswerText, QString EEExplanationText)
 {
-    database.setAnswerText(Estonian, answerId, EEAnswerText, EEExplanationText);
+    database.setAnswerText(Estonian, answerId, EEAnswerText.toUtf8(), EEExplanationText.toUtf8());
 }

@@ -497,18 +497,19 @@ private slots:
             DatabaseLumoraApp quiz;
             quiz.beginWrites();
             const qint64 category = quiz.addCategory();
-            quiz.setCategoryText(1, category, QStringLiteral("Größen; Maße"));
-            quiz.setCategoryText(2, category, QStringLiteral("Sizes"));
-            quiz.setCategoryText(3, category, QStringLiteral("Suurused"));
+            quiz.setCategoryText(1, category, QStringLiteral("Größen; Maße").toUtf8());
+            quiz.setCategoryText(2, category, "Sizes");
+            quiz.setCategoryText(3, category, "Suurused");
             const qint64 question = quiz.addQuestion(category);
             for (int lang = 1; lang <= 3; ++lang)
                 quiz.setQuestionText(lang, question,
-                                     QStringLiteral("Wie \"groß\"\r\nist Tõnis? %1").arg(lang));
+                                     QStringLiteral("Wie \"groß\"\r\nist Tõnis? %1").arg(lang).toUtf8());
             for (int a = 0; a < 4; ++a) {
                 const qint64 answer = quiz.addAnswer();
                 for (int lang = 1; lang <= 3; ++lang)
-                    quiz.setAnswerText(lang, answer, QStringLiteral("„Vastus“ %1 šž €").arg(a),
-                                       a == 0 && lang > 1 ? QStringLiteral("Erklärung;\n2") : QString());
+                    quiz.setAnswerText(lang, answer, QStringLiteral("„Vastus“ %1 šž €").arg(a).toUtf8(),
+                                       a == 0 && lang > 1 ? QStringLiteral("Erklärung;\n2").toUtf8()
+                                                          : QByteArray());
                 quiz.setQuestionAnswer(answer, question, a == 0);
             }
             QCOMPARE(quiz.finishWrites(), QString());

@@ -29,12 +29,12 @@ qint64 addQuestion(DatabaseLumoraApp &quiz, qint64 categoryId, const QString &te
 {
     const qint64 questionId = quiz.addQuestion(categoryId);
     for (int lang = 1; lang <= 3; ++lang)
-        quiz.setQuestionText(lang, questionId, QStringLiteral("%1 (%2)").arg(text).arg(lang));
+        quiz.setQuestionText(lang, questionId, QStringLiteral("%1 (%2)").arg(text).arg(lang).toUtf8());
     for (int a = 0; a < 4; ++a) {
         const qint64 answerId = quiz.addAnswer();
         for (int lang = 1; lang <= 3; ++lang)
-            quiz.setAnswerText(lang, answerId, QStringLiteral("%1 answer %2").arg(text).arg(a),
-                               a == 0 ? QStringLiteral("Because") : QString());
+            quiz.setAnswerText(lang, answerId, QStringLiteral("%1 answer %2").arg(text).arg(a).toUtf8(),
+                               a == 0 ? QByteArray("Because") : QByteArray());
         quiz.setQuestionAnswer(answerId, questionId, a == 0);
     }
     return questionId;
@@ -44,7 +44,7 @@ qint64 addCategory(DatabaseLumoraApp &quiz, const QString &name)
 {
     const qint64 categoryId = quiz.addCategory();
     for (int lang = 1; lang <= 3; ++lang)
-        quiz.setCategoryText(lang, categoryId, QStringLiteral("%1 (%2)").arg(name).arg(lang));
+        quiz.setCategoryText(lang, categoryId, QStringLiteral("%1 (%2)").arg(name).arg(lang).toUtf8());
     return categoryId;
 }
 

@@ -1,5 +1,5 @@
 // Feeds any bytes to the CSV reader, decoding included: it must never crash, a problem must name a line
-// that exists, the fields counted without splitting must be those the split records hold, and every
+// that exists, the fields counted and taken as UTF-8 must be those the split records hold, and every
 // table it reads must come back the same when written out and read again.
 #include "common/core/csvfile.h"
 #include "common/core/csvtable.h"
@@ -28,13 +28,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             std::abort();
         const CsvRecord read = table.record(record);
         QStringList fields;
-        int present = 0;
+        QStringList present;
         for (int index = 0; index < read.fields.size(); ++index) {
             fields << CsvFile::field(read.fields.at(index), read.quoted.at(index));
-            present += !read.fields.at(index).isEmpty() || read.quoted.at(index) ? 1 : 0;
+            if (!read.fields.at(index).isEmpty() || read.quoted.at(index))
+                present << read.fields.at(index);
         }
-        // The count without splitting agrees with the split record.
-        if (table.presentFieldCount(record) != present)
+        // The count kept from the first reading, and the fields that count as UTF-8, agree with the split
+        // record.
+        if (table.presentFieldCount(record) != present.size())
+            std::abort();
+        QStringList presentUtf8;
+        for (const QByteArray &field : table.presentFields(record))
+            presentUtf8 << CsvTable::fieldText(field);
+        if (presentUtf8 != present)
             std::abort();
         written += fields.join(QLatin1Char(';')) + QStringLiteral("\r\n");
     }

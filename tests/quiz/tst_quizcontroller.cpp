@@ -471,7 +471,7 @@ private slots:
         provision();
         {
             DatabaseLumoraApp database;
-            database.setCategoryText(2, database.addCategory(), QStringLiteral("Animals"));
+            database.setCategoryText(2, database.addCategory(), "Animals");
         }
         QVERIFY(
             FileDamage::damageTable(DatabaseLumoraApp::fileName, "category_lang", FileDamage::Page::Root));

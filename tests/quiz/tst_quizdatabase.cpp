@@ -24,15 +24,14 @@ class TestQuizDatabase : public QObject
     QList<qint64> addCategoryWithQuestions(int questions)
     {
         const qint64 categoryId = db->addCategory();
-        db->setCategoryText(2, categoryId, QStringLiteral("Category %1").arg(categoryId));
+        db->setCategoryText(2, categoryId, QByteArray("Category ") + QByteArray::number(categoryId));
         QList<qint64> questionIds;
         for (int i = 0; i < questions; ++i) {
             const qint64 questionId = db->addQuestion(categoryId);
-            db->setQuestionText(2, questionId, QStringLiteral("Question %1").arg(questionId));
+            db->setQuestionText(2, questionId, QByteArray("Question ") + QByteArray::number(questionId));
             for (bool isTrue : {true, false}) {
                 const qint64 answerId = db->addAnswer();
-                db->setAnswerText(2, answerId, QStringLiteral("Answer"),
-                                  isTrue ? QStringLiteral("Because") : QString());
+                db->setAnswerText(2, answerId, "Answer", isTrue ? QByteArray("Because") : QByteArray());
                 db->setQuestionAnswer(answerId, questionId, isTrue);
             }
             questionIds.append(questionId);
@@ -144,8 +143,8 @@ private slots:
     void textsOfAllLanguagesComeInLanguageOrder()
     {
         const qint64 categoryId = db->addCategory();
-        db->setCategoryText(3, categoryId, QStringLiteral("Loomad"));
-        db->setCategoryText(1, categoryId, QStringLiteral("Tiere"));
+        db->setCategoryText(3, categoryId, "Loomad");
+        db->setCategoryText(1, categoryId, "Tiere");
         QCOMPARE(db->getCategoryNamesAt(categoryId), (QStringList{"Tiere", "Loomad"}));
         // The current language (English) has no name: a single read gives the empty text.
         QCOMPARE(db->getCategoryNameAt(categoryId), QString());
@@ -187,7 +186,7 @@ private slots:
         QCOMPARE(editorMade.getTimePerQuestion(), 0);
 
         const qint64 answerId = editorMade.addAnswer();
-        editorMade.setAnswerText(1, answerId, QStringLiteral("Falsch"), QString());
+        editorMade.setAnswerText(1, answerId, "Falsch", QByteArray());
         QCOMPARE(editorMade.getAnswerTextsAt(answerId), QStringList{"Falsch"});
 
         editorMade.setNumberOfQuestions(7);
