@@ -30,9 +30,10 @@ struct Start
 bool startOnce(Start &start, const QString &program, const QStringList &arguments, const QString &folder)
 {
     const qint64 launched = microsecondsSinceEpoch();
-    const ProcessRun run = runProcess(
-        program, arguments, folder,
-        {QStringLiteral("LUMORA_REPORT_FIRST_PAINT=1"), QStringLiteral("QT_QPA_PLATFORM=offscreen")});
+    const ProcessRun run =
+        runProcess(program, arguments, folder,
+                   {QStringLiteral("LUMORA_REPORT_FIRST_PAINT=1"),
+                    QStringLiteral("QT_QPA_PLATFORM=") + QString::fromLocal8Bit(qgetenv("QT_QPA_PLATFORM"))});
     const qint64 painted =
         QString::fromLatin1(run.output).trimmed().section(QLatin1Char('\n'), -1).toLongLong();
     if (run.exitCode != 0 || painted < launched) {
