@@ -7,8 +7,6 @@
 #include <QDir>
 #include <QFile>
 
-#include <cstring>
-
 namespace {
 
 const char neverClosed[] =
@@ -160,8 +158,8 @@ CsvTable CsvTable::parse(QByteArray bytes, const QString &fileName, QString &pro
         table.m_lines.append(line);
         const char *reason = nullptr;
         int present = 0;
-        at = table.readRecord(at, line, reason, [&present](const char *, int size, bool quoted) {
-            if (quoted || size > 0)
+        at = table.readRecord(at, line, reason, [&present](const char *, int length, bool quoted) {
+            if (quoted || length > 0)
                 ++present;
         });
         table.m_presentCounts.append(present);
