@@ -72,7 +72,8 @@ QString DatabaseLumoraApp::shownPath()
 {
     if (QuizBankAddress::current().isServer())
         return QuizBankAddress::current().display();
-    return QDir::toNativeSeparators(QDir::cleanPath(QDir::current().absoluteFilePath(fileName)));
+    return QDir::toNativeSeparators(
+        QDir::cleanPath(QDir::current().absoluteFilePath(QuizBankAddress::current().path())));
 }
 
 QString DatabaseLumoraApp::bankProblem() const

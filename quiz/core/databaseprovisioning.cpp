@@ -19,11 +19,12 @@ QString provisionDatabaseFile()
         return QString();
     }
     // QFile::copy never overwrites: an existing bank stays as it is.
-    QFile::copy(templatePath, DatabaseLumoraApp::fileName);
+    const QString bankFile = QuizBankAddress::current().path();
+    QFile::copy(templatePath, bankFile);
     // Permissions are set through the name, which would follow a link to whatever it points at.
     const QString problem = databaseFileProblem();
     if (problem.isEmpty())
-        QFile::setPermissions(DatabaseLumoraApp::fileName, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QFile::setPermissions(bankFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return problem;
 }
 
@@ -31,7 +32,7 @@ QString databaseFileProblem()
 {
     if (QuizBankAddress::current().isServer())
         return QString();
-    const QFileInfo file(DatabaseLumoraApp::fileName);
+    const QFileInfo file(QuizBankAddress::current().path());
     if (!file.isSymLink() && (file.isFile() || !file.exists()))
         return QString();
     return QCoreApplication::translate("DatabaseProvisioning",

@@ -3,6 +3,7 @@
 #include "common/core/csvfile.h"
 #include "common/core/exporttarget.h"
 #include "quiz/core/databaselumoraapp.h"
+#include "quiz/core/quizbankaddress.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -76,7 +77,8 @@ QString text(const DatabaseLumoraApp &database)
 
 QString exportAll(const QString &fileName, const DatabaseLumoraApp &database)
 {
-    if (ExportTarget::isSameFile(fileName, DatabaseLumoraApp::fileName)) {
+    if (!QuizBankAddress::current().isServer() &&
+        ExportTarget::isSameFile(fileName, QuizBankAddress::current().path())) {
         return QCoreApplication::translate("QuizCsvWriter",
                                            "%1 is the question bank itself; nothing was exported.")
             .arg(QDir::toNativeSeparators(fileName));

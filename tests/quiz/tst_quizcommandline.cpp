@@ -109,6 +109,25 @@ private slots:
         QCOMPARE(contentOf(QStringLiteral("databaseLumoraApp")), bank);
     }
 
+    // A bank given with --database is the one made, named and guarded; the working folder's is not made.
+    void bankGivenByAddressIsTheOneUsed()
+    {
+        write(QStringLiteral("in.csv"), quizCsv);
+        QVERIFY(QDir().mkdir(QStringLiteral("school")));
+        const QString bank = QDir::current().absoluteFilePath(QStringLiteral("school/bank.sqlite"));
+        const Run imported = run({"--database", "school/bank.sqlite", "--import-csv", "in.csv"});
+        QCOMPARE(imported.exitCode, 0);
+        QVERIFY2(imported.out.contains(QDir::toNativeSeparators(bank).toUtf8()), imported.out.constData());
+        QVERIFY(!QFile::exists(QStringLiteral("databaseLumoraApp")));
+
+        const QByteArray before = contentOf(bank);
+        const Run exported =
+            run({"--database", "school/bank.sqlite", "--export-csv", "school/../school/bank.sqlite"});
+        QCOMPARE(exported.exitCode, 1);
+        QVERIFY2(exported.err.contains("is the question bank itself"), exported.err.constData());
+        QCOMPARE(contentOf(bank), before);
+    }
+
     // The bank's texts fail to read after the first questions are out: the earlier export stays whole.
     void exportWhoseReadFailsHalfwayKeepsTheOldTarget()
     {
