@@ -542,7 +542,9 @@ void MainForm::updateStatus()
 {
     fileLabel->setText(currentBank && !controller->fileName().isEmpty() ? controller->shownBankName()
                                                                         : tr("No file open"));
-    const bool modified = currentBank && hasUnsavedChanges(*currentBank);
+    // Every edit is a step, and a bank read anew has none: only a bank with steps is looked through,
+    // which at a million questions takes the window a moment.
+    const bool modified = currentBank && history->steps().count() > 0 && hasUnsavedChanges(*currentBank);
     modifiedLabel->setText(modified ? tr("modified") : QString());
     setWindowModified(modified);
 }

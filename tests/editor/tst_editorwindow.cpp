@@ -596,8 +596,10 @@ private slots:
     void deletingAnUnsavedElementChoosesNoRow()
     {
         openSampleBank();
-        bank().categories << newCategory(0, QStringLiteral("One")) << newCategory(0, QStringLiteral("Two"));
-        window()->refreshView();
+        for (const QString &name : {QStringLiteral("One DE"), QStringLiteral("Two DE")}) {
+            click(categories, QStringLiteral("add"));
+            typeAndConfirm(name);
+        }
         choose(categories, 2);
         click(categories, QStringLiteral("delete"));
         click(categories, QStringLiteral("delete"));
@@ -835,8 +837,8 @@ private slots:
         QFETCH(bool, opened);
         QFETCH(int, categoriesInFile);
         openSampleBank();
-        bank().categories.append(newCategory(1, QStringLiteral("Space")));
-        window()->refreshView();
+        click(categories, QStringLiteral("add"));
+        typeAndConfirm(QStringLiteral("Space"));
         QCOMPARE(labelText(window(), QStringLiteral("modified")), QStringLiteral("modified"));
 
         DialogScript dialogs;
