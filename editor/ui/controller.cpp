@@ -16,8 +16,8 @@ Controller::Controller(QObject *parent)
     : QObject(parent), model(new Modell(this)), csvManager(new CSVManager(this)), mainForm(new MainForm(this))
 {
     mainForm->show();
-    const WorkRunner besideTheWindow = [this](const QStringList &steps, const WorkProgress &progress,
-                                              const std::function<void()> &work) {
+    besideTheWindow = [this](const QStringList &steps, const WorkProgress &progress,
+                             const std::function<void()> &work) {
         ++workRunning;
         runInBackground(mainForm, steps, progress, work);
         --workRunning;
@@ -141,7 +141,12 @@ bool Controller::onSaveDatabase()
 
 void Controller::warnOfQuizProblems()
 {
-    const int problems = BankCheck::check(*model->getUserDataBase(), BankCheck::Scope::QuizOnly).size();
+    // Beside the window: a large bank takes a moment.
+    int problems = 0;
+    WorkProgress progress;
+    besideTheWindow({tr("Checking the bank ...")}, progress, [this, &problems] {
+        problems = BankCheck::check(*model->getUserDataBase(), BankCheck::Scope::QuizOnly).size();
+    });
     if (problems > 0)
         mainForm->statusBar()->showMessage(
             tr("Saved. %n question(s) would show wrongly in the quiz (no right answer or fewer than two "

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/model/userdatabase.h"
+#include "editor/model/workprogress.h"
 
 #include <QObject>
 
@@ -54,4 +55,5 @@ private:
     CSVManager *csvManager;
     MainForm *mainForm;
     int workRunning = 0; // pieces of work running beside the window
+    WorkRunner besideTheWindow;
 };
