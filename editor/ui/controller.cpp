@@ -159,7 +159,7 @@ void Controller::checkForChangesElsewhere()
     // Nothing to compare while a piece of work holds the bank or runs beside the window.
     if (workRunning > 0 || !mainForm->shownBank() || !model->fileChangedElsewhere())
         return;
-    if (hasUnsavedChanges(*mainForm->shownBank())) {
+    if (mainForm->bankModified()) {
         mainForm->setChangedElsewhere(true);
         return;
     }

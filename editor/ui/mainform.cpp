@@ -538,20 +538,25 @@ void MainForm::addAndEditNewElement(CurrentEditType type)
     updateStatus();
 }
 
+bool MainForm::bankModified() const
+{
+    // Every edit is a step, and a bank read anew has none: only a bank with steps is looked through,
+    // which at a million questions takes the window a moment.
+    return currentBank && history->steps().count() > 0 && hasUnsavedChanges(*currentBank);
+}
+
 void MainForm::updateStatus()
 {
     fileLabel->setText(currentBank && !controller->fileName().isEmpty() ? controller->shownBankName()
                                                                         : tr("No file open"));
-    // Every edit is a step, and a bank read anew has none: only a bank with steps is looked through,
-    // which at a million questions takes the window a moment.
-    const bool modified = currentBank && history->steps().count() > 0 && hasUnsavedChanges(*currentBank);
+    const bool modified = bankModified();
     modifiedLabel->setText(modified ? tr("modified") : QString());
     setWindowModified(modified);
 }
 
 bool MainForm::mayDiscardBank()
 {
-    if (!currentBank || !hasUnsavedChanges(*currentBank))
+    if (!bankModified())
         return true;
     switch (Dialogs::question(this, tr("Unsaved changes"),
                               tr("The question bank has changes that are not saved yet. Save them first?"),

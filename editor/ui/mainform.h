@@ -33,6 +33,8 @@ public:
 
     // The bank on display; null while none is.
     UserDataBase *shownBank() const { return currentBank; }
+    // Whether the bank on display holds a change a save would write.
+    bool bankModified() const;
     // Every edit of the shown bank goes through its steps.
     BankHistory *bankHistory() const { return history; }
 
