@@ -6,11 +6,11 @@
 #include "quiz/core/quizcsvwriter.h"
 #include "quiz/core/quizresources.h"
 #include "tests/quiz/quizfixtures.h"
+#include "tests/support/sqlqueries.h"
 #include "tests/support/testserver.h"
 
 #include <QFile>
 #include <QSettings>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,11 +21,7 @@ namespace {
 QStringList rowsOf(const QString &address, const QString &statement)
 {
     const BankConnection::Scoped bank(BankAddress::fromText(address));
-    QSqlQuery query(statement, bank.database());
-    QStringList rows;
-    while (query.next())
-        rows << query.value(0).toString();
-    return rows;
+    return SqlQueries::column(statement, bank.database());
 }
 
 // A quiz CSV file of questions named after the client, into one category both clients share.
