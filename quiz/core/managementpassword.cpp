@@ -10,6 +10,8 @@
 
 #include <sodium.h>
 
+#include <algorithm>
+
 namespace ManagementPassword {
 
 namespace {
@@ -29,17 +31,42 @@ bool sodiumReady()
     return sodium_init() >= 0;
 }
 
-// The stored hash; the delivered one while no settings file exists. Empty, with the reason, when the file
-// cannot be trusted: a damaged file must never open the management to the delivered password.
+// Whether every line of the file is one a settings file holds: QSettings passes over some damage
+// silently, and a damaged file must not read as one without a password.
+bool wellFormed(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        const QByteArray trimmed = line.trimmed();
+        const bool understood = trimmed.isEmpty() || trimmed.startsWith(';') || trimmed.startsWith('#') ||
+                                (trimmed.startsWith('[') && trimmed.endsWith(']')) || trimmed.contains('=');
+        const bool text = std::all_of(trimmed.begin(), trimmed.end(),
+                                      [](char c) { return static_cast<unsigned char>(c) >= 0x20; });
+        if (!understood || !text)
+            return false;
+    }
+    return true;
+}
+
+// The stored hash; the delivered one while no password was ever set (no file, or a file of other settings
+// without the key: the window's place and this machine's quiz settings share the file). Empty, with the
+// reason, when the file cannot be trusted: a damaged file must never open the management to the delivered
+// password.
 QByteArray storedHash(QString &problem)
 {
     const QFileInfo file(settingsFileName());
     if (!file.exists() && !file.isSymLink())
         return deliveredHash;
     const QSettings store = settings();
+    const bool hasKey = store.contains(settingKey); // reads the file, which sets its status
+    const bool readable = file.isFile() && file.isReadable() && store.status() == QSettings::NoError &&
+                          wellFormed(file.filePath());
+    if (readable && !hasKey)
+        return deliveredHash;
     const QByteArray hash = store.value(settingKey).toString().toLatin1();
-    if (!file.isFile() || !file.isReadable() || store.status() != QSettings::NoError ||
-        !hash.startsWith("$argon2")) {
+    if (!readable || !hash.startsWith("$argon2")) {
         problem = QCoreApplication::translate("ManagementPassword",
                                               "%1 cannot be read or holds no password, so no password is "
                                               "accepted. Set a new one with lumoraquiz --set-password.")
@@ -114,14 +141,19 @@ QString change(const QString &newPassword, QString *note)
     QSettings before = settings();
     before.allKeys(); // the file is read on first use, and only then is its status known
     const bool unreadableLines = before.status() == QSettings::FormatError;
+    QSettings::Status status;
     {
         QSettings store = settings();
         store.setValue(settingKey, stored);
         store.sync();
+        status = store.status();
     }
-    // A line the file held that QSettings could not read leaves its status at an error even when the
-    // hash was written: what the file holds now decides.
-    if (settings().value(settingKey).toString() != stored)
+    // The file decides, not QSettings' cache of it, which holds the new hash even when the disk refused it.
+    // A line the file held that QSettings could not read leaves its status at a format error even when the
+    // hash was written.
+    QFile written(file.filePath());
+    if (status == QSettings::AccessError || !written.open(QIODevice::ReadOnly) ||
+        !written.readAll().contains(hash))
         return QCoreApplication::translate("ManagementPassword", "%1 cannot be written. Nothing was changed.")
             .arg(shownFile);
     if (!QFile::setPermissions(file.filePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {

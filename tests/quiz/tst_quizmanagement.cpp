@@ -1,4 +1,5 @@
 #include "common/core/sqliteconnection.h"
+#include "common/widgets/windowplacement.h"
 #include "quiz/core/managementpassword.h"
 #include "quiz/core/quizresources.h"
 #include "quiz/screens/addquestion.h"
@@ -231,12 +232,31 @@ private slots:
                  QFileDevice::Permissions());
     }
 
-    // Only a missing settings file means the delivered password; one that cannot be trusted opens nothing.
+    // The delivered password holds until one is set, whatever else the settings file keeps: the window's
+    // place from the last start, this machine's quiz settings.
+    void deliveredPasswordHoldsBesideOtherSettings()
+    {
+        {
+            QWidget window;
+            const WindowPlacement placement(&window, QStringLiteral("lumoraquiz"));
+        }
+        QVERIFY(QFileInfo::exists(ManagementPassword::settingsFileName()));
+        QVERIFY(ManagementPassword::verify(QStringLiteral("pecan")));
+        QCOMPARE(ManagementPassword::change(QStringLiteral("walnut tree")), QString());
+        {
+            QWidget window;
+            const WindowPlacement placement(&window, QStringLiteral("lumoraquiz"));
+        }
+        QVERIFY(ManagementPassword::verify(QStringLiteral("walnut tree")));
+        QVERIFY(!ManagementPassword::verify(QStringLiteral("pecan")));
+    }
+
+    // A settings file that cannot be trusted opens nothing.
     void damagedPasswordSettingRefusesEveryPassword_data()
     {
         QTest::addColumn<QByteArray>("content");
         QTest::newRow("garbage") << QByteArray("\x01\x02 not ini at all \xff\xfe");
-        QTest::newRow("no hash") << QByteArray("[General]\nsomethingElse=1\n");
+        QTest::newRow("a hash that is none") << QByteArray("[General]\nmanagementPassword=pecan\n");
         QTest::newRow("a folder") << QByteArray();
     }
 
