@@ -13,6 +13,21 @@ Answerer &answerer()
     return instance;
 }
 
+int &runningDialogs()
+{
+    static int count = 0;
+    return count;
+}
+
+// Counts a dialog for as long as it runs, answered by a script or by the user.
+struct Running
+{
+    Running() { ++runningDialogs(); }
+    ~Running() { --runningDialogs(); }
+    Running(const Running &) = delete;
+    Running &operator=(const Running &) = delete;
+};
+
 // A message box in the font of the window it belongs to, as the quiz's screens set a large one.
 QMessageBox::StandardButton showMessage(QWidget *parent, QMessageBox::Icon icon, const QString &title,
                                         const QString &text, QMessageBox::StandardButtons buttons)
@@ -26,6 +41,11 @@ QMessageBox::StandardButton showMessage(QWidget *parent, QMessageBox::Icon icon,
 
 } // namespace
 
+bool isRunning()
+{
+    return runningDialogs() > 0;
+}
+
 void setAnswerer(Answerer newAnswerer)
 {
     answerer() = std::move(newAnswerer);
@@ -33,6 +53,7 @@ void setAnswerer(Answerer newAnswerer)
 
 void warning(QWidget *parent, const QString &title, const QString &text)
 {
+    const Running running;
     if (answerer())
         answerer()({Kind::Warning, title, text});
     else
@@ -41,6 +62,7 @@ void warning(QWidget *parent, const QString &title, const QString &text)
 
 void critical(QWidget *parent, const QString &title, const QString &text)
 {
+    const Running running;
     if (answerer())
         answerer()({Kind::Critical, title, text});
     else
@@ -49,6 +71,7 @@ void critical(QWidget *parent, const QString &title, const QString &text)
 
 void information(QWidget *parent, const QString &title, const QString &text)
 {
+    const Running running;
     if (answerer())
         answerer()({Kind::Information, title, text});
     else
@@ -58,6 +81,7 @@ void information(QWidget *parent, const QString &title, const QString &text)
 QMessageBox::StandardButton question(QWidget *parent, const QString &title, const QString &text,
                                      QMessageBox::StandardButtons buttons)
 {
+    const Running running;
     if (!answerer())
         return showMessage(parent, QMessageBox::Question, title, text, buttons);
     const auto answer = QMessageBox::StandardButton(answerer()({Kind::Question, title, text}).toInt());
@@ -66,6 +90,7 @@ QMessageBox::StandardButton question(QWidget *parent, const QString &title, cons
 
 QString openFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter)
 {
+    const Running running;
     if (answerer())
         return answerer()({Kind::OpenFile, caption, filter}).toString();
     return QFileDialog::getOpenFileName(parent, caption, dir, filter);
@@ -73,6 +98,7 @@ QString openFileName(QWidget *parent, const QString &caption, const QString &dir
 
 QStringList openFileNames(QWidget *parent, const QString &caption, const QString &dir, const QString &filter)
 {
+    const Running running;
     if (answerer())
         return answerer()({Kind::OpenFiles, caption, filter}).toStringList();
     return QFileDialog::getOpenFileNames(parent, caption, dir, filter);
@@ -81,6 +107,7 @@ QStringList openFileNames(QWidget *parent, const QString &caption, const QString
 QString saveFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter,
                      QFileDialog::Options options)
 {
+    const Running running;
     if (answerer())
         return answerer()({Kind::SaveFile, caption, filter, nullptr, options}).toString();
     return QFileDialog::getSaveFileName(parent, caption, dir, filter, nullptr, options);
@@ -88,6 +115,7 @@ QString saveFileName(QWidget *parent, const QString &caption, const QString &dir
 
 int exec(QDialog *dialog)
 {
+    const Running running;
     if (answerer())
         return answerer()({Kind::Dialog, dialog->windowTitle(), QString(), dialog}).toInt();
     return dialog->exec();

@@ -42,6 +42,11 @@ struct Request
 using Answerer = std::function<QVariant(const Request &)>;
 void setAnswerer(Answerer answerer);
 
+// Whether one of the dialogs below runs now. The window behind a modal dialog must not act then: the
+// dialog will return into it, and an accessibility action (a screen reader, voice control) can still
+// press its buttons.
+bool isRunning();
+
 void warning(QWidget *parent, const QString &title, const QString &text);
 void critical(QWidget *parent, const QString &title, const QString &text);
 void information(QWidget *parent, const QString &title, const QString &text);

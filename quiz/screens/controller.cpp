@@ -50,6 +50,10 @@ Controller::~Controller()
 template <class Screen>
 Screen *Controller::showScreen(const char *title, const std::function<void(Screen *)> &prepare)
 {
+    // A dialog running over the window returns into the screen on display (or into a window it belongs
+    // to): nothing may replace it before the dialog ends, even when a button behind it is pressed.
+    if (Dialogs::isRunning())
+        return nullptr;
     // Translated before the translator is switched: the title lags one screen behind a language change.
     setWindowTitle(tr(title));
     switchLanguage();
@@ -86,7 +90,8 @@ Screen *Controller::showScreen(const char *title, const std::function<void(Scree
 
 void Controller::showMenu()
 {
-    menu = showScreen<Menu>(QT_TR_NOOP("Menu"));
+    if (auto *shown = showScreen<Menu>(QT_TR_NOOP("Menu")))
+        menu = shown;
 }
 
 bool Controller::bankAvailable()
@@ -138,13 +143,15 @@ void Controller::showQuizSettings()
 {
     if (!bankAvailable())
         return;
-    quizSettings = showScreen<QuizSettings>(QT_TR_NOOP("Quiz settings"));
+    if (auto *shown = showScreen<QuizSettings>(QT_TR_NOOP("Quiz settings")))
+        quizSettings = shown;
 }
 
 void Controller::showQuiz()
 {
     // A quiz with nothing to ask switches on to its evaluation while it is being built.
-    quiz = showScreen<Quiz>(QT_TR_NOOP("Quiz"));
+    if (auto *shown = showScreen<Quiz>(QT_TR_NOOP("Quiz")))
+        quiz = shown;
 }
 
 void Controller::showQuizEvaluation(int numberOfTrueAnsweredQuestions, int numberOfQuestions,
@@ -154,11 +161,12 @@ void Controller::showQuizEvaluation(int numberOfTrueAnsweredQuestions, int numbe
     finished.numberOfQuestions = numberOfQuestions;
     finished.usedSeconds = averageTimePerQuestion;
     finished.droppedQuestions = droppedQuestions;
-    quizEvaluation =
-        showScreen<QuizEvaluation>(QT_TR_NOOP("Quiz Evaluation"), [&](QuizEvaluation *evaluation) {
-            evaluation->setResults(numberOfTrueAnsweredQuestions, numberOfQuestions, averageTimePerQuestion,
-                                   droppedQuestions);
-        });
+    if (auto *shown =
+            showScreen<QuizEvaluation>(QT_TR_NOOP("Quiz Evaluation"), [&](QuizEvaluation *evaluation) {
+                evaluation->setResults(numberOfTrueAnsweredQuestions, numberOfQuestions,
+                                       averageTimePerQuestion, droppedQuestions);
+            }))
+        quizEvaluation = shown;
 }
 
 void Controller::showLastQuizEvaluation()
@@ -232,22 +240,26 @@ void Controller::showQuizCancelWindow()
 
 void Controller::showManageQuestionsMenu()
 {
-    manageQuestionsMenu = showScreen<ManageQuestionsMenu>(QT_TR_NOOP("Manage questions"));
+    if (auto *shown = showScreen<ManageQuestionsMenu>(QT_TR_NOOP("Manage questions")))
+        manageQuestionsMenu = shown;
 }
 
 void Controller::showAddQuestion()
 {
-    addQuestionScreen = showScreen<AddQuestion>(QT_TR_NOOP("Add questions"));
+    if (auto *shown = showScreen<AddQuestion>(QT_TR_NOOP("Add questions")))
+        addQuestionScreen = shown;
 }
 
 void Controller::showAddQuestionsPerFile()
 {
-    addQuestionsPerFile = showScreen<AddQuestionsPerFile>(QT_TR_NOOP("Add questions per CSV-file"));
+    if (auto *shown = showScreen<AddQuestionsPerFile>(QT_TR_NOOP("Add questions per CSV-file")))
+        addQuestionsPerFile = shown;
 }
 
 void Controller::showDeleteQuestion()
 {
-    deleteQuestion = showScreen<DeleteQuestion>(QT_TR_NOOP("Delete questions"));
+    if (auto *shown = showScreen<DeleteQuestion>(QT_TR_NOOP("Delete questions")))
+        deleteQuestion = shown;
 }
 
 void Controller::showPasswordCheck()
@@ -288,6 +300,8 @@ qint64 Controller::getCurrentLanguageId()
 
 void Controller::changeLanguage(const QString &countryCode, qint64 langId)
 {
+    if (Dialogs::isRunning())
+        return;
     database.beginWrites();
     database.setCurrentCountryCode(countryCode);
     database.setCurrentLangId(langId);

@@ -145,7 +145,7 @@ private:
     };
 
     // Builds the screen (and prepares it, if asked) in place of the one on display, titled and in the
-    // stored language.
+    // stored language; null, and nothing changed, while a dialog runs.
     template <class Screen>
     Screen *showScreen(const char *title, const std::function<void(Screen *)> &prepare = {});
     void changeLanguage(const QString &countryCode, qint64 langId);

@@ -1,14 +1,28 @@
+#include "quiz/core/managementpassword.h"
 #include "quiz/core/quizresources.h"
+#include "quiz/screens/deletequestion.h"
+#include "quiz/screens/menu.h"
+#include "quiz/screens/passwordcheck.h"
 #include "quiz/screens/quiz.h"
+#include "quiz/widgets/checklistmodel.h"
+#include "quiz/widgets/checklistview.h"
 #include "tests/quiz/questionbank.h"
 #include "tests/quiz/quizfixtures.h"
 #include "tests/support/accessibilityaudit.h"
+#include "tests/support/dialogscript.h"
 #include "tests/support/guitest.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 using LanguageSwitch = void (Controller::*)();
@@ -29,8 +43,25 @@ class TestQuizAccessibility : public QObject
         return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
     }
 
+    // As a screen reader, voice control or switch access presses a button: past any modal window.
+    static void pressThroughAccessibility(QWidget *button)
+    {
+        QAccessible::queryAccessibleInterface(button)->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
+        // The press comes from a timer (the button shows itself pressed first), run here by the dialog's
+        // own event loop, which also deletes what was let go.
+        QTest::qWait(300);
+        GuiTest::flushDeletes();
+    }
+
+    QTemporaryDir settingsDir;
+
 private slots:
-    void initTestCase() { initQuizResources(); }
+    void initTestCase()
+    {
+        initQuizResources();
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
+    }
     void cleanup() { VERIFY_NO_WINDOW_LEFT(); }
 
     void everyScreenNamesItsControls_data()
@@ -99,6 +130,57 @@ private slots:
         }
         GuiTest::flushDeletes();
         QVERIFY2(findings.isEmpty(), qPrintable(findings.join(QLatin1Char('\n'))));
+    }
+
+    // A button behind a running message box pressed through the accessibility interface changes nothing:
+    // the box returns into the screen (or window) it was opened from.
+    void pressBehindARunningDialogChangesNothing_data()
+    {
+        QTest::addColumn<QString>("behind");
+        QTest::newRow("Eesti behind the password message") << "password message";
+        QTest::newRow("Back behind the delete confirmation") << "delete confirmation";
+    }
+
+    void pressBehindARunningDialogChangesNothing()
+    {
+        QFETCH(QString, behind);
+        QuizWindowFixture fixture;
+        Controller &controller = fixture.controller;
+        const qint64 categoryId = QuestionBank::addCategory(controller, QStringLiteral("Animals"));
+        QuestionBank::addSimpleQuestions(controller, categoryId, 2);
+        controller.changeLanguageToEN();
+        DialogScript dialogs;
+        QPointer<QWidget> screen;
+        if (behind == QLatin1String("password message")) {
+            QFile settings(ManagementPassword::settingsFileName());
+            QVERIFY(QDir().mkpath(QFileInfo(settings).path()));
+            QVERIFY(settings.open(QIODevice::WriteOnly));
+            settings.write("[General]\nmanagementPassword=damaged\n");
+            settings.close();
+            screen = GuiTest::onDisplay<Menu>(controller);
+            dialogs.acknowledgeMessage([&] {
+                pressThroughAccessibility(GuiTest::child<QPushButton>(screen, QStringLiteral("pbEE")));
+            });
+            GuiTest::click(screen, QStringLiteral("pbManageQuestions"));
+            auto *entry = GuiTest::openWindows<PasswordCheck>().first()->findChild<QLineEdit *>();
+            QTest::keyClicks(entry, QStringLiteral("pecan"));
+            QTest::keyClick(entry, Qt::Key_Return);
+            settings.remove();
+        } else {
+            controller.showDeleteQuestion();
+            screen = GuiTest::onDisplay<DeleteQuestion>(controller);
+            QTRY_VERIFY(GuiTest::child<QPushButton>(screen, QStringLiteral("pbDelete"))->isEnabled());
+            auto *list = GuiTest::child<CheckListView>(screen, QStringLiteral("questionList"));
+            list->checkList()->setData(list->checkList()->index(1), Qt::Checked, Qt::CheckStateRole);
+            dialogs.answerQuestion(QMessageBox::No, [&] {
+                pressThroughAccessibility(
+                    GuiTest::child<QPushButton>(screen, QStringLiteral("pbManageQuestionsMenu")));
+            });
+            GuiTest::click(screen, QStringLiteral("pbDelete"));
+        }
+        GuiTest::flushDeletes();
+        QVERIFY(screen && screen->isVisible());
+        QCOMPARE(controller.getCurrentLanguageId(), qint64(2));
     }
 
     // A question answered by its answers' spoken names alone; the verdict and each answer's state are

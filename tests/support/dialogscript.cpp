@@ -40,15 +40,23 @@ DialogScript::~DialogScript()
     }
 }
 
-void DialogScript::acknowledgeMessage()
+void DialogScript::acknowledgeMessage(std::function<void()> meanwhile)
 {
     expect({Dialogs::Kind::Warning, Dialogs::Kind::Critical, Dialogs::Kind::Information},
-           [](const Dialogs::Request &) { return QVariant(); });
+           [meanwhile](const Dialogs::Request &) {
+               if (meanwhile)
+                   meanwhile();
+               return QVariant();
+           });
 }
 
-void DialogScript::answerQuestion(QMessageBox::StandardButton button)
+void DialogScript::answerQuestion(QMessageBox::StandardButton button, std::function<void()> meanwhile)
 {
-    expect({Dialogs::Kind::Question}, [button](const Dialogs::Request &) { return QVariant(int(button)); });
+    expect({Dialogs::Kind::Question}, [button, meanwhile](const Dialogs::Request &) {
+        if (meanwhile)
+            meanwhile();
+        return QVariant(int(button));
+    });
 }
 
 void DialogScript::answerOpenFile(const QString &fileName)

@@ -21,10 +21,11 @@ public:
     DialogScript(const DialogScript &) = delete;
     DialogScript &operator=(const DialogScript &) = delete;
 
-    // The next dialog is a warning, critical or information box, closed with OK.
-    void acknowledgeMessage();
-    // The next dialog is a question, answered with this button.
-    void answerQuestion(QMessageBox::StandardButton button);
+    // The next dialog is a warning, critical or information box, closed with OK. meanwhile, when given,
+    // runs while the box is open, as a user acting behind it would.
+    void acknowledgeMessage(std::function<void()> meanwhile = {});
+    // The next dialog is a question, answered with this button; meanwhile as above.
+    void answerQuestion(QMessageBox::StandardButton button, std::function<void()> meanwhile = {});
     // The next dialog chooses a file to open; empty for a cancelled dialog.
     void answerOpenFile(const QString &fileName);
     // The next dialog chooses files to open; none for a cancelled dialog.
