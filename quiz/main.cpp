@@ -1,3 +1,4 @@
+#include "common/widgets/dialogs.h"
 #include "common/widgets/firstpaintreport.h"
 #include "common/widgets/focusringstyle.h"
 #include "common/widgets/programicon.h"
@@ -26,6 +27,10 @@ int main(int argc, char *argv[])
     if (commandLine.hasCommand())
         return commandLine.runCommand();
 
+    if (!commandLine.windowProblem().isEmpty()) {
+        Dialogs::critical(nullptr, QStringLiteral("Lumora Quiz"), commandLine.windowProblem());
+        return 2;
+    }
     FirstPaintReport::installIfAsked();
     FocusRingStyle::install();
     // Window titles keep the screens' names; the window system shows the program's name after them.

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace {
@@ -9,6 +10,21 @@ namespace {
 QString translated(const char *text)
 {
     return QCoreApplication::translate("BankAddress", text);
+}
+
+// The address as it may be shown: no password, wherever it stands (user info, a query's parameter), even
+// in an address too damaged to be read.
+QString withoutSecrets(const QString &text)
+{
+    QString shown = text.left(text.indexOf(QRegularExpression(QStringLiteral("[?#]"))));
+    const int authority = shown.indexOf(QLatin1String("://")) + 3;
+    const int at = shown.lastIndexOf(QLatin1Char('@'));
+    if (at > authority) {
+        const int colon = shown.indexOf(QLatin1Char(':'), authority);
+        if (colon >= 0 && colon < at)
+            shown.remove(colon, at - colon);
+    }
+    return shown;
 }
 
 } // namespace
@@ -22,17 +38,32 @@ BankAddress BankAddress::file(const QString &path)
 
 BankAddress BankAddress::fromText(const QString &text)
 {
-    if (!text.startsWith(QLatin1String("postgresql://")) && !text.startsWith(QLatin1String("postgres://")))
-        return file(text);
+    if (!text.startsWith(QLatin1String("postgresql://")) && !text.startsWith(QLatin1String("postgres://"))) {
+        BankAddress address = file(text);
+        // SQLite reads these names as an in-memory database or as URIs, never as the file they look like.
+        if (text.isEmpty() || text == QLatin1String(":memory:") ||
+            text.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
+            address.m_error = translated("\"%1\" is not a bank file's name, as SQLite would read it as an "
+                                         "in-memory database or a URI: give the file's path (./%1 for a "
+                                         "file of that name).")
+                                  .arg(text);
+        }
+        return address;
+    }
     BankAddress address;
     address.m_server = true;
     const QUrl url(text, QUrl::StrictMode);
     const QString database = url.path(QUrl::FullyDecoded).mid(1);
-    if (!url.isValid() || url.host().isEmpty() || database.isEmpty() || database.contains(QLatin1Char('/')) ||
-        url.hasQuery() || url.hasFragment()) {
+    if (url.hasQuery() || url.hasFragment()) {
+        address.m_error = translated("%1 is a server address with parameters after \"?\" or \"#\", which "
+                                     "it does not take: give the password in PGPASSWORD or ~/.pgpass.")
+                              .arg(withoutSecrets(text));
+        return address;
+    }
+    if (!url.isValid() || url.host().isEmpty() || database.isEmpty() || database.contains(QLatin1Char('/'))) {
         address.m_error = translated("%1 is not a server address of the form "
                                      "postgresql://[user@]host[:port]/dbname.")
-                              .arg(url.toDisplayString(QUrl::RemovePassword));
+                              .arg(withoutSecrets(text));
         return address;
     }
     if (!url.password().isEmpty()) {

@@ -8,8 +8,9 @@
 class BankAddress
 {
 public:
-    // Text that does not start with "postgresql://" or "postgres://" is a file's path. A server address
-    // that is not well formed, or that carries a password, is not valid and error() says why.
+    // Text that does not start with "postgresql://" or "postgres://" is a file's path; no path is the
+    // empty text, ":memory:" or a URI "file:...". A server address that is not well formed, or that
+    // carries a password, is not valid and error() says why without showing the password.
     static BankAddress fromText(const QString &text);
     static BankAddress file(const QString &path);
 

@@ -46,6 +46,16 @@ QByteArray unquoted(const char *quoted, int size)
     return text;
 }
 
+// A field's bytes without the apostrophe an export put before a text that a spreadsheet would take
+// for a formula.
+QByteArray unguarded(QByteArray field)
+{
+    if (field.size() >= 2 && field.at(0) == '\'' &&
+        (field.at(1) == '\'' || CsvFile::needsFormulaGuard(field.constData() + 1, 1)))
+        field.remove(0, 1);
+    return field;
+}
+
 } // namespace
 
 template <class FieldSink>
@@ -181,7 +191,7 @@ CsvRecord CsvTable::record(int index) const
     const char *reason = nullptr;
     readRecord(m_starts.at(index), line, reason, [&record](const char *bytes, int size, bool quoted) {
         record.fields.append(
-            fieldText(quoted ? unquoted(bytes, size) : QByteArray::fromRawData(bytes, size)));
+            fieldText(unguarded(quoted ? unquoted(bytes, size) : QByteArray::fromRawData(bytes, size))));
         record.quoted.append(quoted);
     });
     return record;
@@ -195,9 +205,9 @@ QByteArrayList CsvTable::presentFields(int index) const
     const char *reason = nullptr;
     readRecord(m_starts.at(index), line, reason, [&fields](const char *bytes, int size, bool quoted) {
         if (quoted)
-            fields.append(unquoted(bytes, size));
+            fields.append(unguarded(unquoted(bytes, size)));
         else if (size > 0)
-            fields.append(QByteArray::fromRawData(bytes, size));
+            fields.append(unguarded(QByteArray::fromRawData(bytes, size)));
     });
     return fields;
 }

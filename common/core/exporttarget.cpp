@@ -1,5 +1,7 @@
 #include "common/core/exporttarget.h"
 
+#include "common/core/wholefilecommit.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 
@@ -78,7 +80,8 @@ bool ExportTarget::commit()
         m_direct->close();
         return flushed && m_direct->error() == QFileDevice::NoError;
     }
-    return m_replaced->commit();
+    m_failure = commitWholeFile(*m_replaced);
+    return m_failure.isEmpty();
 }
 
 void ExportTarget::cancel()
@@ -93,6 +96,8 @@ QString ExportTarget::errorString() const
 {
     if (m_isFolder)
         return QCoreApplication::translate("ExportTarget", "it is a folder");
+    if (!m_failure.isEmpty())
+        return m_failure;
     return m_direct ? m_direct->errorString() : m_replaced->errorString();
 }
 

@@ -35,4 +35,5 @@ private:
     bool m_isFolder = false;
     std::unique_ptr<QSaveFile> m_replaced;
     std::unique_ptr<QFile> m_direct;
+    QString m_failure;
 };

@@ -1,5 +1,7 @@
 #include "editor/csv/examplefiles.h"
 
+#include "common/core/wholefilecommit.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -75,8 +77,11 @@ QString writeAll(const QList<QPair<Example, QString>> &examples)
     std::vector<std::unique_ptr<QSaveFile>> replaced;
     std::vector<std::unique_ptr<QFile>> created;
     auto giveUp = [&created](const QString &failure) {
-        for (const auto &file : created)
-            file->remove();
+        // By name: a file whose last bytes could not be written out refuses to remove itself.
+        for (const auto &file : created) {
+            file->close();
+            QFile::remove(file->fileName());
+        }
         return failure; // the QSaveFiles cancel themselves when they go
     };
     for (const auto &[example, path] : examples) {
@@ -106,9 +111,14 @@ QString writeAll(const QList<QPair<Example, QString>> &examples)
             return giveUp(cannotWrite(target, file->errorString()));
         replaced.push_back(std::move(file));
     }
+    // Each file is written out before any takes its place, so that a full disk stops them all.
     for (const auto &file : replaced) {
-        if (!file->commit())
+        if (!file->flush())
             return giveUp(cannotWrite(file->fileName(), file->errorString()));
+    }
+    for (const auto &file : replaced) {
+        if (const QString failure = commitWholeFile(*file); !failure.isEmpty())
+            return giveUp(cannotWrite(file->fileName(), failure));
     }
     return QString();
 }

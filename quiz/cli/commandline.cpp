@@ -11,6 +11,7 @@
 #include "quiz/core/quizcsvwriter.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <cstdlib>
 
@@ -51,6 +52,11 @@ void CommandLine::process(const QCoreApplication &app)
         std::exit(2);
     }
     if (const QString problem = QuizBankAddress::choose(parser.value(databaseOption)); !problem.isEmpty()) {
+        // A window start says it in a window: started from the desktop menu, nobody reads standard error.
+        if (!hasCommand()) {
+            m_windowProblem = problem;
+            return;
+        }
         warn(problem);
         std::exit(2);
     }
@@ -90,7 +96,11 @@ QString CommandLine::importFiles(const QStringList &fileNames, QString &summary)
 
 QString CommandLine::exportFile(const QString &fileName, QString &summary)
 {
-    if (const QString problem = provisionDatabaseFile(); !problem.isEmpty())
+    // An export only reads: a mistyped bank name must not become a new, empty bank.
+    const BankAddress &bank = QuizBankAddress::current();
+    if (!bank.isServer() && !QFileInfo::exists(bank.path()))
+        return QStringLiteral("%1 does not exist; nothing was exported.").arg(bank.display());
+    if (const QString problem = databaseFileProblem(); !problem.isEmpty())
         warn(problem);
     DatabaseLumoraApp database;
     const QString failure = QuizCsvWriter::exportAll(fileName, database);

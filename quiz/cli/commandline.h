@@ -13,6 +13,9 @@ public:
 
     // Handles --help and --version (and wrong options) by printing and leaving.
     void process(const QCoreApplication &app);
+    // Why the window cannot start (a bank address that is no address), for the program to show; empty
+    // when it can.
+    QString windowProblem() const { return m_windowProblem; }
     // Runs the command on the working directory's database; returns the exit status.
     int runCommand();
 
@@ -27,4 +30,5 @@ private:
     const QCommandLineOption importOption;
     const QCommandLineOption exportOption;
     const QCommandLineOption passwordOption;
+    QString m_windowProblem;
 };

@@ -18,14 +18,12 @@ QString provisionDatabaseFile()
         qDebug() << "Nicht verfügbar: ";
         return QString();
     }
-    // QFile::copy never overwrites: an existing bank stays as it is.
+    // QFile::copy never overwrites: an existing bank stays as it is, its permissions too (read-only, or
+    // shared with a group, by its owner's choice). A new one is its owner's.
     const QString bankFile = QuizBankAddress::current().path();
-    QFile::copy(templatePath, bankFile);
-    // Permissions are set through the name, which would follow a link to whatever it points at.
-    const QString problem = databaseFileProblem();
-    if (problem.isEmpty())
+    if (QFile::copy(templatePath, bankFile))
         QFile::setPermissions(bankFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return problem;
+    return databaseFileProblem();
 }
 
 QString databaseFileProblem()

@@ -82,7 +82,7 @@ private slots:
         QTest::newRow("no database") << "postgresql://school/"
                                      << "error postgresql://school/ is not a server address";
         QTest::newRow("options") << "postgresql://school/bank?sslmode=disable"
-                                 << "error postgresql://school/bank?sslmode=disable is not";
+                                 << "error postgresql://school/bank is a server address with parameters";
     }
 
     void addresses()

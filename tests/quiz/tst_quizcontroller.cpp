@@ -105,18 +105,22 @@ private slots:
         QCOMPARE(controller.addCategory(), 1);
     }
 
-    void existingFileIsKeptAndMadeWritable()
+    // Its owner chose who may read and write it: read-only, or shared with a group.
+    void existingFileIsKeptWithItsPermissions()
     {
         QFile existing(DatabaseLumoraApp::fileName);
         QVERIFY(existing.open(QIODevice::WriteOnly));
         existing.write("somebody's bank");
         existing.close();
-        QVERIFY(existing.setPermissions(QFileDevice::ReadOwner));
+        const QFileDevice::Permissions chosen = QFileDevice::ReadOwner | QFileDevice::ReadGroup;
+        QVERIFY(existing.setPermissions(chosen));
 
         provision();
         QVERIFY(existing.open(QIODevice::ReadOnly));
         QCOMPARE(existing.readAll(), QByteArray("somebody's bank"));
-        QVERIFY(existing.permissions().testFlag(QFileDevice::WriteOwner));
+        QCOMPARE(existing.permissions() &
+                     ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
+                 chosen);
     }
 
     void languageButtonStoresLanguage_data()
@@ -339,9 +343,7 @@ private slots:
     {
         provision();
         QFile file(DatabaseLumoraApp::fileName);
-        QVERIFY(file.setPermissions(QFileDevice::ReadOwner));
-        if (file.open(QIODevice::ReadWrite))
-            QSKIP("file permissions do not bind for this user (root)");
+        QVERIFY(file.setPermissions(QFileDevice::ReadOwner)); // binds root too
         DialogScript dialogs;
         dialogs.acknowledgeMessage();
         Controller controller;

@@ -1,0 +1,341 @@
+// Both programs' commands at the edges users meet: a full disk, names that are not plain paths, banks
+// whose permissions their owners chose, and addresses that carry secrets.
+#include "tests/support/fulldisk.h"
+#include "tests/support/scratchdirectory.h"
+#include "tests/support/sqlqueries.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
+namespace {
+
+const char quizCsv[] = "Tiere;Animals;Loomad\r\nWas bellt?;What barks?;Mis haugub?\r\nKatze;Cat;Kass\r\n"
+                       "Hund;Dog;Koer;Er bellt;It barks;See haugub\r\nMaus;Mouse;Hiir\r\nFisch;Fish;Kala\r\n";
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void write(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(content), content.size());
+}
+
+// Every file below the folder with its content, the filler of a full disk left out.
+QMap<QString, QByteArray> filesIn(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (it.fileName() != QLatin1String("filler"))
+            files.insert(path, contentOf(path));
+    }
+    return files;
+}
+
+#ifdef Q_OS_UNIX
+int modeOf(const QString &path)
+{
+    struct stat status;
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? static_cast<int>(status.st_mode & 0777)
+                                                                     : -1;
+}
+#endif
+
+} // namespace
+
+class TestCommandEdges : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ScratchDirectory> scratch;
+    std::unique_ptr<QTemporaryDir> settings;
+
+    struct Run
+    {
+        int exitCode = -1;
+        QByteArray out;
+        QByteArray err;
+    };
+
+    // Runs "lumoraquiz" or "quillstone" in the working folder; {disk} in an argument is the full disk's
+    // folder, and with configOnDisk the quiz's settings live there.
+    Run run(const QString &program, const QStringList &arguments, const QByteArray &input = QByteArray(),
+            const QString &configHome = QString())
+    {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                           configHome.isEmpty() ? settings->path() : configHome);
+        process.setProcessEnvironment(environment);
+        process.start(program == QLatin1String("lumoraquiz") ? QStringLiteral(LUMORAQUIZ_PROGRAM)
+                                                             : QStringLiteral(QUILLSTONE_PROGRAM),
+                      arguments);
+        process.write(input);
+        process.closeWriteChannel();
+        process.waitForFinished(30000);
+        return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+    }
+
+    QString bank() const { return scratch->filePath(QStringLiteral("bank.sqlite")); }
+
+    // A bank of one question, made by the quiz.
+    void makeBank(const QString &path)
+    {
+        write(scratch->filePath(QStringLiteral("in.csv")), quizCsv);
+        QCOMPARE(run(QStringLiteral("lumoraquiz"), {"--database", path, "--import-csv", "in.csv"}).exitCode,
+                 0);
+    }
+
+private slots:
+    void init()
+    {
+        scratch = std::make_unique<ScratchDirectory>();
+        settings = std::make_unique<QTemporaryDir>();
+    }
+    void cleanup()
+    {
+        scratch.reset();
+        settings.reset();
+    }
+
+    // Every write reaches its file whole, or the command fails and the old file stays as it was.
+    void writeOnAFullDiskFailsAndKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("quiz export over an earlier one")
+            << "lumoraquiz" << QStringList{"--database", "bank.sqlite", "--export-csv", "{disk}/out.csv"};
+        QTest::newRow("editor export over an earlier one")
+            << "quillstone" << QStringList{"--export-csv", "{disk}/out.csv", "bank.sqlite"};
+        QTest::newRow("editor examples over earlier ones")
+            << "quillstone" << QStringList{"--examples", "{disk}"};
+        QTest::newRow("quiz import into a bank on the disk")
+            << "lumoraquiz" << QStringList{"--database", "{disk}/bank.sqlite", "--import-csv", "more.csv"};
+        QTest::newRow("editor import into a bank on the disk")
+            << "quillstone"
+            << QStringList{"--import", "quizapp", "more.csv", "--langs", "1,2,3", "{disk}/bank.sqlite"};
+        QTest::newRow("a new password") << "lumoraquiz" << QStringList{"--set-password"};
+    }
+
+    void writeOnAFullDiskFailsAndKeepsTheOldFile()
+    {
+        QFETCH(QString, program);
+        QFETCH(QStringList, arguments);
+        FullDisk disk;
+        if (!disk.isReady())
+            QSKIP(qPrintable(disk.whyNot()));
+        makeBank(bank());
+        QFile::copy(bank(), disk.filePath(QStringLiteral("bank.sqlite")));
+        write(disk.filePath(QStringLiteral("out.csv")), QByteArray("an earlier export\n").repeated(2000));
+        write(disk.filePath(QStringLiteral("file.csv")), "an earlier example");
+        const QString configHome = disk.filePath(QStringLiteral("config"));
+        QCOMPARE(run(QStringLiteral("lumoraquiz"), {"--set-password"}, "first one\n", configHome).exitCode,
+                 0);
+        QByteArray more;
+        for (int i = 0; i < 400; ++i)
+            more += QByteArray(quizCsv).replace("Was bellt?", "Frage " + QByteArray::number(i));
+        write(scratch->filePath(QStringLiteral("more.csv")), more);
+        disk.fill();
+        const QMap<QString, QByteArray> before = filesIn(disk.path());
+
+        for (QString &argument : arguments)
+            argument.replace(QLatin1String("{disk}"), disk.path());
+        const Run written = run(program, arguments, "second one\n", configHome);
+        QVERIFY2(written.exitCode != 0, written.out.constData());
+        QVERIFY2(!written.err.isEmpty(), "a failure says why");
+        QCOMPARE(filesIn(disk.path()), before);
+    }
+
+    // Only a plain path names a bank file; commands that only read never make the bank they were given.
+    void nameThatIsNoPlainPathIsRefused_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("quiz on a URI, exporting onto the bank")
+            << "lumoraquiz" << QStringList{"--database", "file:bank.sqlite", "--export-csv", "bank.sqlite"}
+            << "is not a bank file's name";
+        QTest::newRow("quiz in memory")
+            << "lumoraquiz" << QStringList{"--database", ":memory:", "--import-csv", "in.csv"}
+            << "is not a bank file's name";
+        QTest::newRow("copy into memory")
+            << "quillstone" << QStringList{"--copy-bank", "bank.sqlite", ":memory:"}
+            << "is not a bank file's name";
+        QTest::newRow("editor export from a URI")
+            << "quillstone" << QStringList{"--export-csv", "out.csv", "file:bank.sqlite"} << "not a file";
+        QTest::newRow("quiz export from a mistyped bank")
+            << "lumoraquiz" << QStringList{"--database", "tippfehler.db", "--export-csv", "out.csv"}
+            << "tippfehler.db does not exist";
+        QTest::newRow("check of a mistyped bank")
+            << "quillstone" << QStringList{"--check", "tippfehler.db"} << "tippfehler.db is not a file";
+        QTest::newRow("copy from a mistyped bank")
+            << "quillstone" << QStringList{"--copy-bank", "tippfehler.db", "new.sqlite"}
+            << "tippfehler.db does not exist";
+    }
+
+    void nameThatIsNoPlainPathIsRefused()
+    {
+        QFETCH(QString, program);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, said);
+        makeBank(bank());
+        const QMap<QString, QByteArray> before = filesIn(scratch->path());
+        const Run refused = run(program, arguments);
+        QVERIFY2(refused.exitCode != 0, refused.out.constData());
+        QVERIFY2(refused.err.contains(said.toUtf8()), refused.err.constData());
+        QCOMPARE(filesIn(scratch->path()), before); // no stray file, no bank made or replaced
+    }
+
+#ifdef Q_OS_UNIX
+    // The owner decides who may write a bank: an existing bank keeps its mode, and a read-only one is
+    // not written to, not even by root; a new bank is its owner's alone.
+    void bankKeepsThePermissionsItsOwnerChose_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("writes");
+        const QStringList quizImport{"--database", "bank.sqlite", "--import-csv", "in.csv"};
+        const QStringList editorImport{"--import", "quizapp", "in.csv", "--langs", "1,2,3", "bank.sqlite"};
+        QTest::newRow("quiz export, group-shared")
+            << "lumoraquiz" << QStringList{"--database", "bank.sqlite", "--export-csv", "out.csv"} << 0664
+            << false;
+        QTest::newRow("quiz import, group-shared") << "lumoraquiz" << quizImport << 0664 << true;
+        QTest::newRow("quiz import, read-only") << "lumoraquiz" << quizImport << 0444 << false;
+        QTest::newRow("editor import, read-only") << "quillstone" << editorImport << 0444 << false;
+        QTest::newRow("editor check, read-only")
+            << "quillstone" << QStringList{"--check", "bank.sqlite"} << 0444 << false;
+    }
+
+    void bankKeepsThePermissionsItsOwnerChose()
+    {
+        QFETCH(QString, program);
+        QFETCH(QStringList, arguments);
+        QFETCH(int, mode);
+        QFETCH(bool, writes);
+        makeBank(bank());
+        QCOMPARE(modeOf(bank()), 0600);
+        QCOMPARE(::chmod(QFile::encodeName(bank()).constData(), static_cast<mode_t>(mode)), 0);
+        const QByteArray before = contentOf(bank());
+        const Run result = run(program, arguments);
+        const bool readOnly = !(mode & 0222);
+        if (readOnly && arguments.contains(QStringLiteral("in.csv"))) {
+            QVERIFY2(result.exitCode != 0, result.out.constData());
+            QVERIFY2(result.err.contains("readonly"), result.err.constData());
+        }
+        QCOMPARE(modeOf(bank()), mode);
+        QCOMPARE(contentOf(bank()) != before, writes);
+    }
+#endif
+
+    // Texts a spreadsheet would take for formulas leave as text and come back exactly, through both
+    // programs' exports and imports.
+    void formulaLikeTextsTravelAsText()
+    {
+        const QStringList texts = {"=HYPERLINK(\"http://example.com\";\"Klick\")",
+                                   "+49 30 123456",
+                                   "-5 °C in Tartu",
+                                   "@SUM(A1:A9)",
+                                   "\tEingerückt",
+                                   "=cmd|' /C calc'!A0",
+                                   "'=schon mit Apostroph",
+                                   "''",
+                                   "'Tis the season"};
+        // The file as the export writes it: each text an apostrophe before it where it needs one.
+        QByteArray input;
+        for (const QString &text : texts) {
+            QByteArray written = text.toUtf8();
+            const bool guarded = QByteArray("=+-@\t").contains(written.at(0)) || written.startsWith("''") ||
+                                 written.startsWith("'=");
+            if (guarded)
+                written.prepend('\'');
+            input += "Formeln;Formulas;Valemid\r\n\"" + written.replace("\"", "\"\"") +
+                     "\";Question;Küsimus\r\n" + "\"" + written + "\";Right;Õige;Weil;Because;Sest\r\n" +
+                     "Falsch;Wrong;Vale\r\nFalsch 2;Wrong 2;Vale 2\r\nFalsch 3;Wrong 3;Vale 3\r\n";
+        }
+        write(scratch->filePath(QStringLiteral("formulas.csv")), input);
+        const QString quiz = QStringLiteral("lumoraquiz");
+        const QString editor = QStringLiteral("quillstone");
+        QCOMPARE(run(quiz, {"--database", "a.sqlite", "--import-csv", "formulas.csv"}).exitCode, 0);
+        QCOMPARE(run(quiz, {"--database", "a.sqlite", "--export-csv", "quiz.csv"}).exitCode, 0);
+        QCOMPARE(run(editor, {"--import", "quizapp", "quiz.csv", "--langs", "1,2,3", "b.sqlite"}).exitCode,
+                 0);
+        QCOMPARE(run(editor, {"--export-csv", "editor.csv", "b.sqlite"}).exitCode, 0);
+        QCOMPARE(run(editor, {"--import", "multi", "editor.csv", "--langs", "1,2,3", "c.sqlite"}).exitCode,
+                 0);
+        QCOMPARE(run(quiz, {"--database", "d.sqlite", "--import-csv", "quiz.csv"}).exitCode, 0);
+        QCOMPARE(run(quiz, {"--database", "d.sqlite", "--export-csv", "again.csv"}).exitCode, 0);
+
+        // No field of an export starts a formula, quoted or not.
+        const QRegularExpression formulaStart(QStringLiteral("(^|;|\\n)\"?[=+\\-@\\t]"));
+        for (const char *exported : {"quiz.csv", "editor.csv"}) {
+            const QString content = QString::fromUtf8(contentOf(scratch->filePath(exported)));
+            QVERIFY2(
+                !formulaStart.match(content).hasMatch(),
+                qPrintable(QStringLiteral("%1: %2").arg(exported, formulaStart.match(content).captured())));
+        }
+        QCOMPARE(contentOf(scratch->filePath("again.csv")), contentOf(scratch->filePath("quiz.csv")));
+        QStringList expected = texts;
+        expected.sort();
+        for (const char *bankFile : {"a.sqlite", "b.sqlite", "c.sqlite", "d.sqlite"}) {
+            const SqlQueries::DefaultConnection connection(scratch->filePath(bankFile));
+            QCOMPARE(SqlQueries::column("SELECT question_text FROM question_lang WHERE lang_id = 1 "
+                                        "ORDER BY question_text"),
+                     expected);
+            QStringList answers =
+                SqlQueries::column("SELECT answer_text FROM answer_lang a JOIN question_answer r "
+                                   "ON r.answer_id = a.answer_id WHERE lang_id = 1 AND "
+                                   "r.is_True = 'true'");
+            answers.sort();
+            QCOMPARE(answers, expected);
+        }
+    }
+
+    // No part of an address shows its password: not in the user part, not as a parameter.
+    void addressNeverShowsItsPassword_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("arguments");
+        const QStringList addresses = {"postgresql://teacher:SECRET@localhost/school",
+                                       "postgresql://teacher@localhost/school?password=SECRET",
+                                       "postgres://teacher:SECRET@localhost:notaport/school",
+                                       "postgresql://teacher@localhost/school#SECRET"};
+        for (const QString &address : addresses) {
+            QTest::newRow(qPrintable("quiz " + address))
+                << "lumoraquiz" << QStringList{"--database", address, "--export-csv", "out.csv"};
+            QTest::newRow(qPrintable("editor " + address))
+                << "quillstone" << QStringList{"--copy-bank", "bank.sqlite", address};
+        }
+    }
+
+    void addressNeverShowsItsPassword()
+    {
+        QFETCH(QString, program);
+        QFETCH(QStringList, arguments);
+        makeBank(bank());
+        const Run refused = run(program, arguments);
+        QVERIFY(refused.exitCode != 0);
+        QVERIFY2(!refused.err.isEmpty(), "the refusal says why");
+        QVERIFY2(!refused.err.contains("SECRET") && !refused.out.contains("SECRET"), refused.err.constData());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCommandEdges)
+#include "tst_commandedges.moc"
