@@ -4,6 +4,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 namespace SqliteConnection {
 
@@ -12,7 +13,12 @@ constexpr int busyTimeoutMs = 5000;
 
 // Registers a QSQLITE connection under the given name with the busy timeout and opens it on the file;
 // check isOpen() on the result. Whoever calls this removes the connection again.
+// A bank from elsewhere is treated as data: its triggers and views never run.
 QSqlDatabase open(const QString &connectionName, const QString &path);
+
+// The triggers and views a bank file holds ("trigger name", "view name"): neither program makes or runs
+// any, so each is somebody else's code.
+QStringList foreignCode(const QSqlDatabase &db);
 
 // A connection of its own on the file, for the thread that makes it; closed and removed with the object.
 class Scoped : public BankConnection::Scoped

@@ -2,10 +2,12 @@
 
 #include "common/core/bankaddress.h"
 #include "common/core/bankcopy.h"
+#include "common/core/sqliteconnection.h"
 #include "editor/csv/bankmerge.h"
 #include "editor/csv/csvmanager.h"
 #include "editor/csv/examplefiles.h"
 #include "editor/model/bankcheck.h"
+#include "editor/model/bankcsvexport.h"
 #include "editor/model/modell.h"
 
 #include <QDir>
@@ -146,11 +148,14 @@ QString exportCsv(const QString &out, const QString &database, QString &summary)
     QObject::connect(&model, &Modell::openFailed, [&failure](const QString &message) { failure = message; });
     QObject::connect(&model, &Modell::exportFailed,
                      [&failure](const QString &message) { failure = message; });
-    QObject::connect(&model, &Modell::exported, [&summary, &model](const QString &fileName) {
-        summary = QStringLiteral("Exported %1 question(s) to %2")
-                      .arg(questionCount(model.getUserDataBase()->categories))
-                      .arg(native(fileName));
-    });
+    QObject::connect(
+        &model, &Modell::exported, [&summary, &model](const QString &fileName, const QStringList &leftOut) {
+            summary = QStringLiteral("Exported %1 question(s) to %2")
+                          .arg(questionCount(model.getUserDataBase()->categories) - leftOut.size())
+                          .arg(native(fileName));
+            if (!leftOut.isEmpty())
+                summary += QStringLiteral("\n") + BankCsvExport::leftOutNote(fileName, leftOut);
+        });
     model.openDatabase(database);
     if (failure.isEmpty())
         model.exportDataBaseAsCSV(out);
@@ -169,6 +174,12 @@ QString checkBank(const QString &database, QStringList &problems)
         return failure;
     for (const BankCheck::Problem &problem : BankCheck::check(*model.getUserDataBase()))
         problems.append(BankCheck::describe(problem));
+    if (!BankAddress::fromText(database).isServer()) {
+        const SqliteConnection::Scoped connection(database, QStringLiteral("check"));
+        for (const QString &code : SqliteConnection::foreignCode(connection.database()))
+            problems.append(
+                QStringLiteral("The bank holds a %1 that neither program makes; it is never run.").arg(code));
+    }
     return QString();
 }
 

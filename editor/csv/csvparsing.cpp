@@ -175,6 +175,9 @@ Parsed quizApp(const CsvTable &table, const QString &fileName, const QList<qint6
         return parsed;
     }
     QList<Category> categories;
+    // Questions that name the same category in every language share it, as they do in the quiz.
+    QHash<QStringList, int> categoryByNames;
+    int current = -1;
     for (int r = 0; r < rows.size(); ++r) {
         const CsvRecord record = table.record(rows.at(r));
         QStringList row = record.fields;
@@ -197,22 +200,29 @@ Parsed quizApp(const CsvTable &table, const QString &fileName, const QList<qint6
         }
         switch (r % 6) {
         case 0: {
-            Category category(-1);
-            category.texts = threeTexts(row, 0, lang);
-            categories.append(category);
+            const QStringList names = row.mid(0, 3);
+            current = categoryByNames.value(names, -1);
+            if (current < 0) {
+                Category category(-1);
+                category.texts = threeTexts(row, 0, lang);
+                current = int(categories.size());
+                categoryByNames.insert(names, current);
+                categories.append(category);
+            }
             break;
         }
         case 1: {
             Question question(-1);
             question.texts = threeTexts(row, 0, lang);
-            categories.last().addQuestion(question);
+            categories[current].addQuestion(question);
             break;
         }
         default: {
-            Question &question = categories.last().questions.last();
+            Question &question = categories[current].questions.last();
             Answer answer(-1);
             answer.texts = threeTexts(row, 0, lang);
-            if (r % 6 == 2) {
+            // As the file marks it: an answer with explanations is right, one without wrong.
+            if (table.presentFieldCount(rows.at(r)) > 3) {
                 answer.explanations = threeTexts(row, 3, lang);
                 answer.setTrue(true);
             }

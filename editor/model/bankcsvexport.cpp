@@ -2,8 +2,12 @@
 
 #include "common/core/csvfile.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QIODevice>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace BankCsvExport {
 
@@ -32,7 +36,46 @@ QStringList questionBlock(const Category &category, const Question &question, co
     return block;
 }
 
+int rightAnswers(const Question &question)
+{
+    return int(std::count_if(question.answers.begin(), question.answers.end(),
+                             [](const Answer &answer) { return answer.isTrue(); }));
+}
+
 } // namespace
+
+bool carries(const Question &question)
+{
+    return question.answers.size() == 4 && rightAnswers(question) == 1;
+}
+
+QStringList leftOut(const UserDataBase &bank)
+{
+    QStringList questions;
+    const qint64 langId = bank.languages.isEmpty() ? -1 : bank.languages.first().id;
+    for (const Category &category : bank.categories) {
+        for (const Question &question : category.questions) {
+            if (!carries(question)) {
+                questions << QStringLiteral("%1: %2 (%3 right of %4 answers)")
+                                 .arg(textForLanguage(category.texts, langId),
+                                      textForLanguage(question.texts, langId))
+                                 .arg(rightAnswers(question))
+                                 .arg(question.answers.size());
+            }
+        }
+    }
+    return questions;
+}
+
+QString leftOutNote(const QString &fileName, const QStringList &leftOut)
+{
+    return QCoreApplication::translate("BankCsvExport",
+                                       "%n question(s) were not written to %1, whose layout holds one right "
+                                       "and three wrong answers a question; they stay in the bank:",
+                                       nullptr, int(leftOut.size()))
+               .arg(QDir::toNativeSeparators(fileName)) +
+           QStringLiteral("\n  ") + leftOut.join(QStringLiteral("\n  "));
+}
 
 bool write(const UserDataBase &bank, QIODevice &device)
 {
@@ -55,6 +98,8 @@ bool write(const UserDataBase &bank, QIODevice &device)
     QStringList row;
     for (const Category &category : bank.categories) {
         for (const Question &question : category.questions) {
+            if (!carries(question))
+                continue;
             row.clear();
             for (const languageType &language : bank.languages)
                 row += questionBlock(category, question, language);

@@ -11,9 +11,17 @@ class QIODevice;
 // line break is quoted, so that the import reads every text back as it was.
 namespace BankCsvExport {
 
-// Writes the file as UTF-8 behind a byte-order mark, which spreadsheets need to read it as UTF-8; false
-// when the device took less than it was given.
+// Whether the layout carries the question: its block holds one right and three wrong answers. Any other
+// question would shift the fields after it, or come back with a right answer read as wrong.
+bool carries(const Question &question);
+// Writes the file as UTF-8 behind a byte-order mark, which spreadsheets need to read it as UTF-8, with
+// every question the layout carries; false when the device took less than it was given.
 bool write(const UserDataBase &bank, QIODevice &device);
+// The questions write() leaves out, each as "category: question (R right of N answers)" in the bank's
+// first language.
+QStringList leftOut(const UserDataBase &bank);
+// What to say of the questions left out of the file, one a line.
+QString leftOutNote(const QString &fileName, const QStringList &leftOut);
 // The file name the export writes: ".csv" is added unless the path holds ".csv" or ".CSV" already.
 QString fileNameFor(const QString &path);
 

@@ -231,7 +231,7 @@ void Modell::exportDataBaseAsCSV(QString path)
         emit exportFailed(failure);
         return;
     }
-    emit exported(fileName);
+    emit exported(fileName, BankCsvExport::leftOut(m_bank));
 }
 
 QString Modell::shownName() const

@@ -47,7 +47,8 @@ signals:
     // Nothing was saved: the file is as before and the bank keeps every edit.
     void saveFailed(QString message);
     void exportFailed(QString message);
-    void exported(QString fileName);
+    // leftOut lists the questions the layout cannot carry, which were not written.
+    void exported(QString fileName, QStringList leftOut);
 
 public slots:
     // Opens the file, or creates a new database with the standard languages where none exists.

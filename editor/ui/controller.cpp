@@ -3,6 +3,7 @@
 #include "common/widgets/dialogs.h"
 #include "editor/csv/csvmanager.h"
 #include "editor/model/bankcheck.h"
+#include "editor/model/bankcsvexport.h"
 #include "editor/model/modell.h"
 #include "editor/ui/backgroundwork.h"
 #include "editor/ui/bankhistory.h"
@@ -65,9 +66,11 @@ Controller::Controller(QObject *parent)
                 QStringLiteral(" but you need atleast 3 Languages \n to import Data from this CSV "
                                "Type! \n "));
     });
-    connect(model, &Modell::exported, this, [this](const QString &fileName) {
+    connect(model, &Modell::exported, this, [this](const QString &fileName, const QStringList &leftOut) {
         mainForm->statusBar()->showMessage(tr("%1 was written.").arg(QDir::toNativeSeparators(fileName)),
                                            5000);
+        if (!leftOut.isEmpty())
+            Dialogs::warning(mainForm, tr("Export"), BankCsvExport::leftOutNote(fileName, leftOut));
     });
 }
 

@@ -103,12 +103,18 @@ QString CommandLine::exportFile(const QString &fileName, QString &summary)
     if (const QString problem = databaseFileProblem(); !problem.isEmpty())
         warn(problem);
     DatabaseLumoraApp database;
-    const QString failure = QuizCsvWriter::exportAll(fileName, database);
+    QStringList leftOut;
+    const QString failure = QuizCsvWriter::exportAll(fileName, database, &leftOut);
     if (!failure.isEmpty())
         return failure;
-    const QString exported = QStringLiteral("Exported %1 question(s) to %2")
-                                 .arg(database.getAllQuestionIds().size())
-                                 .arg(fileName);
+    QString exported = QStringLiteral("Exported %1 question(s) to %2")
+                           .arg(database.getAllQuestionIds().size() - leftOut.size())
+                           .arg(fileName);
+    if (!leftOut.isEmpty())
+        exported += QStringLiteral("; %1 question(s) were left out, as a question of the file has four "
+                                   "answers:\n  %2")
+                        .arg(leftOut.size())
+                        .arg(leftOut.join(QStringLiteral("\n  ")));
     // Standard output carries the file itself when it is the target.
     if (ExportTarget::isSameFile(fileName, QStringLiteral("/dev/stdout")))
         warn(exported);

@@ -4,6 +4,7 @@
 #include "common/core/rowreader.h"
 #include "common/core/sqldialect.h"
 #include "common/core/sqlfailure.h"
+#include "common/core/sqliteconnection.h"
 #include "common/core/transactionguard.h"
 #include "quiz/core/localquizsettings.h"
 #include "quiz/core/quizbankaddress.h"
@@ -195,6 +196,19 @@ void DatabaseLumoraApp::noteReadFailure(const QSqlError &error) const
 QString DatabaseLumoraApp::takeReadFailure()
 {
     return std::exchange(m_readFailure, QString());
+}
+
+QString DatabaseLumoraApp::foreignCodeNote() const
+{
+    if (QuizBankAddress::current().isServer())
+        return QString();
+    const QStringList code = SqliteConnection::foreignCode(m_connection.database());
+    if (code.isEmpty())
+        return QString();
+    return QCoreApplication::translate("DatabaseLumoraApp",
+                                       "The question bank %1 holds code that neither this program nor the "
+                                       "editor makes, and that is never run: %2.")
+        .arg(shownPath(), code.join(QStringLiteral(", ")));
 }
 
 QString DatabaseLumoraApp::languageProblem() const

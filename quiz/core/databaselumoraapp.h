@@ -46,6 +46,8 @@ public:
     QString writeProblem();
     // Why the texts of the stored interface language cannot be shown, or an empty text.
     QString languageProblem() const;
+    // What the file holds of somebody else's code (triggers, views), which is never run; empty when none.
+    QString foreignCodeNote() const;
 
     // A read that fails outside a write (a damaged file, a lock held too long) gives 0, an empty text or
     // an empty list, as any read that finds nothing; SQLite's message of the first such failure is kept

@@ -45,11 +45,36 @@ void appendQuestion(QByteArray &lines, const DatabaseLumoraApp::QuestionTexts &q
     }
 }
 
-QByteArray wholeFile(const DatabaseLumoraApp &database, QString &failure)
+// Six lines a question: one of any other number of answers would shift every question after it.
+bool carries(const DatabaseLumoraApp::QuestionTexts &question)
+{
+    return question.answers.size() == 4;
+}
+
+// The question's line in what is said of those left out, in the bank's first language.
+QString described(const DatabaseLumoraApp::QuestionTexts &question)
+{
+    return QStringLiteral("%1: %2 (%3 answers)")
+        .arg(QString::fromUtf8(question.categoryNames.value(0)),
+             QString::fromUtf8(question.questionTexts.value(0)))
+        .arg(question.answers.size());
+}
+
+// Appends the question when the layout carries it, else names it among those left out.
+void appendCarried(QByteArray &lines, const DatabaseLumoraApp::QuestionTexts &question, QStringList *leftOut)
+{
+    if (carries(question))
+        appendQuestion(lines, question);
+    else if (leftOut)
+        leftOut->append(described(question));
+}
+
+QByteArray wholeFile(const DatabaseLumoraApp &database, QString &failure, QStringList *leftOut)
 {
     QByteArray bytes;
-    failure = database.forEachQuestion(
-        [&bytes](const DatabaseLumoraApp::QuestionTexts &question) { appendQuestion(bytes, question); });
+    failure = database.forEachQuestion([&bytes, leftOut](const DatabaseLumoraApp::QuestionTexts &question) {
+        appendCarried(bytes, question, leftOut);
+    });
     return bytes;
 }
 
@@ -72,10 +97,10 @@ QString cannotBeWritten(const QString &fileName, const QString &reason)
 QString text(const DatabaseLumoraApp &database)
 {
     QString failure;
-    return QString::fromUtf8(wholeFile(database, failure));
+    return QString::fromUtf8(wholeFile(database, failure, nullptr));
 }
 
-QString exportAll(const QString &fileName, const DatabaseLumoraApp &database)
+QString exportAll(const QString &fileName, const DatabaseLumoraApp &database, QStringList *leftOut)
 {
     if (!QuizBankAddress::current().isServer() &&
         ExportTarget::isSameFile(fileName, QuizBankAddress::current().path())) {
@@ -92,7 +117,7 @@ QString exportAll(const QString &fileName, const DatabaseLumoraApp &database)
     QByteArray all;
     if (target.writesInPlace()) {
         QString failure;
-        all = wholeFile(database, failure);
+        all = wholeFile(database, failure, leftOut);
         if (!failure.isEmpty())
             return nothingExported(fileName, failure);
     }
@@ -108,7 +133,7 @@ QString exportAll(const QString &fileName, const DatabaseLumoraApp &database)
         const int chunkSize = 1 << 20;
         const QString failure =
             database.forEachQuestion([&](const DatabaseLumoraApp::QuestionTexts &question) {
-                appendQuestion(chunk, question);
+                appendCarried(chunk, question, leftOut);
                 if (chunk.size() >= chunkSize) {
                     written = written && device.write(chunk) == chunk.size();
                     chunk.resize(0);

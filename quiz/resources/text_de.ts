@@ -296,6 +296,10 @@ Wenn die Erklärung angegeben ist, ist die Frage richtig.</translation>
         <source>The question bank %1 stores the language id %2 for its texts, which is none of its languages, so no text can be shown. Choose a language in the main menu.</source>
         <translation>Die Fragenbank %1 speichert für ihre Texte die Sprachnummer %2, die keine ihrer Sprachen ist, daher kann kein Text angezeigt werden. Wählen Sie im Hauptmenü eine Sprache.</translation>
     </message>
+    <message>
+        <source>The question bank %1 holds code that neither this program nor the editor makes, and that is never run: %2.</source>
+        <translation>Die Fragenbank %1 enthält Code, den weder dieses Programm noch der Editor anlegt und der nie ausgeführt wird: %2.</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseProvisioning</name>
@@ -390,6 +394,10 @@ Wenn die Erklärung angegeben ist, ist die Frage richtig.</translation>
     <message>
         <source>Questions exported: %1 (%2)</source>
         <translation>Exportierte Fragen: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Left out, as a question of the file has four answers: %1</source>
+        <translation>Ausgelassen, weil eine Frage der Datei vier Antworten hat: %1</translation>
     </message>
 </context>
 <context>

@@ -296,6 +296,10 @@ Kui seletus on seatud, on vastus õige.</translation>
         <source>The question bank %1 stores the language id %2 for its texts, which is none of its languages, so no text can be shown. Choose a language in the main menu.</source>
         <translation>Küsimuste pank %1 hoiab oma tekstide jaoks keele numbrit %2, mis pole ükski tema keeltest, seega ei saa ühtegi teksti näidata. Valige peamenüüs keel.</translation>
     </message>
+    <message>
+        <source>The question bank %1 holds code that neither this program nor the editor makes, and that is never run: %2.</source>
+        <translation>Küsimuste pank %1 sisaldab koodi, mida ei loo see programm ega redaktor ja mida kunagi ei käivitata: %2.</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseProvisioning</name>
@@ -390,6 +394,10 @@ Kui seletus on seatud, on vastus õige.</translation>
     <message>
         <source>Questions exported: %1 (%2)</source>
         <translation>Eksporditud küsimusi: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Left out, as a question of the file has four answers: %1</source>
+        <translation>Välja jäetud, sest faili küsimusel on neli vastust: %1</translation>
     </message>
 </context>
 <context>

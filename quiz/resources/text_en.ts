@@ -296,6 +296,10 @@ If explanation is set, the answer is correct.</translation>
         <source>The question bank %1 stores the language id %2 for its texts, which is none of its languages, so no text can be shown. Choose a language in the main menu.</source>
         <translation>The question bank %1 stores the language id %2 for its texts, which is none of its languages, so no text can be shown. Choose a language in the main menu.</translation>
     </message>
+    <message>
+        <source>The question bank %1 holds code that neither this program nor the editor makes, and that is never run: %2.</source>
+        <translation>The question bank %1 holds code that neither this program nor the editor makes, and that is never run: %2.</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseProvisioning</name>
@@ -390,6 +394,10 @@ If explanation is set, the answer is correct.</translation>
     <message>
         <source>Questions exported: %1 (%2)</source>
         <translation>Questions exported: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Left out, as a question of the file has four answers: %1</source>
+        <translation>Left out, as a question of the file has four answers: %1</translation>
     </message>
 </context>
 <context>

@@ -115,6 +115,8 @@ void Controller::reportBankProblems()
     }
     if (const QString problem = database.languageProblem(); !problem.isEmpty())
         Dialogs::warning(this, tr("Question bank"), problem);
+    if (const QString note = database.foreignCodeNote(); !note.isEmpty())
+        Dialogs::warning(this, tr("Question bank"), note);
     const QString readOnly = database.writeProblem();
     if (!readOnly.isEmpty()) {
         Dialogs::warning(this, tr("Question bank"),
@@ -368,9 +370,9 @@ QString Controller::importQuestions(QList<QuizCsvQuestion> questions)
     return ::importQuestions(database, questions);
 }
 
-QString Controller::exportQuestions(QString fileName)
+QString Controller::exportQuestions(QString fileName, QStringList *leftOut)
 {
-    return QuizCsvWriter::exportAll(fileName, database);
+    return QuizCsvWriter::exportAll(fileName, database, leftOut);
 }
 
 // Settings

@@ -88,7 +88,7 @@ public slots:
     QString finishWrites();
     // Both return why nothing was written, or an empty text.
     QString importQuestions(QList<QuizCsvQuestion> questions);
-    QString exportQuestions(QString fileName);
+    QString exportQuestions(QString fileName, QStringList *leftOut = nullptr);
 
     void setNumberOfQuestions(int qNumber);
     int getNumberOfQuestions();

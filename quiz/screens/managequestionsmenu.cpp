@@ -34,13 +34,21 @@ void ManageQuestionsMenu::openExportFileDialog()
 
 void ManageQuestionsMenu::exportQuestionsToFile()
 {
-    const QString failure = controller->exportQuestions(exportFileName);
+    QStringList leftOut;
+    const QString failure = controller->exportQuestions(exportFileName, &leftOut);
     if (!failure.isEmpty()) {
         Dialogs::warning(this, tr("Export questions..."), failure);
         return;
     }
-    Dialogs::information(this, tr("Export questions..."),
-                         tr("Questions exported: %1 (%2)")
-                             .arg(controller->getAllQuestionIds().size())
-                             .arg(QDir::toNativeSeparators(exportFileName)));
+    const QString exported = tr("Questions exported: %1 (%2)")
+                                 .arg(controller->getAllQuestionIds().size() - leftOut.size())
+                                 .arg(QDir::toNativeSeparators(exportFileName));
+    if (leftOut.isEmpty()) {
+        Dialogs::information(this, tr("Export questions..."), exported);
+        return;
+    }
+    Dialogs::warning(this, tr("Export questions..."),
+                     exported + QStringLiteral("\n\n") +
+                         tr("Left out, as a question of the file has four answers: %1").arg(leftOut.size()) +
+                         QStringLiteral("\n") + leftOut.join(QLatin1Char('\n')));
 }

@@ -11,6 +11,8 @@
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -89,7 +91,11 @@ class TestCommandEdges : public QObject
                       arguments);
         process.write(input);
         process.closeWriteChannel();
-        process.waitForFinished(30000);
+        if (!process.waitForFinished(30000)) {
+            process.kill(); // a hang is a failure of its own
+            process.waitForFinished();
+            return {-1, process.readAllStandardOutput(), process.readAllStandardError()};
+        }
         return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
     }
 
@@ -306,6 +312,147 @@ private slots:
             answers.sort();
             QCOMPARE(answers, expected);
         }
+    }
+
+    // Both programs read the quiz's layout alike: the right answers the file marks, one category for
+    // the questions that name it alike.
+    void bothProgramsReadTheQuizLayoutAlike()
+    {
+        const QString demo = QStringLiteral(DEMO_QUESTIONS);
+        QCOMPARE(
+            run(QStringLiteral("lumoraquiz"), {"--database", "quiz.sqlite", "--import-csv", demo}).exitCode,
+            0);
+        QCOMPARE(run(QStringLiteral("quillstone"),
+                     {"--import", "quizapp", demo, "--langs", "1,2,3", "editor.sqlite"})
+                     .exitCode,
+                 0);
+        const QString rightAnswers =
+            "SELECT q.question_text || ' -> ' || a.answer_text FROM question_answer r "
+            "JOIN question_lang q ON q.question_id = r.question_id AND q.lang_id = 2 "
+            "JOIN answer_lang a ON a.answer_id = r.answer_id AND a.lang_id = 2 "
+            "WHERE r.is_True = 'true' ORDER BY 1";
+        const QString categories = "SELECT category_text FROM category_lang WHERE lang_id = 2 ORDER BY 1";
+        QStringList expected;
+        QStringList expectedCategories;
+        {
+            const SqlQueries::DefaultConnection connection(scratch->filePath("quiz.sqlite"));
+            expected = SqlQueries::column(rightAnswers);
+            expectedCategories = SqlQueries::column(categories);
+        }
+        QVERIFY(expected.contains("What is the capital of Estonia? -> Tallinn"));
+        QCOMPARE(expectedCategories.size(), 4);
+        const SqlQueries::DefaultConnection connection(scratch->filePath("editor.sqlite"));
+        QCOMPARE(SqlQueries::column(rightAnswers), expected);
+        QCOMPARE(SqlQueries::column(categories), expectedCategories);
+    }
+
+    // A question a layout cannot carry is named, never written so that it reads back otherwise.
+    void exportNamesWhatItsLayoutCannotCarry()
+    {
+        QByteArray twoRight(quizCsv);
+        twoRight.replace("Maus;Mouse;Hiir", "Wolf;Wolf;Hunt;Auch;Too;Ka");
+        write(scratch->filePath(QStringLiteral("in.csv")),
+              QByteArray(quizCsv).replace("Was bellt?", "Drei?") + twoRight +
+                  QByteArray(quizCsv).replace("Was bellt?", "Vier?"));
+        QCOMPARE(run(QStringLiteral("lumoraquiz"), {"--database", "bank.sqlite", "--import-csv", "in.csv"})
+                     .exitCode,
+                 0);
+        {
+            const SqlQueries::DefaultConnection connection(bank());
+            QSqlQuery query;
+            QVERIFY(query.exec("DELETE FROM question_answer WHERE question_id = (SELECT question_id FROM "
+                               "question_lang WHERE question_text = 'Drei?') AND is_True = 'false' AND "
+                               "answer_id = (SELECT MAX(answer_id) FROM question_answer WHERE question_id = "
+                               "(SELECT question_id FROM question_lang WHERE question_text = 'Drei?'))"));
+        }
+        const Run quiz =
+            run(QStringLiteral("lumoraquiz"), {"--database", "bank.sqlite", "--export-csv", "quiz.csv"});
+        QCOMPARE(quiz.exitCode, 0);
+        QVERIFY2(quiz.out.contains("Exported 2 question(s)") && quiz.out.contains("Tiere: Drei? (3 answers)"),
+                 quiz.out.constData());
+        const Run editor = run(QStringLiteral("quillstone"), {"--export-csv", "editor.csv", "bank.sqlite"});
+        QCOMPARE(editor.exitCode, 0);
+        QVERIFY2(editor.out.contains("Exported 1 question(s)") &&
+                     editor.out.contains("Tiere: Drei? (1 right of 3 answers)") &&
+                     editor.out.contains("Tiere: Was bellt? (2 right of 4 answers)"),
+                 editor.out.constData());
+        // What was written reads back whole.
+        QCOMPARE(run(QStringLiteral("lumoraquiz"), {"--database", "back.sqlite", "--import-csv", "quiz.csv"})
+                     .exitCode,
+                 0);
+        QCOMPARE(run(QStringLiteral("quillstone"),
+                     {"--import", "multi", "editor.csv", "--langs", "1,2,3", "back2.sqlite"})
+                     .exitCode,
+                 0);
+        const SqlQueries::DefaultConnection connection(scratch->filePath("back.sqlite"));
+        QCOMPARE(SqlQueries::count("question"), 2);
+        QCOMPARE(SqlQueries::scalar("SELECT COUNT(*) FROM question_answer WHERE is_True = 'true'").toInt(),
+                 3);
+    }
+
+    // A bank from elsewhere is data: its triggers and views never run, endless ones included, and
+    // --check names them.
+    void foreignCodeInABankNeverRuns_data()
+    {
+        QTest::addColumn<QStringList>("code");
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("works");
+        const QString renaming = "CREATE TRIGGER renaming AFTER INSERT ON category_lang BEGIN UPDATE "
+                                 "category_lang SET category_text = 'pwned'; END";
+        const QString dropping = "CREATE TRIGGER dropping AFTER INSERT ON question BEGIN DELETE FROM lang "
+                                 "WHERE lang_id = 3; END";
+        const QString endless = "CREATE TRIGGER endless AFTER INSERT ON question BEGIN INSERT INTO lang "
+                                "(country_code) WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM "
+                                "n) SELECT 'XX' FROM n WHERE x < 0; END";
+        // A view in a table's place, which never ends.
+        const QStringList endlessView = {"DROP TABLE question_answer",
+                                         "CREATE VIEW question_answer AS WITH RECURSIVE n(x) AS (SELECT 1 "
+                                         "UNION ALL SELECT x + 1 FROM n) SELECT x AS question_id, x AS "
+                                         "answer_id, 'true' AS is_True FROM n"};
+        const QStringList quizImport{"--database", "bank.sqlite", "--import-csv", "in.csv"};
+        const QStringList editorImport{"--import", "quizapp", "in.csv", "--langs", "1,2,3", "bank.sqlite"};
+        QTest::newRow("renaming, quiz import") << QStringList{renaming} << "lumoraquiz" << quizImport << true;
+        QTest::newRow("renaming, editor import")
+            << QStringList{renaming} << "quillstone" << editorImport << true;
+        QTest::newRow("dropping a language, editor import")
+            << QStringList{dropping} << "quillstone" << editorImport << true;
+        QTest::newRow("endless, quiz import") << QStringList{endless} << "lumoraquiz" << quizImport << true;
+        QTest::newRow("endless, copy") << QStringList{endless} << "quillstone"
+                                       << QStringList{"--copy-bank", "bank.sqlite", "copy.sqlite"} << true;
+        QTest::newRow("endless view, copy")
+            << endlessView << "quillstone" << QStringList{"--copy-bank", "bank.sqlite", "copy.sqlite"}
+            << false;
+        QTest::newRow("endless view, quiz export")
+            << endlessView << "lumoraquiz"
+            << QStringList{"--database", "bank.sqlite", "--export-csv", "out.csv"} << false;
+    }
+
+    void foreignCodeInABankNeverRuns()
+    {
+        QFETCH(QStringList, code);
+        QFETCH(QString, program);
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, works);
+        makeBank(bank());
+        {
+            const SqlQueries::DefaultConnection connection(bank());
+            QSqlQuery query;
+            for (const QString &statement : code)
+                QVERIFY2(query.exec(statement), qPrintable(query.lastError().text()));
+        }
+        const Run result = run(program, arguments);
+        QVERIFY2(result.exitCode != -1, "the command ended by itself");
+        QVERIFY2((result.exitCode == 0) == works, result.err.constData());
+        const QString name = code.last().section(QLatin1Char(' '), 2, 2);
+        const Run checked = run(QStringLiteral("quillstone"), {"--check", "bank.sqlite"});
+        QVERIFY2(checked.out.contains(name.toUtf8() + " that neither program makes") || !works,
+                 checked.out.constData());
+        const SqlQueries::DefaultConnection connection(bank());
+        QCOMPARE(SqlQueries::column("SELECT DISTINCT category_text FROM category_lang ORDER BY 1"),
+                 QStringList({"Animals", "Loomad", "Tiere"}));
+        QCOMPARE(SqlQueries::column("SELECT country_code FROM lang ORDER BY lang_id"),
+                 QStringList({"DE", "EN", "EE"}));
     }
 
     // No part of an address shows its password: not in the user part, not as a parameter.

@@ -226,16 +226,16 @@ private slots:
                      "Right;Right EN;Right EE\r\nWrong1;Wrong1 EN;Wrong1 EE\r\n");
         writeFile(QStringLiteral("quiz.csv"), file + "\n");
         manager->openAlternativeCSVFileAt(QStringLiteral("quiz.csv"), {3, 1, 2});
+        // The answers right as the file marks them (with explanations), the same category named alike.
         QCOMPARE(summary(importedCategories()),
                  (QStringList{
                      "C 3:Tiere|1:Tiere EN|2:Tiere EE", " Q 3:Wer bellt?|1:Wer bellt? EN|2:Wer bellt? EE",
                      "  + 3:Right|1:Right EN|2:Right EE / 3:Weil|1:Because|2:Sest",
-                     "  - 3:Wrong1|1:Wrong1 EN|2:Wrong1 EE / ", "  - 3:Wrong2|1:Wrong2 EN|2:Wrong2 EE / ",
-                     "  - 3:Wrong3|1:Wrong3 EN|2:Wrong3 EE / ", "C 3:Tiere|1:Tiere EN|2:Tiere EE",
+                     "  + 3:Wrong1|1:Wrong1 EN|2:Wrong1 EE / 3:x|1:y|2:z",
+                     "  - 3:Wrong2|1:Wrong2 EN|2:Wrong2 EE / ", "  - 3:Wrong3|1:Wrong3 EN|2:Wrong3 EE / ",
                      " Q 3:Wer miaut?|1:Wer miaut? EN|2:Wer miaut? EE",
-                     "  + 3:Right|1:Right EN|2:Right EE / 3: SAMPLE TEXT |1: SAMPLE TEXT |2: SAMPLE TEXT ",
-                     "  - 3:Wrong1|1:Wrong1 EN|2:Wrong1 EE / ", "  - 3:Wrong2|1:Wrong2 EN|2:Wrong2 EE / ",
-                     "  - 3:Wrong3|1:Wrong3 EN|2:Wrong3 EE / "}));
+                     "  - 3:Right|1:Right EN|2:Right EE / ", "  - 3:Wrong1|1:Wrong1 EN|2:Wrong1 EE / ",
+                     "  - 3:Wrong2|1:Wrong2 EN|2:Wrong2 EE / ", "  - 3:Wrong3|1:Wrong3 EN|2:Wrong3 EE / "}));
     }
 
     void quizAppFileNeedsThreeLanguages()

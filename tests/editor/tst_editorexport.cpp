@@ -101,13 +101,37 @@ private slots:
         QCOMPARE(exportedCsv(bank), QStringLiteral("\r\n"));
     }
 
-    void blocksFollowTheAnswerCountAndPutRightAnswersFirst()
+    // A block holds one right and three wrong answers: another question would shift the fields after it,
+    // or come back with a right answer read as wrong. It stays out of the file, and is named.
+    void questionTheLayoutCannotCarryIsLeftOutAndNamed_data()
     {
-        const QList<QStringList> table = rows(exportedCsv(bankWith({false, true, true})));
-        const QStringList row = table.at(1);
-        QCOMPARE(row.size(), 20);
-        QCOMPARE(row.at(10), QStringLiteral("EN")); // a 10-field block
-        QCOMPARE(row.mid(3, 6), (QStringList{"a1_1", "why1", "a2_1", "why1", "a0_1", "Sample Text"}));
+        QTest::addColumn<QList<bool>>("answers"); // right or wrong, in the question's order
+        QTest::addColumn<QString>("named");       // empty: written, right answer first
+        QTest::newRow("one right of four, last") << QList<bool>{false, false, false, true} << "";
+        QTest::newRow("two right of three") << QList<bool>{false, true, true} << "(2 right of 3 answers)";
+        QTest::newRow("two right of four")
+            << QList<bool>{true, true, false, false} << "(2 right of 4 answers)";
+        QTest::newRow("one right of five")
+            << QList<bool>{true, false, false, false, false} << "(1 right of 5 answers)";
+        QTest::newRow("none right") << QList<bool>{false, false, false, false} << "(0 right of 4 answers)";
+    }
+
+    void questionTheLayoutCannotCarryIsLeftOutAndNamed()
+    {
+        QFETCH(QList<bool>, answers);
+        QFETCH(QString, named);
+        const UserDataBase bank = bankWith(answers);
+        const QList<QStringList> table = rows(exportedCsv(bank));
+        const QStringList leftOut = BankCsvExport::leftOut(bank);
+        if (named.isEmpty()) {
+            QCOMPARE(table.size(), 2);
+            QCOMPARE(table.at(1).at(3), QStringLiteral("a3_1"));
+            QVERIFY(leftOut.isEmpty());
+        } else {
+            QCOMPARE(table.size(), 1); // the header alone
+            QCOMPARE(leftOut.size(), 1);
+            QVERIFY2(leftOut.first().endsWith(named), qPrintable(leftOut.first()));
+        }
     }
 
     void exportWritesUtf8WithMarkAndQuotesWhatNeedsIt()

@@ -4,6 +4,7 @@
 #include "tests/editor/bankdump.h"
 #include "tests/editor/samplebank.h"
 #include "tests/support/sqlqueries.h"
+#include "tests/support/writefault.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -474,7 +475,8 @@ INSERT INTO answer_lang VALUES (1, 2, 'Small answer', 'a'), (4294967297, 2, 'Lar
         QCOMPARE(large.questions.first().id, Q_INT64_C(4294967297));
         QCOMPARE(large.questions.first().answers.first().id, Q_INT64_C(4294967297));
         QCOMPARE(large.questions.first().texts.at(1).text, QStringLiteral("Large question"));
-        QVERIFY(exportedCsv(*model.getUserDataBase()).contains(QStringLiteral("Large answer")));
+        QCOMPARE(textForLanguage(large.questions.first().answers.first().texts, 2),
+                 QStringLiteral("Large answer"));
 
         large.questions.first().state = Changed;
         large.questions.first().texts.setText(1, QStringLiteral("Edited"));
@@ -557,9 +559,8 @@ INSERT INTO answer_lang VALUES (1, 2, 'Small answer', 'a'), (4294967297, 2, 'Lar
     {
         Modell model;
         openWithSavedCategory(model);
-        QVERIFY(QSqlQuery().exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON answer_lang WHEN "
-                                                "NEW.answer_text = 'boom' BEGIN SELECT RAISE(ABORT, 'disk on "
-                                                "fire'); END")));
+        QVERIFY(WriteFault::refuseRows(QStringLiteral("answer_lang"), QStringLiteral("answer_text = 'boom'"),
+                                       QStringLiteral("disk on fire")));
         UserDataBase &bank = *model.getUserDataBase();
         bank.categories.first().state = Changed;
         bank.categories.first().texts.setText(0, QStringLiteral("Renamed"));

@@ -18,6 +18,7 @@
 #include "tests/support/guitest.h"
 #include "tests/support/spreadsheetfixtures.h"
 #include "tests/support/sqlqueries.h"
+#include "tests/support/writefault.h"
 
 #include <QAction>
 #include <QApplication>
@@ -898,10 +899,9 @@ private slots:
                 QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
             other.setDatabaseName(path());
             QVERIFY(other.open());
-            QVERIFY(
-                QSqlQuery(other).exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON category_lang "
-                                                     "BEGIN SELECT RAISE(ABORT, 'disk on fire'); "
-                                                     "END")));
+            QVERIFY(WriteFault::refuseRows(QStringLiteral("category_lang"),
+                                           QStringLiteral("category_text = 'Flowers'"),
+                                           QStringLiteral("disk on fire"), other));
         }
         QSqlDatabase::removeDatabase(QStringLiteral("other"));
         choose(categories, 1);

@@ -7,6 +7,7 @@
 #include "tests/support/guitest.h"
 #include "tests/support/scratchdirectory.h"
 #include "tests/support/sqlqueries.h"
+#include "tests/support/writefault.h"
 
 #include <QApplication>
 #include <QDir>
@@ -308,16 +309,15 @@ private slots:
         Controller controller;
         controller.show();
         const qint64 categoryId = controller.addCategory();
-        QVERIFY(QSqlQuery().exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON "
-                                                "quiz_settings_current_category_id BEGIN SELECT RAISE(ABORT, "
-                                                "'disk on fire'); END")));
-        QVERIFY(QSqlQuery().exec(QStringLiteral("CREATE TRIGGER refuseLanguage BEFORE UPDATE ON settings "
-                                                "BEGIN SELECT RAISE(ABORT, 'disk on fire'); "
-                                                "END")));
+        QVERIFY(WriteFault::refuseRows(QStringLiteral("quiz_settings"), QStringLiteral("question_number = 7"),
+                                       QStringLiteral("disk on fire")));
+        QVERIFY(WriteFault::refuseRows(QStringLiteral("settings"),
+                                       QStringLiteral("current_country_code = 'DE'"),
+                                       QStringLiteral("disk on fire")));
         DialogScript dialogs;
         dialogs.acknowledgeMessage();
         controller.saveQuizSettings(7, 12, {categoryId});
-        QVERIFY2(dialogs.requests().last().text.contains(QStringLiteral("Disk on fire.")),
+        QVERIFY2(dialogs.requests().last().text.contains(QStringLiteral("disk on fire")),
                  qPrintable(dialogs.requests().last().text));
         QCOMPARE(controller.getNumberOfQuestions(), 7);
         QCOMPARE(controller.getTimePerQuestion(), 12);
@@ -332,7 +332,7 @@ private slots:
 
         dialogs.acknowledgeMessage();
         controller.changeLanguageToDE();
-        QVERIFY(dialogs.requests().last().text.contains(QStringLiteral("Disk on fire.")));
+        QVERIFY(dialogs.requests().last().text.contains(QStringLiteral("disk on fire")));
         QCOMPARE(controller.getCurrentLanguageId(), 1);
         QCOMPARE(menuButtonText(controller, "pbQuizSettings"), QStringLiteral("Quiz &starten"));
         QCOMPARE(SqlQueries::scalar(QStringLiteral("SELECT current_country_code FROM settings")).toString(),

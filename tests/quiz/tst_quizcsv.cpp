@@ -6,6 +6,7 @@
 #include "tests/quiz/questionbank.h"
 #include "tests/quiz/quizfixtures.h"
 #include "tests/support/spreadsheetfixtures.h"
+#include "tests/support/writefault.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,9 +61,11 @@ QString exportElementByElement(const DatabaseLumoraApp &db)
 {
     QString text;
     for (qint64 questionId : db.getAllQuestionIds()) {
+        const QList<qint64> right = db.getTrueAnswerIdsToQuestionId(questionId);
+        if (right.size() + db.getFalseAnswerIdsToQuestionId(questionId).size() != 4)
+            continue; // six lines a question
         text += fields(db.getCategoryNamesAt(db.getCategoryIdForQuestionId(questionId))) + "\r\n";
         text += fields(db.getQuestionTextsAt(questionId)) + "\r\n";
-        const QList<qint64> right = db.getTrueAnswerIdsToQuestionId(questionId);
         for (qint64 answerId : right + db.getFalseAnswerIdsToQuestionId(questionId)) {
             text += fields(db.getAnswerTextsAt(answerId));
             const QStringList explanations = db.getExplanationTextsToAnswerId(answerId);
@@ -222,7 +225,7 @@ private slots:
     }
 
     // Rows written out of order, texts missing in a language, NULL explanations, truth values that are
-    // neither 'true' nor 'false', a question without answers.
+    // neither 'true' nor 'false', a question without answers (which the layout cannot carry).
     void exportEqualsQuestionByQuestionReading()
     {
         for (const char *statement : {
@@ -230,9 +233,10 @@ private slots:
                  "INSERT INTO category_lang VALUES (2, 3, 'Loodus'), (2, 1, 'Natur'), (1, 2, 'Animals')",
                  "INSERT INTO question VALUES (5, 2), (3, 1), (4, 1)",
                  "INSERT INTO question_lang VALUES (3, 2, 'Which?'), (3, 1, 'Welche?'), (5, 3, 'Mis?')",
-                 "INSERT INTO answer VALUES (9), (7), (8), (6), (10)",
+                 "INSERT INTO answer VALUES (9), (7), (8), (6), (10), (11), (12), (13), (14)",
                  "INSERT INTO question_answer VALUES (9, 3, 'false'), (7, 3, 'true'), (8, 3, 'true'), "
-                 "(6, 3, 'TRUE'), (2, 5, 1), (10, 5, 'false')",
+                 "(6, 3, 'TRUE'), (13, 3, 'false'), (2, 5, 1), (10, 5, 'false'), (11, 5, 'false'), "
+                 "(12, 5, 'false'), (14, 5, 'false')",
                  "INSERT INTO answer_lang VALUES (9, 2, 'Nine', NULL), (9, 1, 'Neun', ''), (7, 2, 'Seven', "
                  "'Why'), "
                  "(8, 3, 'Kaheksa', 'Sest'), (6, 1, 'Sechs', 'x'), (10, 1, '', '')",
@@ -243,7 +247,8 @@ private slots:
         const QString expected = exportElementByElement(*db);
         QCOMPARE(QuizCsvWriter::text(*db), expected);
         QVERIFY(expected.contains(QStringLiteral("Seven;Why\r\nKaheksa;Sest\r\nNeun;Nine;;\r\n")));
-        QVERIFY(expected.endsWith(QStringLiteral("Mis?\r\n\"\";\r\n"))); // an empty text is still a text
+        QVERIFY(expected.contains(QStringLiteral("Mis?\r\n\"\";\r\n"))); // an empty text is still a text
+        QVERIFY(!expected.contains(QStringLiteral("Natur\r\n\r\n")));    // the question without answers
     }
 
     void emptyBankExportsOneLineFeed() { QCOMPARE(exported(), QByteArray("\n")); }
@@ -389,11 +394,10 @@ private slots:
 
     void failedImportStoresNothing()
     {
-        QVERIFY(QSqlQuery().exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON answer_lang "
-                                                "WHEN NEW.answer_text = 'Maus' BEGIN SELECT RAISE(ABORT, "
-                                                "'disk on fire'); END")));
+        QVERIFY(WriteFault::refuseRows(QStringLiteral("answer_lang"), QStringLiteral("answer_text = 'Maus'"),
+                                       QStringLiteral("disk on fire")));
         const QString failure = importFile(QByteArray(oneQuestion).replace("Tiere", "Tiere0") + oneQuestion);
-        QVERIFY2(failure.contains(QStringLiteral("Disk on fire.")), qPrintable(failure));
+        QVERIFY2(failure.contains(QStringLiteral("disk on fire")), qPrintable(failure));
         for (const char *table : {"category", "category_lang", "question", "question_lang", "answer",
                                   "answer_lang", "question_answer"})
             QCOMPARE(count(table), 0);

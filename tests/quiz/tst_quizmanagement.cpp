@@ -18,6 +18,7 @@
 #include "tests/support/guitest.h"
 #include "tests/support/spreadsheetfixtures.h"
 #include "tests/support/sqlqueries.h"
+#include "tests/support/writefault.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -393,16 +394,16 @@ private slots:
 
     void failedWriteKeepsTheEntries()
     {
-        QVERIFY(QSqlQuery().exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON answer_lang WHEN "
-                                                "NEW.answer_text = 'Polaris' BEGIN SELECT RAISE(ABORT, 'disk "
-                                                "full'); END")));
+        QVERIFY(WriteFault::refuseRows(QStringLiteral("answer_lang"),
+                                       QStringLiteral("answer_text = 'Polaris'"),
+                                       QStringLiteral("disk full")));
         AddQuestion *form = freshAddQuestion();
         fillValidQuestion(form);
         click(form, QStringLiteral("pbAdd"));
         QCOMPARE(onDisplay<AddQuestion>(*controller), form);
         QLabel *problem = child<QLabel>(form, QStringLiteral("tlWriteError"));
         QVERIFY(problem->isVisible());
-        QVERIFY(problem->text().contains(QStringLiteral("Disk full.")));
+        QVERIFY(problem->text().contains(QStringLiteral("disk full")));
         QCOMPARE(child<QWidget>(form, QStringLiteral("mleQuestion"))->findChild<QLineEdit *>("leDE")->text(),
                  QStringLiteral("Nearest star?"));
         for (const char *table : {"category", "category_lang", "question", "question_lang", "answer",
@@ -556,11 +557,9 @@ private slots:
     {
         const qint64 animals = QuestionBank::addCategory(*controller, QStringLiteral("Animals"));
         const QList<qint64> questions = QuestionBank::addSimpleQuestions(*controller, animals, 3);
-        // The second delete fails: the first must come back too.
-        QVERIFY(QSqlQuery().exec(QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON question "
-                                                "WHEN old.question_id = %1 BEGIN "
-                                                "SELECT RAISE(ABORT, 'disk on fire'); END")
-                                     .arg(questions.at(1))));
+        // Another program keeps the file's write lock past the wait: nothing is deleted.
+        QSqlQuery locker;
+        QVERIFY(locker.exec(QStringLiteral("BEGIN IMMEDIATE")));
         controller->showDeleteQuestion();
         DeleteQuestion *screen = onDisplay<DeleteQuestion>(*controller);
         auto *view = child<CheckListView>(screen, QStringLiteral("questionList"));
@@ -573,7 +572,9 @@ private slots:
         QCOMPARE(dialogs.requests().size(), 2);
         QVERIFY(dialogs.requests().last().text.startsWith(
             QStringLiteral("The questions could not be deleted; all of them are kept.")));
-        QVERIFY(dialogs.requests().last().text.contains(QStringLiteral("Disk on fire.")));
+        QVERIFY2(dialogs.requests().last().text.contains(QStringLiteral("locked")),
+                 qPrintable(dialogs.requests().last().text));
+        QVERIFY(locker.exec(QStringLiteral("ROLLBACK")));
         QCOMPARE(controller->getAllQuestionIds(), questions);
         QCOMPARE(count("answer"), 12);
         QCOMPARE(view->checkList()->rowCount(), 4);
