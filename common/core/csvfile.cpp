@@ -2,10 +2,44 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QRegularExpression>
 
 #include <algorithm>
 
 namespace CsvFile {
+
+bool looksLikeHeaderRow(const QStringList &fields)
+{
+    static const QStringList titles =
+        QString::fromUtf8(
+            "category kategorie kategooria question frage küsimus answer antwort vastus "
+            "explanation erklärung selgitus right richtig õige wrong falsch vale countrycode de "
+            "en ee deutsch german english englisch eesti estonian estnisch saksa inglise")
+            .split(QLatin1Char(' '));
+    static const QRegularExpression numbered(QStringLiteral("[\\s\\d.:#()-]+$"));
+    int words = 0;
+    for (const QString &field : fields) {
+        QString word = field.trimmed().toLower();
+        word.remove(QChar(QChar::ByteOrderMark));
+        word.remove(numbered);
+        if (word.isEmpty())
+            continue;
+        if (!titles.contains(word))
+            return false;
+        ++words;
+    }
+    return words > 0;
+}
+
+QString headerRowProblem(const QString &fileName, int line)
+{
+    return QCoreApplication::translate(
+               "CsvFile", "%1, line %2: this line holds column titles, but the quiz layout has no "
+                          "header row: it would be read as a question and shift every line "
+                          "after it. Delete the line.")
+        .arg(QDir::toNativeSeparators(fileName))
+        .arg(line);
+}
 
 QString sizeProblem(const QString &fileName, qint64 size)
 {

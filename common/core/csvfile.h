@@ -2,10 +2,19 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 // What every import of a CSV file shares.
 namespace CsvFile {
+
+// Whether a sheet's first line is a row of column titles ("Kategorie;Frage;Antwort 1", "DE;EN;EE"): every
+// field that holds text is a word of such a title in German, English or Estonian, a number after it
+// allowed. A layout without a header row would read it as a question and shift every line after it.
+bool looksLikeHeaderRow(const QStringList &fields);
+
+// What to say of such a line, in the context "CsvFile".
+QString headerRowProblem(const QString &fileName, int line);
 
 // A larger file is refused by name instead of filling the memory.
 constexpr qint64 largestSize = 256 * 1024 * 1024;

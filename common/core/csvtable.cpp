@@ -46,6 +46,27 @@ QByteArray unquoted(const char *quoted, int size)
     return text;
 }
 
+// The separator of a sheet saved with another one than ";": no ";" anywhere, and a "," or a tab on
+// every line that holds anything. 0 for a file that may be read.
+char otherSeparator(const QByteArray &text)
+{
+    if (text.contains(';'))
+        return 0;
+    bool commas = true;
+    bool tabs = true;
+    bool anyLine = false;
+    for (const QByteArray &line : text.split('\n')) {
+        if (line.trimmed().isEmpty())
+            continue;
+        anyLine = true;
+        commas = commas && line.contains(',');
+        tabs = tabs && line.contains('\t');
+    }
+    if (!anyLine)
+        return 0;
+    return tabs ? '\t' : commas ? ',' : 0;
+}
+
 // A field's bytes without the apostrophe an export put before a text that a spreadsheet would take
 // for a formula.
 QByteArray unguarded(QByteArray field)
@@ -161,6 +182,17 @@ CsvTable CsvTable::parse(QByteArray bytes, const QString &fileName, QString &pro
         return table;
     }
     table.m_text = std::move(decoded.utf8);
+    if (const char separator = otherSeparator(table.m_text)) {
+        problem = QCoreApplication::translate("CsvFile",
+                                              "%1: the fields are separated by %2, not by \";\". Save the "
+                                              "sheet again as CSV with \";\" as the field separator (in "
+                                              "LibreOffice Calc: File, Save As, Text CSV, Edit filter "
+                                              "settings).")
+                      .arg(QDir::toNativeSeparators(fileName),
+                           separator == '\t' ? QCoreApplication::translate("CsvFile", "tabs")
+                                             : QStringLiteral("\"%1\"").arg(QLatin1Char(separator)));
+        return CsvTable();
+    }
     const int size = int(table.m_text.size());
     int line = 1;
     for (int at = 0; at < size;) {

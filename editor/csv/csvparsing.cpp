@@ -1,10 +1,12 @@
 #include "editor/csv/csvparsing.h"
 
+#include "common/core/csvfile.h"
 #include "common/core/csvtable.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QHash>
+#include <QRegularExpression>
 
 namespace CsvParsing {
 
@@ -94,6 +96,31 @@ void mergeBlock(QList<Category> &base, const QList<Category> &block)
     }
 }
 
+// What stands where a language's block starts (its country code, "DE"), trimmed.
+QString codeField(QString field)
+{
+    field.remove(QChar(QChar::ByteOrderMark));
+    return field.trimmed();
+}
+
+// A number or the header's own word where a block starts: the sheet is shifted, by a numbering column
+// before the blocks or a title row above the header row.
+bool shiftedBlockStart(const QString &field)
+{
+    const QString code = codeField(field);
+    bool number = false;
+    code.toLongLong(&number);
+    return number || code.compare(QLatin1String("COUNTRYCODE"), Qt::CaseInsensitive) == 0;
+}
+
+// A first line that starts as a question's row does ("DE;..." with a block's fields): the header row the
+// import never reads is missing, and the question would be lost.
+bool questionInHeaderPlace(const CsvRecord &first)
+{
+    static const QRegularExpression code(QStringLiteral("^[A-Z]{2,3}$"));
+    return first.fields.size() >= blockWidth - 1 && code.match(codeField(first.fields.value(0))).hasMatch();
+}
+
 LanguageTexts threeTexts(const QStringList &row, int firstField, const QList<qint64> &lang)
 {
     return {LanguageText(lang.at(0), row.at(firstField)), LanguageText(lang.at(1), row.at(firstField + 1)),
@@ -133,10 +160,35 @@ Parsed multiLanguage(const CsvTable &table, const QString &fileName, QList<qint6
         parsed.problem = QStringLiteral("Is the File Empty?");
         return parsed;
     }
+    // The header row is never read; a question in its place would be lost without a word.
+    if (table.recordCount() > 0 && questionInHeaderPlace(table.record(0))) {
+        parsed.problem =
+            problemAt(fileName, table.line(0),
+                      QCoreApplication::translate("CsvParsing",
+                                                  "this line holds a question where the header row belongs, "
+                                                  "which is never read. Add the header row "
+                                                  "(COUNTRYCODE;CATEGORY;QUESTION;...) above it, as the "
+                                                  "example files have it."));
+        return parsed;
+    }
     const int blocks = qMax(1, qMin(int(rows.first().record.fields.size()) / blockWidth, int(lang.size())));
     // Every block's fields up to the last one's explanations; the last placeholder may be missing.
     const int needed = blockWidth * blocks - 1;
     for (const Row &row : rows) {
+        for (int block = 0; block < blocks; ++block) {
+            const QString code = row.record.fields.value(blockWidth * block);
+            if (shiftedBlockStart(code)) {
+                parsed.problem =
+                    problemAt(fileName, row.line,
+                              QCoreApplication::translate(
+                                  "CsvParsing", "field %1 should start a language's block with its country "
+                                                "code (such as DE), but holds \"%2\". Delete the column "
+                                                "before the blocks, or the row above the header row.")
+                                  .arg(blockWidth * block + 1)
+                                  .arg(code.left(40)));
+                return parsed;
+            }
+        }
         const int fieldCount = int(row.record.fields.size());
         if (fieldCount < needed) {
             parsed.problem = problemAt(
@@ -163,6 +215,10 @@ Parsed quizApp(const CsvTable &table, const QString &fileName, const QList<qint6
     const QVector<int> rows = filledRecords(table, 0);
     if (rows.isEmpty()) {
         parsed.problem = QStringLiteral("Is the File Empty?");
+        return parsed;
+    }
+    if (CsvFile::looksLikeHeaderRow(table.record(rows.first()).fields)) {
+        parsed.problem = CsvFile::headerRowProblem(fileName, table.line(rows.first()));
         return parsed;
     }
     if (rows.size() % 6 != 0) {

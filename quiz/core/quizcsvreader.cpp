@@ -27,6 +27,12 @@ bool readFile(const QString &fileName, QuizCsvReader::Result &result)
         const int fieldCount = table->presentFieldCount(record);
         if (fieldCount == 0)
             continue;
+        if (questions.isEmpty() && pending == 0 &&
+            CsvFile::looksLikeHeaderRow(table->record(record).fields)) {
+            result.outcome = QuizCsvReader::Outcome::Unreadable;
+            result.detail = CsvFile::headerRowProblem(fileName, table->line(record));
+            return false;
+        }
         if (fieldCount != 3 && fieldCount != 6) {
             result.outcome = QuizCsvReader::Outcome::WrongFieldCount;
             result.lineNumber = table->line(record);

@@ -277,6 +277,18 @@ Wenn die Erklärung angegeben ist, ist die Frage richtig.</translation>
         <source>%1, line %2: a quoted field starts on this line and is never closed.</source>
         <translation>%1, Zeile %2: In dieser Zeile beginnt ein Feld in Anführungszeichen, das nie geschlossen wird.</translation>
     </message>
+    <message>
+        <source>%1, line %2: this line holds column titles, but the quiz layout has no header row: it would be read as a question and shift every line after it. Delete the line.</source>
+        <translation>%1, Zeile %2: Diese Zeile enthält Spaltenüberschriften, aber das Quiz-Format hat keine Kopfzeile: Sie würde als Frage gelesen und jede folgende Zeile verschieben. Löschen Sie die Zeile.</translation>
+    </message>
+    <message>
+        <source>%1: the fields are separated by %2, not by &quot;;&quot;. Save the sheet again as CSV with &quot;;&quot; as the field separator (in LibreOffice Calc: File, Save As, Text CSV, Edit filter settings).</source>
+        <translation>%1: Die Felder sind durch %2 getrennt, nicht durch &quot;;&quot;. Speichern Sie die Tabelle erneut als CSV mit &quot;;&quot; als Feldtrenner (in LibreOffice Calc: Datei, Speichern unter, Text CSV, Filtereinstellungen bearbeiten).</translation>
+    </message>
+    <message>
+        <source>tabs</source>
+        <translation>Tabulatoren</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseLumoraApp</name>

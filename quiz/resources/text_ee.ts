@@ -277,6 +277,18 @@ Kui seletus on seatud, on vastus õige.</translation>
         <source>%1, line %2: a quoted field starts on this line and is never closed.</source>
         <translation>%1, rida %2: sellel real algab jutumärkides väli, mis ei sulgu kunagi.</translation>
     </message>
+    <message>
+        <source>%1, line %2: this line holds column titles, but the quiz layout has no header row: it would be read as a question and shift every line after it. Delete the line.</source>
+        <translation>%1, rida %2: see rida sisaldab veergude pealkirju, kuid viktoriini vormingus päiserida ei ole: see loetaks küsimuseks ja nihutaks kõiki järgnevaid ridu. Kustutage see rida.</translation>
+    </message>
+    <message>
+        <source>%1: the fields are separated by %2, not by &quot;;&quot;. Save the sheet again as CSV with &quot;;&quot; as the field separator (in LibreOffice Calc: File, Save As, Text CSV, Edit filter settings).</source>
+        <translation>%1: väljad on eraldatud: %2, mitte märgiga &quot;;&quot;. Salvestage tabel uuesti CSV-failina, väljade eraldajaks &quot;;&quot; (LibreOffice Calcis: Fail, Salvesta kui, Tekst CSV, Redigeeri filtri sätteid).</translation>
+    </message>
+    <message>
+        <source>tabs</source>
+        <translation>tabeldusmärgid</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseLumoraApp</name>

@@ -251,6 +251,60 @@ private slots:
     }
 #endif
 
+    // A sheet in another shape than its layout is refused with what to do, never read shifted.
+    void sheetInTheWrongShapeIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("sheet");
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("said");
+        const QByteArray header =
+            "COUNTRYCODE;CATEGORY;QUESTION;ANSWER RIGHT;EXPLANATION;ANSWER WRONG;"
+            "EXPLANATION;ANSWER WRONG;EXPLANATION;ANSWER WRONG;EXPLANATION;PLACEHOLDER\r\n";
+        const QByteArray row = "DE;Tiere;Wer bellt?;Hund;Er bellt;Katze;;Maus;;Fisch;;||||||||||||\r\n";
+        const QStringList quiz{"--database", "bank.sqlite", "--import-csv", "sheet.csv"};
+        const QStringList quizApp{"--import", "quizapp", "sheet.csv", "--langs", "1,2,3", "bank.sqlite"};
+        const QStringList single{"--import", "single", "sheet.csv", "--langs", "1", "bank.sqlite"};
+        const QByteArray commas = QByteArray(quizCsv).replace(';', ',');
+        const QByteArray tabs = QByteArray(quizCsv).replace(';', '\t');
+        QTest::newRow("quiz sheet saved with commas, quiz")
+            << commas << "lumoraquiz" << quiz << "separated by \",\"";
+        QTest::newRow("quiz sheet saved with commas, editor")
+            << commas << "quillstone" << quizApp << "separated by \",\"";
+        QTest::newRow("quiz sheet saved with tabs") << tabs << "quillstone" << quizApp << "separated by tabs";
+        QTest::newRow("single sheet saved with tabs")
+            << QByteArray(header + row).replace(';', '\t') << "quillstone" << single << "separated by tabs";
+        QTest::newRow("a numbering column")
+            << "Nr;" + header + "1;" + row << "quillstone" << single << "but holds \"1\". Delete the column";
+        QTest::newRow("no header row")
+            << row + row << "quillstone" << single << "where the header row belongs";
+        QTest::newRow("a title row above the header")
+            << "Fragen der 7b\r\n" + header + row << "quillstone" << single << "but holds \"COUNTRYCODE\"";
+        const QByteArray titled =
+            "Kategorie;Category;Kategooria\r\n" + QByteArray(quizCsv).replace("Fisch;Fish;Kala\r\n", "");
+        QTest::newRow("column titles in the quiz layout, quiz")
+            << titled << "lumoraquiz" << quiz << "column titles";
+        QTest::newRow("column titles in the quiz layout, editor")
+            << titled << "quillstone" << quizApp << "column titles";
+    }
+
+    void sheetInTheWrongShapeIsRefused()
+    {
+        QFETCH(QByteArray, sheet);
+        QFETCH(QString, program);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, said);
+        write(scratch->filePath(QStringLiteral("sheet.csv")), sheet);
+        const Run refused = run(program, arguments);
+        QCOMPARE(refused.exitCode, 1);
+        QVERIFY2(refused.err.contains(said.toUtf8()), refused.err.constData());
+        QVERIFY2(refused.err.contains("sheet.csv"), "the file is named");
+        if (QFile::exists(bank())) {
+            const SqlQueries::DefaultConnection connection(bank());
+            QCOMPARE(SqlQueries::count(QStringLiteral("question")), 0);
+        }
+    }
+
     // Texts a spreadsheet would take for formulas leave as text and come back exactly, through both
     // programs' exports and imports.
     void formulaLikeTextsTravelAsText()
