@@ -14,7 +14,9 @@
 
 namespace {
 
-Q_LOGGING_CATEGORY(copyLog, "lumora.bankcopy")
+// Failed statements are logged on request only (QT_LOGGING_RULES="lumora.bankcopy=true"): the reason is
+// said anyway, and a statement can be long.
+Q_LOGGING_CATEGORY(copyLog, "lumora.bankcopy", QtCriticalMsg)
 
 // Rows a statement inserts at once: a round trip to a server per row would dominate.
 constexpr int rowsPerInsert = 250;
@@ -146,8 +148,11 @@ QString copy(const BankAddress &from, const BankAddress &to, QString &summary)
         return translated("%1 cannot be opened: %2")
             .arg(from.display(), source.database().lastError().text());
     QString failure;
-    if (!holdsBankTables(source.database(), copyLog(), failure))
-        return failure.isEmpty() ? translated("%1 holds no question bank.").arg(from.display()) : failure;
+    if (!holdsBankTables(source.database(), copyLog(), failure)) {
+        return failure.isEmpty()
+                   ? translated("%1 holds no question bank.").arg(from.display())
+                   : translated("%1 cannot be read as a question bank: %2").arg(from.display(), failure);
+    }
     const bool newFile = !to.isServer() && !QFile::exists(to.path());
     const BankConnection::Scoped target(to, QStringLiteral("copy-to"));
     if (!target.database().isOpen())

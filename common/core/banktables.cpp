@@ -61,9 +61,10 @@ const QList<BankTableShape> &bankTables()
 bool holdsBankTables(const QSqlDatabase &db, const QLoggingCategory &log, QString &failure)
 {
     QSqlQuery query(db);
-    query.prepare(SqlDialect::of(db).tableExists());
+    // A file that is no database fails already here; the bind below would only say the count is wrong.
+    const bool prepared = query.prepare(SqlDialect::of(db).tableExists());
     query.addBindValue(QStringLiteral("question"));
-    if (!query.exec()) {
+    if (!prepared || !query.exec()) {
         logSqlFailure(log, query.lastQuery(), query.lastError());
         failure = query.lastError().text();
         return false;

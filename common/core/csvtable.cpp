@@ -150,11 +150,7 @@ int CsvTable::readRecord(int at, int &line, const char *&problem, FieldSink fiel
 
 QString CsvTable::fieldText(const QByteArray &utf8)
 {
-    // QString::fromUtf8 drops a byte-order mark at the start, which inside a file is a field's text.
-    static const char mark[] = "\xEF\xBB\xBF";
-    if (utf8.startsWith(mark))
-        return QChar(QChar::ByteOrderMark) + fieldText(utf8.mid(3));
-    return QString::fromUtf8(utf8);
+    return TextDecoding::text(utf8.constData(), int(utf8.size()));
 }
 
 CsvTable CsvTable::read(const QString &fileName, QString &problem)

@@ -72,4 +72,11 @@ Utf8Text toUtf8(QByteArray bytes)
     return {QTextCodec::codecForName("Windows-1252")->toUnicode(bytes).toUtf8(), 0};
 }
 
+QString text(const char *utf8, int size)
+{
+    if (size >= 3 && qstrncmp(utf8, "\xEF\xBB\xBF", 3) == 0)
+        return QChar(QChar::ByteOrderMark) + text(utf8 + 3, size - 3);
+    return QString::fromUtf8(utf8, size);
+}
+
 } // namespace TextDecoding

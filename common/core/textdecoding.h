@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 // The one decoding of every file the programs import.
 namespace TextDecoding {
@@ -18,5 +19,9 @@ struct Utf8Text
 // are valid UTF-8 are taken as they are; else they are Windows-1252, as spreadsheets and editors on
 // Windows write them (not Latin-1, which lacks š, ž, €, „ and “).
 Utf8Text toUtf8(QByteArray bytes);
+
+// A text held as UTF-8, as text. A byte-order mark at its start is a character of the text and is kept;
+// QString::fromUtf8 alone would drop it.
+QString text(const char *utf8, int size);
 
 } // namespace TextDecoding

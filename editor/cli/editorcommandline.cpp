@@ -28,7 +28,7 @@ EditorCommandLine::EditorCommandLine()
       checkOption(
           QStringLiteral("check"),
           QStringLiteral("Check the database's questions: a line per problem, exit status 1 when there "
-                         "is any.")),
+                         "is any, 2 when the database cannot be read.")),
       copyOption(QStringLiteral("copy-bank"),
                  QStringLiteral("Copy the whole bank at <from> to the database given, a file or "
                                 "postgresql://[user@]host[:port]/dbname, which must hold no questions. The "
@@ -107,9 +107,12 @@ int EditorCommandLine::runCommand()
 int EditorCommandLine::checkBank()
 {
     QStringList problems;
+    // 1 says the bank has problems; a bank that cannot be read is another answer, as wrong usage is.
     if (const QString failure = BatchCommands::checkBank(parser.positionalArguments().at(0), problems);
-        !failure.isEmpty())
-        return finish(failure, QString());
+        !failure.isEmpty()) {
+        warn(failure);
+        return 2;
+    }
     QTextStream out(stdout);
     for (const QString &problem : qAsConst(problems))
         out << problem << '\n';

@@ -61,9 +61,10 @@ private:
         problems.append({kind, level, id, c, q, a, firstText(texts), language});
     }
 
-    // Empty, sample and overlong texts, each in the language it is in.
-    void checkTexts(const LanguageTexts &texts, CurrentEditType level, qint64 id, int c, int q = -1,
-                    int a = -1)
+    // Empty, missing, sample and overlong texts, each in the language it is in. A stored element's text
+    // that only the load filled in was never in the file.
+    void checkTexts(const LanguageTexts &texts, int elementState, CurrentEditType level, qint64 id, int c,
+                    int q = -1, int a = -1)
     {
         if (quizOnly)
             return;
@@ -72,9 +73,12 @@ private:
             case TextState::Missing:
                 add(Kind::EmptyText, level, id, texts, c, q, a, language.countryCode);
                 break;
-            case TextState::Sample:
-                add(Kind::SampleText, level, id, texts, c, q, a, language.countryCode);
+            case TextState::Sample: {
+                const bool filledIn = elementState != New && texts.state(texts.indexOf(language.id)) == New;
+                add(filledIn ? Kind::MissingText : Kind::SampleText, level, id, texts, c, q, a,
+                    language.countryCode);
                 break;
+            }
             case TextState::TooLong:
                 add(Kind::TooLong, level, id, texts, c, q, a, language.countryCode);
                 break;
@@ -88,7 +92,7 @@ private:
     {
         if (category.state == Deleted)
             return;
-        checkTexts(category.texts, CategoryType, category.id, c);
+        checkTexts(category.texts, category.state, CategoryType, category.id, c);
         int kept = 0;
         QHash<qint64, QSet<QByteArray>> questionTexts; // per language
         for (int q = 0; q < category.questions.size(); ++q) {
@@ -119,7 +123,7 @@ private:
 
     void checkQuestion(const Question &question, int c, int q)
     {
-        checkTexts(question.texts, QuestionType, question.id, c, q);
+        checkTexts(question.texts, question.state, QuestionType, question.id, c, q);
         int answers = 0;
         bool anyRight = false;
         for (int a = 0; a < question.answers.size(); ++a) {
@@ -128,7 +132,7 @@ private:
                 continue;
             ++answers;
             anyRight = anyRight || answer.isTrue();
-            checkTexts(answer.texts, AnswerType, answer.id, c, q, a);
+            checkTexts(answer.texts, answer.state, AnswerType, answer.id, c, q, a);
             if (answer.isTrue() && !quizOnly)
                 checkExplanation(answer, c, q, a);
         }
@@ -144,6 +148,9 @@ private:
             const TextState state = textState(answer.explanations, language.id);
             if (state == TextState::Missing || state == TextState::Sample)
                 add(Kind::MissingExplanation, AnswerType, answer.id, answer.texts, c, q, a,
+                    language.countryCode);
+            else if (state == TextState::TooLong)
+                add(Kind::ExplanationTooLong, AnswerType, answer.id, answer.texts, c, q, a,
                     language.countryCode);
         }
     }
@@ -184,6 +191,8 @@ QString kindName(Kind kind)
         return translated("right answer without explanation");
     case Kind::EmptyText:
         return translated("empty text");
+    case Kind::MissingText:
+        return translated("no text in this language");
     case Kind::SampleText:
         return translated("text is still SAMPLE TEXT");
     case Kind::DuplicateQuestion:
@@ -192,6 +201,8 @@ QString kindName(Kind kind)
         return translated("category without questions");
     case Kind::TooLong:
         return translated("text longer than %1 characters").arg(longestText);
+    case Kind::ExplanationTooLong:
+        return translated("explanation longer than %1 characters").arg(longestText);
     }
     return QString();
 }

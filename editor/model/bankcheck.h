@@ -16,10 +16,12 @@ enum class Kind
     TooFewAnswers,      // fewer than two answers
     MissingExplanation, // a right answer without an explanation in some language
     EmptyText,
-    SampleText,        // still the " SAMPLE TEXT " a load fills in for a missing text
+    MissingText,       // no text in the file for the language, where a load shows " SAMPLE TEXT "
+    SampleText,        // still " SAMPLE TEXT ", as a file holds it or an import filled it in
     DuplicateQuestion, // the same question text twice in one category, in one language
     EmptyCategory,
-    TooLong // longer than the 250 characters the bank's columns declare
+    TooLong,           // longer than the 250 characters the bank's columns declare
+    ExplanationTooLong // an explanation as long
 };
 
 struct Problem

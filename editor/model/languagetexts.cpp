@@ -1,5 +1,7 @@
 #include "editor/model/languagetexts.h"
 
+#include "common/core/textdecoding.h"
+
 #include <cstring>
 
 namespace {
@@ -35,7 +37,7 @@ QString LanguageTexts::text(int index) const
     const quint32 end = entry(index).textEnd;
     if (begin == end)
         return QStringLiteral("");
-    return QString::fromUtf8(textStart() + begin, int(end - begin));
+    return TextDecoding::text(textStart() + begin, int(end - begin));
 }
 
 QByteArray LanguageTexts::utf8View(int index) const

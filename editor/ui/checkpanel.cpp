@@ -75,6 +75,7 @@ void CheckPanel::showProblems()
     int shown = 0;
     for (const BankCheck::Problem &problem : qAsConst(found)) {
         const bool lacking = problem.kind == BankCheck::Kind::EmptyText ||
+                             problem.kind == BankCheck::Kind::MissingText ||
                              problem.kind == BankCheck::Kind::SampleText ||
                              problem.kind == BankCheck::Kind::MissingExplanation;
         if (!language.isEmpty() && (!lacking || problem.language != language))

@@ -509,6 +509,41 @@ private slots:
                  QStringList({"DE", "EN", "EE"}));
     }
 
+    // A file that is no bank is said to be none, in a line and without the statement that found it.
+    void fileThatIsNoBankIsSaidToBeNone()
+    {
+        write(scratch->filePath(QStringLiteral("questions.zip")), "PK\x03\x04" + QByteArray(4000, 'z'));
+        const Run copied = run(QStringLiteral("quillstone"), {"--copy-bank", "questions.zip", "copy.sqlite"});
+        QCOMPARE(copied.exitCode, 1);
+        QVERIFY2(
+            copied.err.contains("questions.zip cannot be read as a question bank: file is not a database"),
+            copied.err.constData());
+        QVERIFY2(!copied.err.contains("SELECT") && copied.err.count('\n') == 1, copied.err.constData());
+        QVERIFY(!QFile::exists(scratch->filePath(QStringLiteral("copy.sqlite"))));
+        const Run checked = run(QStringLiteral("quillstone"), {"--check", "questions.zip"});
+        QCOMPARE(checked.exitCode, 2); // 1 would say the bank has problems
+    }
+
+    // A text may start with U+FEFF: it is a character of the text, not a byte-order mark of the file.
+    void leadingByteOrderMarkIsKept()
+    {
+        write(scratch->filePath(QStringLiteral("single.csv")),
+              "\xEF\xBB\xBF"
+              "COUNTRYCODE;CATEGORY;QUESTION;ANSWER RIGHT;EXPLANATION;ANSWER WRONG;EXPLANATION;"
+              "ANSWER WRONG;EXPLANATION;ANSWER WRONG;EXPLANATION;PLACEHOLDER\r\n"
+              "DE;\"\xEF\xBB\xBFTiere\";Wer?;Hund;Weil;Katze;;Maus;;Fisch;;||||||||||||\r\n");
+        const QString editor = QStringLiteral("quillstone");
+        QCOMPARE(run(editor, {"--import", "single", "single.csv", "--langs", "1", "a.sqlite"}).exitCode, 0);
+        QCOMPARE(run(editor, {"--export-csv", "out.csv", "a.sqlite"}).exitCode, 0);
+        QCOMPARE(run(editor, {"--import", "multi", "out.csv", "--langs", "1,2,3", "b.sqlite"}).exitCode, 0);
+        for (const char *bankFile : {"a.sqlite", "b.sqlite"}) {
+            const SqlQueries::DefaultConnection connection(scratch->filePath(bankFile));
+            QCOMPARE(SqlQueries::scalar("SELECT hex(category_text) FROM category_lang WHERE lang_id = 1")
+                         .toString(),
+                     QStringLiteral("EFBBBF5469657265"));
+        }
+    }
+
     // No part of an address shows its password: not in the user part, not as a parameter.
     void addressNeverShowsItsPassword_data()
     {

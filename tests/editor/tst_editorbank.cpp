@@ -251,6 +251,15 @@ private slots:
         QTest::newRow("sample text left") << BankChange([](UserDataBase &bank) {
             bank.categories[0].questions[1].texts.setText(2, QStringLiteral(" SAMPLE TEXT "));
         }) << QStringList{QStringLiteral("text is still SAMPLE TEXT, 1 21, EE")};
+        QTest::newRow("a text the file lacks, filled in by the load") << BankChange([](UserDataBase &bank) {
+            bank.categories[0].questions[1].state = Unchanged; // as read
+            LanguageTexts &texts = bank.categories[0].questions[1].texts;
+            texts.setText(2, QStringLiteral(" SAMPLE TEXT "));
+            texts.setState(2, New);
+        }) << QStringList{QStringLiteral("no text in this language, 1 21, EE")};
+        QTest::newRow("an explanation of 251 characters") << BankChange([q0](UserDataBase &bank) {
+            q0(bank).answers[0].explanations.setText(0, QStringLiteral("ä").repeated(251));
+        }) << QStringList{QStringLiteral("explanation longer than 250 characters, 2 30, DE")};
         QTest::newRow("same question twice, in German only") << BankChange([](UserDataBase &bank) {
             bank.categories[0].questions[1].texts.setText(0, QStringLiteral("Question 0 DE"));
         }) << QStringList{QStringLiteral("same question twice in the category, 1 21, DE")};

@@ -1605,7 +1605,7 @@ private slots:
                      .match(said)
                      .hasMatch(),
                  qPrintable(said));
-        QCOMPARE(runProgram({QStringLiteral("--check"), path(QStringLiteral("missing"))}, &said), 1);
+        QCOMPARE(runProgram({QStringLiteral("--check"), path(QStringLiteral("missing"))}, &said), 2);
         QVERIFY2(said.contains(QStringLiteral("is not a file")), qPrintable(said));
     }
 
