@@ -46,22 +46,42 @@ QByteArray unquoted(const char *quoted, int size)
     return text;
 }
 
-// The separator of a sheet saved with another one than ";": no ";" anywhere, and a "," or a tab on
-// every line that holds anything. 0 for a file that may be read.
+// The separator of a sheet saved with another one than ";": no ";" outside quotes on any line, and a ","
+// or a tab outside quotes on every line that holds anything. 0 for a file that may be read.
 char otherSeparator(const QByteArray &text)
 {
-    if (text.contains(';'))
-        return 0;
+    bool quoted = false;
     bool commas = true;
     bool tabs = true;
     bool anyLine = false;
-    for (const QByteArray &line : text.split('\n')) {
-        if (line.trimmed().isEmpty())
+    bool lineHolds = false;
+    bool lineComma = false;
+    bool lineTab = false;
+    auto endLine = [&] {
+        if (lineHolds) {
+            anyLine = true;
+            commas = commas && lineComma;
+            tabs = tabs && lineTab;
+        }
+        lineHolds = lineComma = lineTab = false;
+    };
+    for (const char c : text) {
+        if (c == '"') {
+            quoted = !quoted; // a doubled quote inside a field toggles twice
+            lineHolds = true;
+        } else if (quoted) {
             continue;
-        anyLine = true;
-        commas = commas && line.contains(',');
-        tabs = tabs && line.contains('\t');
+        } else if (c == ';') {
+            return 0;
+        } else if (c == '\n' || c == '\r') {
+            endLine();
+        } else {
+            lineComma = lineComma || c == ',';
+            lineTab = lineTab || c == '\t';
+            lineHolds = lineHolds || c != ' ';
+        }
     }
+    endLine();
     if (!anyLine)
         return 0;
     return tabs ? '\t' : commas ? ',' : 0;
@@ -179,13 +199,14 @@ CsvTable CsvTable::parse(QByteArray bytes, const QString &fileName, QString &pro
     }
     table.m_text = std::move(decoded.utf8);
     if (const char separator = otherSeparator(table.m_text)) {
-        problem = QCoreApplication::translate("CsvFile",
-                                              "%1: the fields are separated by %2, not by \";\". Save the "
-                                              "sheet again as CSV with \";\" as the field separator (in "
-                                              "LibreOffice Calc: File, Save As, Text CSV, Edit filter "
-                                              "settings).")
-                      .arg(QDir::toNativeSeparators(fileName),
-                           separator == '\t' ? QCoreApplication::translate("CsvFile", "tabs")
+        problem = QCoreApplication::translate(
+                      "CsvFile", "%1, line %2: the fields are separated by %3, not by \";\". Save "
+                                 "the sheet again as CSV with \";\" as the field separator (in "
+                                 "LibreOffice Calc: File, Save As, Text CSV, Edit filter "
+                                 "settings).")
+                      .arg(QDir::toNativeSeparators(fileName))
+                      .arg(1)
+                      .arg(separator == '\t' ? QCoreApplication::translate("CsvFile", "tabs")
                                              : QStringLiteral("\"%1\"").arg(QLatin1Char(separator)));
         return CsvTable();
     }

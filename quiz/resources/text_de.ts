@@ -282,8 +282,8 @@ Wenn die Erklärung angegeben ist, ist die Frage richtig.</translation>
         <translation>%1, Zeile %2: Diese Zeile enthält Spaltenüberschriften, aber das Quiz-Format hat keine Kopfzeile: Sie würde als Frage gelesen und jede folgende Zeile verschieben. Löschen Sie die Zeile.</translation>
     </message>
     <message>
-        <source>%1: the fields are separated by %2, not by &quot;;&quot;. Save the sheet again as CSV with &quot;;&quot; as the field separator (in LibreOffice Calc: File, Save As, Text CSV, Edit filter settings).</source>
-        <translation>%1: Die Felder sind durch %2 getrennt, nicht durch &quot;;&quot;. Speichern Sie die Tabelle erneut als CSV mit &quot;;&quot; als Feldtrenner (in LibreOffice Calc: Datei, Speichern unter, Text CSV, Filtereinstellungen bearbeiten).</translation>
+        <source>%1, line %2: the fields are separated by %3, not by &quot;;&quot;. Save the sheet again as CSV with &quot;;&quot; as the field separator (in LibreOffice Calc: File, Save As, Text CSV, Edit filter settings).</source>
+        <translation>%1, Zeile %2: Die Felder sind durch %3 getrennt, nicht durch &quot;;&quot;. Speichern Sie die Tabelle erneut als CSV mit &quot;;&quot; als Feldtrenner (in LibreOffice Calc: Datei, Speichern unter, Text CSV, Filtereinstellungen bearbeiten).</translation>
     </message>
     <message>
         <source>tabs</source>

@@ -282,8 +282,8 @@ Kui seletus on seatud, on vastus õige.</translation>
         <translation>%1, rida %2: see rida sisaldab veergude pealkirju, kuid viktoriini vormingus päiserida ei ole: see loetaks küsimuseks ja nihutaks kõiki järgnevaid ridu. Kustutage see rida.</translation>
     </message>
     <message>
-        <source>%1: the fields are separated by %2, not by &quot;;&quot;. Save the sheet again as CSV with &quot;;&quot; as the field separator (in LibreOffice Calc: File, Save As, Text CSV, Edit filter settings).</source>
-        <translation>%1: väljad on eraldatud: %2, mitte märgiga &quot;;&quot;. Salvestage tabel uuesti CSV-failina, väljade eraldajaks &quot;;&quot; (LibreOffice Calcis: Fail, Salvesta kui, Tekst CSV, Redigeeri filtri sätteid).</translation>
+        <source>%1, line %2: the fields are separated by %3, not by &quot;;&quot;. Save the sheet again as CSV with &quot;;&quot; as the field separator (in LibreOffice Calc: File, Save As, Text CSV, Edit filter settings).</source>
+        <translation>%1, rida %2: väljad on eraldatud: %3, mitte märgiga &quot;;&quot;. Salvestage tabel uuesti CSV-failina, väljade eraldajaks &quot;;&quot; (LibreOffice Calcis: Fail, Salvesta kui, Tekst CSV, Redigeeri filtri sätteid).</translation>
     </message>
     <message>
         <source>tabs</source>

@@ -282,8 +282,8 @@ If explanation is set, the answer is correct.</translation>
         <translation>%1, line %2: this line holds column titles, but the quiz layout has no header row: it would be read as a question and shift every line after it. Delete the line.</translation>
     </message>
     <message>
-        <source>%1: the fields are separated by %2, not by &quot;;&quot;. Save the sheet again as CSV with &quot;;&quot; as the field separator (in LibreOffice Calc: File, Save As, Text CSV, Edit filter settings).</source>
-        <translation>%1: the fields are separated by %2, not by &quot;;&quot;. Save the sheet again as CSV with &quot;;&quot; as the field separator (in LibreOffice Calc: File, Save As, Text CSV, Edit filter settings).</translation>
+        <source>%1, line %2: the fields are separated by %3, not by &quot;;&quot;. Save the sheet again as CSV with &quot;;&quot; as the field separator (in LibreOffice Calc: File, Save As, Text CSV, Edit filter settings).</source>
+        <translation>%1, line %2: the fields are separated by %3, not by &quot;;&quot;. Save the sheet again as CSV with &quot;;&quot; as the field separator (in LibreOffice Calc: File, Save As, Text CSV, Edit filter settings).</translation>
     </message>
     <message>
         <source>tabs</source>

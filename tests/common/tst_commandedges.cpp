@@ -271,6 +271,9 @@ private slots:
             << commas << "lumoraquiz" << quiz << "separated by \",\"";
         QTest::newRow("quiz sheet saved with commas, editor")
             << commas << "quillstone" << quizApp << "separated by \",\"";
+        QTest::newRow("quiz sheet saved with commas by Calc, \";\" in a quoted cell")
+            << QByteArray(commas).replace("Was bellt?", "\"Wer bellt; wer nicht?\"") << "lumoraquiz" << quiz
+            << "separated by \",\"";
         QTest::newRow("quiz sheet saved with tabs") << tabs << "quillstone" << quizApp << "separated by tabs";
         QTest::newRow("single sheet saved with tabs")
             << QByteArray(header + row).replace(';', '\t') << "quillstone" << single << "separated by tabs";

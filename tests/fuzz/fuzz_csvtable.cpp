@@ -23,10 +23,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     }
     QString written;
+    bool anySeparator = false;
     for (int record = 0; record < table.recordCount(); ++record) {
         if (record > 0 && table.line(record) <= table.line(record - 1))
             std::abort();
         const CsvRecord read = table.record(record);
+        anySeparator = anySeparator || read.fields.size() > 1;
         QStringList fields;
         QStringList present;
         for (int index = 0; index < read.fields.size(); ++index) {
@@ -47,6 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     QString again;
     const CsvTable reread = CsvTable::parse(written.toUtf8(), QStringLiteral("f"), again);
+    // Records of one field each, holding "," or tabs, are written without any ";": such a sheet is one
+    // saved with another separator, refused as such.
+    if (!anySeparator && again.contains(QStringLiteral("not by \";\"")))
+        return 0;
     if (!again.isEmpty() || reread.recordCount() != table.recordCount())
         std::abort();
     for (int record = 0; record < table.recordCount(); ++record) {
