@@ -3,6 +3,7 @@
 #include "tests/support/fulldisk.h"
 #include "tests/support/scratchdirectory.h"
 #include "tests/support/sqlqueries.h"
+#include "tests/support/testfiles.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -22,21 +23,9 @@
 
 namespace {
 
-const char quizCsv[] = "Tiere;Animals;Loomad\r\nWas bellt?;What barks?;Mis haugub?\r\nKatze;Cat;Kass\r\n"
-                       "Hund;Dog;Koer;Er bellt;It barks;See haugub\r\nMaus;Mouse;Hiir\r\nFisch;Fish;Kala\r\n";
-
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void write(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(content), content.size());
-}
+using TestFiles::contentOf;
+using TestFiles::write;
+const char *const quizCsv = TestFiles::quizQuestion;
 
 // Every file below the folder with its content, the filler of a full disk left out.
 QMap<QString, QByteArray> filesIn(const QString &folder)

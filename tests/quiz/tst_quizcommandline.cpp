@@ -4,6 +4,7 @@
 #include "tests/support/filedamage.h"
 #include "tests/support/scratchdirectory.h"
 #include "tests/support/spreadsheetfixtures.h"
+#include "tests/support/testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,21 +22,9 @@
 
 namespace {
 
-const char quizCsv[] = "Tiere;Animals;Loomad\r\nWas bellt?;What barks?;Mis haugub?\r\nKatze;Cat;Kass\r\n"
-                       "Hund;Dog;Koer;Er bellt;It barks;See haugub\r\nMaus;Mouse;Hiir\r\nFisch;Fish;Kala\r\n";
-
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void write(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
+using TestFiles::contentOf;
+using TestFiles::write;
+const char *const quizCsv = TestFiles::quizQuestion;
 
 } // namespace
 
