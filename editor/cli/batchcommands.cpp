@@ -1,6 +1,7 @@
 #include "editor/cli/batchcommands.h"
 
 #include "common/core/bankaddress.h"
+#include "common/core/bankconnection.h"
 #include "common/core/bankcopy.h"
 #include "common/core/sqliteconnection.h"
 #include "editor/csv/bankmerge.h"
@@ -9,6 +10,7 @@
 #include "editor/model/bankcheck.h"
 #include "editor/model/bankcsvexport.h"
 #include "editor/model/modell.h"
+#include "editor/model/storedrowcheck.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -174,8 +176,10 @@ QString checkBank(const QString &database, QStringList &problems)
         return failure;
     for (const BankCheck::Problem &problem : BankCheck::check(*model.getUserDataBase()))
         problems.append(BankCheck::describe(problem));
+    // What the bank's rows hold beyond what the editor shows.
+    const BankConnection::Scoped connection(BankAddress::fromText(database), QStringLiteral("check"));
+    problems += StoredRowCheck::problems(connection.database());
     if (!BankAddress::fromText(database).isServer()) {
-        const SqliteConnection::Scoped connection(database, QStringLiteral("check"));
         for (const QString &code : SqliteConnection::foreignCode(connection.database()))
             problems.append(
                 QStringLiteral("The bank holds a %1 that neither program makes; it is never run.").arg(code));

@@ -536,6 +536,47 @@ private slots:
         }
     }
 
+    // Rows that the editor neither shows nor exports, as a bank from elsewhere may hold them, are named.
+    void checkNamesRowsTheEditorCannotPlace_data()
+    {
+        QTest::addColumn<QStringList>("statements");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("a question of no category") << QStringList{"UPDATE question SET category_id = 'x'"}
+                                                   << "question in no category: question 1 names category x";
+        QTest::newRow("an id twice") << QStringList{"CREATE TABLE copied AS SELECT * FROM question",
+                                                    "DROP TABLE question",
+                                                    "CREATE TABLE question (question_id integer not null, "
+                                                    "category_id integer not null)",
+                                                    "INSERT INTO question SELECT * FROM copied",
+                                                    "INSERT INTO question SELECT * FROM copied",
+                                                    "DROP TABLE copied"}
+                                     << "id that stands twice: 1 in question";
+        QTest::newRow("an id that is text")
+            << QStringList{"DROP TABLE category", "CREATE TABLE category (category_id integer not null)",
+                           "INSERT INTO category VALUES ('eins')", "UPDATE question SET category_id = 'eins'",
+                           "UPDATE category_lang SET category_id = 'eins'"}
+            << "id that is no whole number: \"eins\" in category";
+        QTest::newRow("a link to a missing answer")
+            << QStringList{"DELETE FROM answer WHERE answer_id = (SELECT MAX(answer_id) FROM answer)"}
+            << "link to a missing question or answer: question 1, answer 4";
+    }
+
+    void checkNamesRowsTheEditorCannotPlace()
+    {
+        QFETCH(QStringList, statements);
+        QFETCH(QString, said);
+        makeBank(bank());
+        {
+            const SqlQueries::DefaultConnection connection(bank());
+            QSqlQuery query;
+            for (const QString &statement : statements)
+                QVERIFY2(query.exec(statement), qPrintable(statement + query.lastError().text()));
+        }
+        const Run checked = run(QStringLiteral("quillstone"), {"--check", "bank.sqlite"});
+        QCOMPARE(checked.exitCode, 1);
+        QVERIFY2(checked.out.contains(said.toUtf8()), checked.out.constData());
+    }
+
     // No part of an address shows its password: not in the user part, not as a parameter.
     void addressNeverShowsItsPassword_data()
     {
