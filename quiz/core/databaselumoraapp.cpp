@@ -279,8 +279,10 @@ qint64 DatabaseLumoraApp::newId(IdTable table)
 
 QString DatabaseLumoraApp::finishWrites()
 {
+    // This machine's own settings were written to its settings file as they came.
+    const QString localFailure = m_local ? m_local->takeFailure() : QString();
     if (!m_transaction)
-        return QString();
+        return localFailure;
     m_freeIds.clear();
     m_statements.finishAll();
     m_inserts.reset();
@@ -288,7 +290,8 @@ QString DatabaseLumoraApp::finishWrites()
         m_writeError = m_transaction->errorText();
     endLockWait();
     m_transaction.reset(); // rolls back unless committed
-    return std::exchange(m_writeError, QString());
+    const QString failure = std::exchange(m_writeError, QString());
+    return failure.isEmpty() ? localFailure : failure;
 }
 
 int DatabaseLumoraApp::readInt(const QString &statement, const QVariantList &values) const

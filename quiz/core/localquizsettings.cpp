@@ -2,7 +2,11 @@
 
 #include "quiz/core/quizsettingsfile.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QStringList>
+
+#include <utility>
 
 namespace {
 
@@ -12,12 +16,25 @@ const QString numberKey = QStringLiteral("quiz/numberOfQuestions");
 const QString timeKey = QStringLiteral("quiz/timePerQuestion");
 const QString categoriesKey = QStringLiteral("quiz/categories");
 
-void store(const QString &key, const QVariant &value)
+} // namespace
+
+void LocalQuizSettings::store(const QString &key, const QVariant &value)
 {
-    quizSettingsFile().setValue(key, value);
+    QSettings file = quizSettingsFile();
+    file.setValue(key, value);
+    file.sync();
+    if (file.status() == QSettings::AccessError && m_failure.isEmpty()) {
+        m_failure = QCoreApplication::translate("LocalQuizSettings",
+                                                "The settings file %1 cannot be written; the choice is used "
+                                                "until the program ends.")
+                        .arg(QDir::toNativeSeparators(file.fileName()));
+    }
 }
 
-} // namespace
+QString LocalQuizSettings::takeFailure()
+{
+    return std::exchange(m_failure, QString());
+}
 
 LocalQuizSettings::LocalQuizSettings(const QString &bankCountryCode, qint64 bankLangId)
 {

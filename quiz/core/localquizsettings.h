@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVariant>
 
 // The quiz's settings (interface language, number of questions, time per question, chosen categories)
 // kept on this machine, in the quiz's settings file: on a bank that a room of learners shares on a
@@ -24,11 +25,16 @@ public:
     void setTimePerQuestion(int seconds);
     QList<qint64> categoryIds() const { return m_categoryIds; }
     void setCategoryIds(const QList<qint64> &ids);
+    // Why a change since the last call did not reach the settings file (a full disk), or an empty text.
+    QString takeFailure();
 
 private:
+    void store(const QString &key, const QVariant &value);
+
     QString m_countryCode;
     qint64 m_langId;
     int m_numberOfQuestions;
     int m_timePerQuestion;
     QList<qint64> m_categoryIds;
+    QString m_failure;
 };

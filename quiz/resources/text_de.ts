@@ -363,6 +363,13 @@ Wenn die Erklärung angegeben ist, ist die Frage richtig.</translation>
     </message>
 </context>
 <context>
+    <name>LocalQuizSettings</name>
+    <message>
+        <source>The settings file %1 cannot be written; the choice is used until the program ends.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden; die Auswahl gilt, bis das Programm endet.</translation>
+    </message>
+</context>
+<context>
     <name>LockWaitLine</name>
     <message>
         <source>Waiting for another program that is using the question bank ...</source>

@@ -363,6 +363,13 @@ Kui seletus on seatud, on vastus õige.</translation>
     </message>
 </context>
 <context>
+    <name>LocalQuizSettings</name>
+    <message>
+        <source>The settings file %1 cannot be written; the choice is used until the program ends.</source>
+        <translation>Seadete faili %1 ei saa kirjutada; valikut kasutatakse programmi lõpuni.</translation>
+    </message>
+</context>
+<context>
     <name>LockWaitLine</name>
     <message>
         <source>Waiting for another program that is using the question bank ...</source>

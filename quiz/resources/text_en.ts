@@ -363,6 +363,13 @@ If explanation is set, the answer is correct.</translation>
     </message>
 </context>
 <context>
+    <name>LocalQuizSettings</name>
+    <message>
+        <source>The settings file %1 cannot be written; the choice is used until the program ends.</source>
+        <translation>The settings file %1 cannot be written; the choice is used until the program ends.</translation>
+    </message>
+</context>
+<context>
     <name>LockWaitLine</name>
     <message>
         <source>Waiting for another program that is using the question bank ...</source>

@@ -6,6 +6,7 @@
 #include "quiz/core/quizcsvwriter.h"
 #include "quiz/core/quizresources.h"
 #include "tests/quiz/quizfixtures.h"
+#include "tests/support/fulldisk.h"
 #include "tests/support/sqlqueries.h"
 #include "tests/support/testserver.h"
 
@@ -125,6 +126,28 @@ private slots:
                  rowsOf(server, QStringLiteral("SELECT category_text FROM category_lang WHERE lang_id = 3 "
                                                "ORDER BY category_id"))
                      .value(0));
+    }
+
+    // A choice that does not reach this machine's settings file (a full disk) is said, not lost silently.
+    void settingsThatCannotBeWrittenAreSaid()
+    {
+        FullDisk disk;
+        if (!disk.isReady())
+            QSKIP(qPrintable(disk.whyNot()));
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, disk.path());
+        {
+            DatabaseLumoraApp quiz;
+            quiz.beginWrites();
+            quiz.setNumberOfQuestions(7);
+            QCOMPARE(quiz.finishWrites(), QString());
+            disk.fill();
+            quiz.beginWrites();
+            quiz.setNumberOfQuestions(9);
+            const QString failure = quiz.finishWrites();
+            QVERIFY2(failure.contains(QStringLiteral("cannot be written")), qPrintable(failure));
+            QCOMPARE(quiz.getNumberOfQuestions(), 9); // used until the program ends
+        }
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder.path());
     }
 
     // Each client chooses the first free ids inside its write; on a server the writers take turns, so
