@@ -154,12 +154,6 @@ Parsed multiLanguage(const CsvTable &table, const QString &fileName, QList<qint6
     Parsed parsed;
     if (lang.isEmpty())
         lang = {-1};
-    // The first line is the header, and is never read.
-    const QVector<Row> rows = filledRows(table, 1);
-    if (rows.isEmpty()) {
-        parsed.problem = QStringLiteral("Is the File Empty?");
-        return parsed;
-    }
     // The header row is never read; a question in its place would be lost without a word.
     if (table.recordCount() > 0 && questionInHeaderPlace(table.record(0))) {
         parsed.problem =
@@ -169,6 +163,12 @@ Parsed multiLanguage(const CsvTable &table, const QString &fileName, QList<qint6
                                                   "which is never read. Add the header row "
                                                   "(COUNTRYCODE;CATEGORY;QUESTION;...) above it, as the "
                                                   "example files have it."));
+        return parsed;
+    }
+    // The first line is the header, and is never read.
+    const QVector<Row> rows = filledRows(table, 1);
+    if (rows.isEmpty()) {
+        parsed.problem = QStringLiteral("Is the File Empty?");
         return parsed;
     }
     const int blocks = qMax(1, qMin(int(rows.first().record.fields.size()) / blockWidth, int(lang.size())));

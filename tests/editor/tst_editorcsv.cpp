@@ -302,7 +302,14 @@ private slots:
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<bool>("quizApp");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no line end") << block("Tiere", "Q1") << false << "Is the File Empty?";
+        QTest::newRow("a question alone, where the header belongs")
+            << block("Tiere", "Q1") << false
+            << "import.csv, line 1: this line holds a question where the header row belongs, which is never "
+               "read. "
+               "Add the header row (COUNTRYCODE;CATEGORY;QUESTION;...) above it, as the example files have "
+               "it.";
+        QTest::newRow("the header alone")
+            << QByteArray("COUNTRYCODE;CATEGORY;QUESTION") << false << "Is the File Empty?";
         QTest::newRow("quiz-app file of five lines")
             << QByteArray("a\r\nb\r\nc\r\nd\r\ne") << true
             << "import.csv, line 1: the file ends after 5 of the 6 lines of this question.";
