@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 
@@ -10,25 +11,37 @@ namespace CsvFile {
 
 bool looksLikeHeaderRow(const QStringList &fields)
 {
-    static const QStringList titles =
+    // Title words by what they name. A row of one role's words in three languages ("Kategorie 1;Category
+    // 1;Kategooria 1") is a category like any other; titles name several roles, or the columns' languages.
+    static const QList<QStringList> roles = {
+        QString::fromUtf8("category kategorie kategooria").split(QLatin1Char(' ')),
+        QString::fromUtf8("question frage küsimus").split(QLatin1Char(' ')),
+        QString::fromUtf8("answer antwort vastus").split(QLatin1Char(' ')),
+        QString::fromUtf8("explanation erklärung selgitus").split(QLatin1Char(' ')),
+        QString::fromUtf8("right richtig õige wrong falsch vale").split(QLatin1Char(' ')),
         QString::fromUtf8(
-            "category kategorie kategooria question frage küsimus answer antwort vastus "
-            "explanation erklärung selgitus right richtig õige wrong falsch vale countrycode de "
-            "en ee deutsch german english englisch eesti estonian estnisch saksa inglise")
-            .split(QLatin1Char(' '));
+            "countrycode de en ee deutsch german english englisch eesti estonian estnisch saksa "
+            "inglise")
+            .split(QLatin1Char(' '))};
+    const int languages = int(roles.size()) - 1;
     static const QRegularExpression numbered(QStringLiteral("[\\s\\d.:#()-]+$"));
-    int words = 0;
+    QSet<int> named;
+    QSet<QString> languageWords;
     for (const QString &field : fields) {
         QString word = field.trimmed().toLower();
         word.remove(QChar(QChar::ByteOrderMark));
         word.remove(numbered);
         if (word.isEmpty())
             continue;
-        if (!titles.contains(word))
+        const auto role = std::find_if(roles.begin(), roles.end(),
+                                       [&word](const QStringList &words) { return words.contains(word); });
+        if (role == roles.end())
             return false;
-        ++words;
+        named.insert(int(role - roles.begin()));
+        if (role - roles.begin() == languages)
+            languageWords.insert(word);
     }
-    return words > 0;
+    return named.size() >= 2 || languageWords.size() >= 2;
 }
 
 QString headerRowProblem(const QString &fileName, int line)

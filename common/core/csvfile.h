@@ -9,8 +9,9 @@
 namespace CsvFile {
 
 // Whether a sheet's first line is a row of column titles ("Kategorie;Frage;Antwort 1", "DE;EN;EE"): every
-// field that holds text is a word of such a title in German, English or Estonian, a number after it
-// allowed. A layout without a header row would read it as a question and shift every line after it.
+// field that holds text is a word of such a title in German, English or Estonian (a number after it
+// allowed), naming more than one role or more than one language. A layout without a header row would read
+// it as a question and shift every line after it.
 bool looksLikeHeaderRow(const QStringList &fields);
 
 // What to say of such a line, in the context "CsvFile".

@@ -273,11 +273,28 @@ private slots:
         QTest::newRow("a title row above the header")
             << "Fragen der 7b\r\n" + header + row << "quillstone" << single << "but holds \"COUNTRYCODE\"";
         const QByteArray titled =
-            "Kategorie;Category;Kategooria\r\n" + QByteArray(quizCsv).replace("Fisch;Fish;Kala\r\n", "");
+            "Deutsch;English;Eesti\r\n" + QByteArray(quizCsv).replace("Fisch;Fish;Kala\r\n", "");
         QTest::newRow("column titles in the quiz layout, quiz")
             << titled << "lumoraquiz" << quiz << "column titles";
         QTest::newRow("column titles in the quiz layout, editor")
             << titled << "quillstone" << quizApp << "column titles";
+        QTest::newRow("titles of several roles")
+            << "Kategorie;Frage;Antwort 1\r\n" + QByteArray(quizCsv).replace("Fisch;Fish;Kala\r\n", "")
+            << "lumoraquiz" << quiz << "column titles";
+    }
+
+    // A category may bear a title's word: "Kategorie 1" in three languages is a category, not a header.
+    void categoryNamedLikeATitleIsRead()
+    {
+        write(scratch->filePath(QStringLiteral("sheet.csv")),
+              QByteArray(quizCsv).replace("Tiere;Animals;Loomad", "Kategorie 1;Category 1;Kategooria 1"));
+        QCOMPARE(run(QStringLiteral("lumoraquiz"), {"--database", "bank.sqlite", "--import-csv", "sheet.csv"})
+                     .exitCode,
+                 0);
+        QCOMPARE(run(QStringLiteral("quillstone"),
+                     {"--import", "quizapp", "sheet.csv", "--langs", "1,2,3", "bank.sqlite"})
+                     .exitCode,
+                 0);
     }
 
     void sheetInTheWrongShapeIsRefused()
