@@ -177,9 +177,10 @@ QString checkBank(const QString &database, QStringList &problems)
     for (const BankCheck::Problem &problem : BankCheck::check(*model.getUserDataBase()))
         problems.append(BankCheck::describe(problem));
     // What the bank's rows hold beyond what the editor shows.
-    const BankConnection::Scoped connection(BankAddress::fromText(database), QStringLiteral("check"));
+    const BankAddress address = BankAddress::fromText(database);
+    const BankConnection::Scoped connection(address, QStringLiteral("check"));
     problems += StoredRowCheck::problems(connection.database());
-    if (!BankAddress::fromText(database).isServer()) {
+    if (!address.isServer()) {
         for (const QString &code : SqliteConnection::foreignCode(connection.database()))
             problems.append(
                 QStringLiteral("The bank holds a %1 that neither program makes; it is never run.").arg(code));

@@ -90,6 +90,16 @@ class TestCommandEdges : public QObject
 
     QString bank() const { return scratch->filePath(QStringLiteral("bank.sqlite")); }
 
+    // Changes the bank as another program (or a hand) would, statement by statement.
+    void changeBank(const QStringList &statements)
+    {
+        const SqlQueries::DefaultConnection connection(bank());
+        QSqlQuery query;
+        for (const QString &statement : statements)
+            QVERIFY2(query.exec(statement),
+                     qPrintable(statement + QLatin1Char(' ') + query.lastError().text()));
+    }
+
     // A bank of one question, made by the quiz.
     void makeBank(const QString &path)
     {
@@ -420,14 +430,11 @@ private slots:
         QCOMPARE(run(QStringLiteral("lumoraquiz"), {"--database", "bank.sqlite", "--import-csv", "in.csv"})
                      .exitCode,
                  0);
-        {
-            const SqlQueries::DefaultConnection connection(bank());
-            QSqlQuery query;
-            QVERIFY(query.exec("DELETE FROM question_answer WHERE question_id = (SELECT question_id FROM "
-                               "question_lang WHERE question_text = 'Drei?') AND is_True = 'false' AND "
-                               "answer_id = (SELECT MAX(answer_id) FROM question_answer WHERE question_id = "
-                               "(SELECT question_id FROM question_lang WHERE question_text = 'Drei?'))"));
-        }
+        changeBank(
+            {"DELETE FROM question_answer WHERE question_id = (SELECT question_id FROM question_lang "
+             "WHERE question_text = 'Drei?') AND is_True = 'false' AND answer_id = (SELECT MAX(answer_id) "
+             "FROM question_answer WHERE question_id = (SELECT question_id FROM question_lang WHERE "
+             "question_text = 'Drei?'))"});
         const Run quiz =
             run(QStringLiteral("lumoraquiz"), {"--database", "bank.sqlite", "--export-csv", "quiz.csv"});
         QCOMPARE(quiz.exitCode, 0);
@@ -498,12 +505,7 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(bool, works);
         makeBank(bank());
-        {
-            const SqlQueries::DefaultConnection connection(bank());
-            QSqlQuery query;
-            for (const QString &statement : code)
-                QVERIFY2(query.exec(statement), qPrintable(query.lastError().text()));
-        }
+        changeBank(code);
         const Run result = run(program, arguments);
         QVERIFY2(result.exitCode != -1, "the command ended by itself");
         QVERIFY2((result.exitCode == 0) == works, result.err.constData());
@@ -583,12 +585,7 @@ private slots:
         QFETCH(QStringList, statements);
         QFETCH(QString, said);
         makeBank(bank());
-        {
-            const SqlQueries::DefaultConnection connection(bank());
-            QSqlQuery query;
-            for (const QString &statement : statements)
-                QVERIFY2(query.exec(statement), qPrintable(statement + query.lastError().text()));
-        }
+        changeBank(statements);
         const Run checked = run(QStringLiteral("quillstone"), {"--check", "bank.sqlite"});
         QCOMPARE(checked.exitCode, 1);
         QVERIFY2(checked.out.contains(said.toUtf8()), checked.out.constData());
