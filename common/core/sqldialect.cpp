@@ -88,7 +88,7 @@ QStringList SqlDialect::createBank() const
                QStringLiteral("CREATE INDEX question_lang_question ON question_lang (question_id, lang_id)"),
                QStringLiteral("CREATE INDEX answer_lang_answer ON answer_lang (answer_id, lang_id)"),
            } +
-           settings;
+           changeCounterSetup() + settings;
 }
 
 QStringList SqlDialect::afterCopiedIds() const
@@ -211,9 +211,30 @@ QString SqlDialect::insertWithNewId(const QString &table, const QString &idColum
 
 QString SqlDialect::changeCounter() const
 {
-    return m_engine == Engine::SQLite ? QString()
-                                      // The next transaction id: only a transaction that writes takes one.
-                                      : QStringLiteral("SELECT txid_snapshot_xmax(txid_current_snapshot())");
+    return m_engine == Engine::SQLite ? QStringLiteral("PRAGMA data_version")
+                                      : QStringLiteral("SELECT version FROM bank_change");
+}
+
+QStringList SqlDialect::changeCounterSetup() const
+{
+    if (m_engine == Engine::SQLite)
+        return {};
+    // Counted per statement, inside the writer's own transaction: a reader sees the count and the rows
+    // it counts together, and a large import moves it once per statement rather than once per row.
+    QStringList statements{
+        QStringLiteral("CREATE TABLE IF NOT EXISTS bank_change (version bigint NOT NULL)"),
+        QStringLiteral("INSERT INTO bank_change (version) SELECT 0 WHERE NOT EXISTS (SELECT 1 FROM bank_change)"),
+        QStringLiteral("CREATE OR REPLACE FUNCTION bank_change_count() RETURNS trigger LANGUAGE plpgsql AS "
+                       "$$BEGIN UPDATE bank_change SET version = version + 1; RETURN NULL; END$$"),
+    };
+    for (const char *table : {"lang", "category", "category_lang", "question", "question_lang", "answer",
+                              "answer_lang", "question_answer"}) {
+        statements << QStringLiteral("CREATE OR REPLACE TRIGGER bank_change_count AFTER INSERT OR UPDATE OR "
+                                     "DELETE OR TRUNCATE ON %1 FOR EACH STATEMENT EXECUTE FUNCTION "
+                                     "bank_change_count()")
+                          .arg(QLatin1String(table));
+    }
+    return statements;
 }
 
 QString SqlDialect::temporaryTable(const QString &name) const

@@ -57,9 +57,12 @@ public:
     QString insertWithNewId(const QString &table, const QString &idColumn, const QStringList &columns) const;
     // The name of a table that CREATE TEMP TABLE made, for the connection alone.
     QString temporaryTable(const QString &name) const;
-    // A number that changes whenever another connection writes to a server (a file's change counter is
-    // read from its header instead). A server counts the writes to all its databases.
+    // A number that moves whenever another connection commits a change to the bank: a file's
+    // data_version, which only a kept connection can compare; a server's count of the statements that
+    // changed the bank's question tables, which any connection can.
     QString changeCounter() const;
+    // What a server bank needs for its change counter; part of createBank, and run on a bank made before.
+    QStringList changeCounterSetup() const;
 
 private:
     Engine m_engine;

@@ -3,17 +3,14 @@
 #include "editor/model/rowfingerprint.h"
 #include "editor/model/tabledescriptor.h"
 
-#include "common/core/bankconnection.h"
 #include "common/core/rowreader.h"
 #include "common/core/sqldialect.h"
 #include "common/core/sqlfailure.h"
 #include "editor/model/editorlog.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QtEndian>
 #include <QVariant>
 #include <QVector>
 
@@ -24,13 +21,6 @@
 namespace BankReader {
 
 namespace {
-
-// The server's count of writes to the bank's tables, as a file's change counter.
-quint32 versionOnServer(const QSqlDatabase &db)
-{
-    QSqlQuery query(SqlDialect::of(db).changeCounter(), db);
-    return query.next() ? quint32(query.value(0).toLongLong()) : 0;
-}
 
 // Runs one read of the bank; a failure is logged and the first one kept in failure.
 bool runRead(QSqlQuery &query, const QString &statement, QString &failure)
@@ -353,20 +343,6 @@ QString checkSchema(const QSqlDatabase &db)
         .arg(db.databaseName(), missing.join(QStringLiteral(", ")));
 }
 
-quint32 fileVersion(const QString &path)
-{
-    const BankAddress address = BankAddress::fromText(path);
-    if (address.isServer()) {
-        const BankConnection::Scoped server(address, QStringLiteral("editor-version"));
-        return versionOnServer(server.database());
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || !file.seek(24))
-        return 0;
-    const QByteArray counter = file.read(4);
-    return counter.size() == 4 ? qFromBigEndian<quint32>(counter.constData()) : 0;
-}
-
 QString read(const QSqlDatabase &db, UserDataBase &bank, WorkProgress &progress)
 {
     QString failure;
@@ -375,16 +351,12 @@ QString read(const QSqlDatabase &db, UserDataBase &bank, WorkProgress &progress)
     runRead(query, SqlDialect::of(db).beginRead(), failure);
     progress.startStep(progress.step(), rowCount(db, failure));
 
-    // The transaction holds the file from its first read: its change counter stays as it is until the end.
     readRows(db, QStringLiteral("SELECT lang_id, country_code FROM lang ORDER BY lang_id"), progress, failure,
              [&](const RowReader &row) {
                  languageType language(row.integer(0), row.text(1).toString());
                  language.loadedRows = RowFingerprint('G').add(row.text(1)).value();
                  bank.languages.append(language);
              });
-    bank.fileVersion = SqlDialect::of(db).engine() == SqlDialect::Engine::SQLite
-                           ? fileVersion(db.databaseName())
-                           : versionOnServer(db);
 
     readRows(db, QStringLiteral("SELECT category_id FROM category ORDER BY category_id"), progress, failure,
              [&](const RowReader &row) {

@@ -14,11 +14,8 @@ namespace BankReader {
 // Empty when the file is a question database; otherwise why it is not.
 QString checkSchema(const QSqlDatabase &db);
 // Fills bank, which must be empty, in one read transaction, counting the rows read in the current step
-// of progress; notes the fingerprints of the rows each element was read from, and the file's version.
+// of progress; notes the fingerprints of the rows each element was read from.
 // Returns SQLite's message when a read failed; the bank is then incomplete.
 QString read(const QSqlDatabase &db, UserDataBase &bank, WorkProgress &progress);
-
-// The file's change counter, which every write by any program changes; 0 when it cannot be read.
-quint32 fileVersion(const QString &path);
 
 } // namespace BankReader

@@ -3,6 +3,7 @@
 #include "common/core/bankaddress.h"
 #include "common/core/bankconnection.h"
 #include "common/core/banktables.h"
+#include "common/core/bankwatch.h"
 #include "common/core/exporttarget.h"
 #include "common/core/sqldialect.h"
 #include "common/core/sqlfailure.h"
@@ -21,6 +22,8 @@
 
 Modell::Modell(QObject *parent) : QObject(parent) {}
 
+Modell::~Modell() = default;
+
 namespace {
 
 QString nativePath(const QString &path)
@@ -33,25 +36,45 @@ QString nativePath(const QString &path)
 void Modell::openDatabase(QString path)
 {
     m_open = false;
+    m_watch.reset();
     UserDataBase bank = takeBank();
+    const BankAddress address = BankAddress::fromText(path);
+    if (m_watching && address.isValid())
+        m_watch = std::make_unique<BankWatch>(address);
     WorkProgress progress;
     QString failure;
     m_runWork({tr("Opening %1 ...").arg(nativePath(path))}, progress, [&] {
         bank = UserDataBase();
-        failure = openAndRead(path, bank, progress);
+        failure = openAndRead(path, bank, progress, m_watch.get());
     });
     m_path = path;
     emit bankReplaced();
     if (!failure.isEmpty()) {
+        m_watch.reset();
         failOpening(failure);
         return;
     }
     m_bank = std::move(bank);
     m_open = true;
+    followWatch();
     emit dataBaseOpened();
 }
 
-QString Modell::openAndRead(const QString &path, UserDataBase &bank, WorkProgress &progress)
+void Modell::followWatch()
+{
+    if (!m_watch)
+        return;
+    // The watch's news arrives late: a read since may already hold the change.
+    connect(m_watch.get(), &BankWatch::changed, this, [this](quint64 changes) {
+        if (m_open && changes != m_bank.seenChanges)
+            emit changedElsewhere();
+    });
+    connect(m_watch.get(), &BankWatch::unreachable, this, &Modell::unreachable);
+    connect(m_watch.get(), &BankWatch::reachable, this, &Modell::reachable);
+    m_watch->start();
+}
+
+QString Modell::openAndRead(const QString &path, UserDataBase &bank, WorkProgress &progress, BankWatch *watch)
 {
     const BankAddress address = BankAddress::fromText(path);
     if (!address.isValid())
@@ -71,12 +94,32 @@ QString Modell::openAndRead(const QString &path, UserDataBase &bank, WorkProgres
             QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     } else if (const QString wrongFile = BankReader::checkSchema(db); !wrongFile.isEmpty()) {
         return wrongFile;
+    } else if (address.isServer()) {
+        addChangeCounter(db);
     }
-    return readBank(db, bank, progress);
+    return readBank(db, bank, progress, watch);
 }
 
-QString Modell::readBank(const QSqlDatabase &db, UserDataBase &bank, WorkProgress &progress)
+void Modell::addChangeCounter(const QSqlDatabase &db)
 {
+    QSqlQuery exists(db);
+    exists.prepare(SqlDialect::of(db).tableExists());
+    exists.addBindValue(QStringLiteral("bank_change"));
+    if (!exists.exec() || exists.next())
+        return;
+    // Without it the watch says why it cannot follow the bank; the bank itself is as usable.
+    TransactionGuard transaction(db, editorSqlLog());
+    if (transaction.isActive() && runAll(db, SqlDialect::of(db).changeCounterSetup()).isEmpty())
+        transaction.commit();
+}
+
+QString Modell::readBank(const QSqlDatabase &db, UserDataBase &bank, WorkProgress &progress, BankWatch *watch)
+{
+    // A connection that never opened reads "successfully" nothing at all.
+    if (!db.isOpen())
+        return tr("%1 cannot be read: %2").arg(nativePath(db.databaseName()), db.lastError().text());
+    if (watch)
+        bank.seenChanges = watch->settle();
     const QString failure = BankReader::read(db, bank, progress);
     if (failure.isEmpty())
         return QString();
@@ -100,6 +143,7 @@ void Modell::failOpening(const QString &message)
 void Modell::closeDatabase()
 {
     m_open = false;
+    m_watch.reset();
     UserDataBase bank = takeBank();
     WorkProgress progress;
     m_runWork({tr("Closing ...")}, progress, [&bank] { bank = UserDataBase(); });
@@ -130,24 +174,26 @@ QString Modell::createDataBase(const QSqlDatabase &db)
     return transaction.commit() ? QString() : transaction.errorText();
 }
 
-bool Modell::extractDataFromDatabase()
+QString Modell::readAgain()
 {
     const QString path = m_path;
-    UserDataBase bank = takeBank();
+    UserDataBase previous = takeBank();
+    UserDataBase fresh;
     WorkProgress progress;
     QString failure;
     m_runWork({tr("Reading %1 ...").arg(nativePath(path))}, progress, [&] {
-        bank = UserDataBase();
         const BankConnection::Scoped connection(BankAddress::fromText(path), QStringLiteral("editor-bank"));
-        failure = readBank(connection.database(), bank, progress);
+        failure = readBank(connection.database(), fresh, progress, m_watch.get());
+        if (failure.isEmpty())
+            previous = UserDataBase();
     });
-    emit bankReplaced();
     if (!failure.isEmpty()) {
-        failOpening(failure);
-        return false;
+        m_bank = std::move(previous);
+        return failure;
     }
-    m_bank = std::move(bank);
-    return true;
+    m_bank = std::move(fresh);
+    emit bankReplaced();
+    return QString();
 }
 
 bool Modell::saveChangesToDataBase(BankSaver::OnConflict onConflict, AfterSave after)
@@ -173,7 +219,7 @@ bool Modell::saveChangesToDataBase(BankSaver::OnConflict onConflict, AfterSave a
         if (after == AfterSave::Close)
             return;
         progress.startStep(1, 0);
-        readFailure = readBank(connection.database(), bank, progress);
+        readFailure = readBank(connection.database(), bank, progress, m_watch.get());
     });
     m_conflicts = saved.conflicts;
     if (!saved.written) {
@@ -240,7 +286,7 @@ QString Modell::shownName() const
     return address.isServer() ? address.display() : nativePath(QFileInfo(m_path).absoluteFilePath());
 }
 
-bool Modell::fileChangedElsewhere() const
+bool Modell::changedElsewhereNow() const
 {
-    return isOpen() && BankReader::fileVersion(m_path) != m_bank.fileVersion;
+    return isOpen() && m_watch && m_watch->settle() != m_bank.seenChanges;
 }

@@ -10,8 +10,8 @@ struct UserDataBase
 {
     QList<languageType> languages; // in the order of the file's rows, then languages added since
     QList<Category> categories;
-    // The file's change counter when the bank was read from it: every write of any program changes it.
-    quint32 fileVersion = 0;
+    // How many changes by other connections the bank's watch had seen when the read began.
+    quint64 seenChanges = 0;
 };
 
 Q_DECLARE_METATYPE(UserDataBase)

@@ -12,9 +12,11 @@
 
 #include <QDir>
 #include <QStatusBar>
+#include <QTimer>
 
 Controller::Controller(QObject *parent)
-    : QObject(parent), model(new Modell(this)), csvManager(new CSVManager(this)), mainForm(new MainForm(this))
+    : QObject(parent), model(new Modell(this)), csvManager(new CSVManager(this)), mainForm(new MainForm(this)),
+      retryReading(new QTimer(this))
 {
     mainForm->show();
     besideTheWindow = [this](const QStringList &steps, const WorkProgress &progress,
@@ -28,6 +30,19 @@ Controller::Controller(QObject *parent)
 
     connect(this, &Controller::onDataBaseOpen, mainForm, &MainForm::onNewDataBase);
     connect(model, &Modell::bankReplaced, mainForm->bankHistory(), &BankHistory::clear);
+    // Another program may write the bank at any time: the quiz does while the editor is open.
+    model->watchForChanges();
+    connect(model, &Modell::changedElsewhere, this, [this] {
+        changedElsewhere = true;
+        followChangesElsewhere();
+    });
+    // A bank read anew holds what was changed before.
+    connect(model, &Modell::bankReplaced, this, [this] { changedElsewhere = false; });
+    connect(model, &Modell::unreachable, mainForm, &MainForm::setUnreachable);
+    connect(model, &Modell::reachable, mainForm, [this] { mainForm->setUnreachable(QString()); });
+    retryReading->setInterval(500);
+    retryReading->setSingleShot(true);
+    connect(retryReading, &QTimer::timeout, this, &Controller::followChangesElsewhere);
     connect(mainForm, &MainForm::saveData, this, &Controller::onSaveDatabase);
     connect(this, &Controller::onDataBaseClose, mainForm, &MainForm::onDatabaseClose);
     connect(mainForm, &MainForm::openCSVAt, csvManager,
@@ -157,20 +172,31 @@ void Controller::warnOfQuizProblems()
                nullptr, problems));
 }
 
-void Controller::checkForChangesElsewhere()
+void Controller::followChangesElsewhere()
 {
-    // Nothing to compare while a piece of work holds the bank or runs beside the window.
-    if (workRunning > 0 || !mainForm->shownBank() || !model->fileChangedElsewhere())
+    if (!changedElsewhere || !mainForm->shownBank())
         return;
+    // What is typed in an element window or asked in a dialog belongs to the bank on display.
+    if (workRunning > 0 || Dialogs::isRunning() || mainForm->holdsOpenWindows()) {
+        retryReading->start();
+        return;
+    }
+    changedElsewhere = false;
     if (mainForm->bankModified()) {
         mainForm->setChangedElsewhere(true);
         return;
     }
     const MainForm::Selection selection = mainForm->selection();
     mainForm->onDatabaseClose();
-    // A failed read has said why, and leaves the window without a bank.
-    if (model->extractDataFromDatabase()) {
-        mainForm->onNewDataBase(model->getUserDataBase());
-        mainForm->select(selection);
+    const QString failure = model->readAgain();
+    mainForm->onNewDataBase(model->getUserDataBase());
+    mainForm->select(selection);
+    if (failure.isEmpty()) {
+        mainForm->statusBar()->showMessage(tr("Another program changed the bank; it was read anew."), 5000);
+        return;
     }
+    mainForm->statusBar()->showMessage(
+        tr("Another program changed the bank, but it could not be read anew: %1 It shows what was read "
+           "before.")
+            .arg(failure));
 }

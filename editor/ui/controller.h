@@ -6,6 +6,7 @@
 #include <QObject>
 
 class CSVManager;
+class QTimer;
 class MainForm;
 class Modell;
 
@@ -37,9 +38,10 @@ public slots:
     // all its changes is shown again. Edits that meet what another program changed meanwhile are shown,
     // and the user chooses: save the others and read the file anew, or save nothing.
     bool onSaveDatabase();
-    // When another program has written the file: a bank without unsaved changes is read anew, keeping
-    // the selection; otherwise the window says so.
-    void checkForChangesElsewhere();
+    // When another program has committed to the bank: a bank without unsaved changes is read anew,
+    // keeping the user's place, once no element window, dialog or import holds it; otherwise the
+    // window says so, and Save checks the edits against the bank.
+    void followChangesElsewhere();
 
 private slots:
     // Adds an imported bank to the one on display; dropped when none is.
@@ -55,5 +57,7 @@ private:
     CSVManager *csvManager;
     MainForm *mainForm;
     int workRunning = 0; // pieces of work running beside the window
+    bool changedElsewhere = false; // and not yet read anew
+    QTimer *retryReading;          // while a window holds the bank
     WorkRunner besideTheWindow;
 };

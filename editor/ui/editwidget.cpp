@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 
 namespace {
@@ -144,6 +145,16 @@ bool EditWidget::showRow(int row)
     list->setCurrentRow(row);
     onSelectAndContinue();
     return true;
+}
+
+int EditWidget::scrollPosition() const
+{
+    return list->verticalScrollBar()->value();
+}
+
+void EditWidget::setScrollPosition(int position)
+{
+    list->verticalScrollBar()->setValue(position);
 }
 
 int EditWidget::shownCount() const

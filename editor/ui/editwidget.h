@@ -38,6 +38,9 @@ public:
     bool showElement(qint64 id);
     // The same for the element at this row; false when the list has no such row.
     bool showRow(int row);
+    // How far the list is scrolled, in the list's own steps.
+    int scrollPosition() const;
+    void setScrollPosition(int position);
     // The category whose questions, or the question whose answers, are shown; null otherwise.
     Category *shownCategory() const { return currentLevel == QuestionType ? ownerCategory : nullptr; }
     Question *shownQuestion() const { return currentLevel == AnswerType ? ownerQuestion : nullptr; }

@@ -20,7 +20,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QStatusBar>
-#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -28,7 +27,7 @@
 
 MainForm::MainForm(Controller *controller, QWidget *parent)
     : QMainWindow(parent), controller(controller), history(new BankHistory(this)), fileLabel(new QLabel),
-      modifiedLabel(new QLabel), elsewhereLabel(new QLabel)
+      modifiedLabel(new QLabel), elsewhereLabel(new QLabel), unreachableLabel(new QLabel)
 {
     setContextMenuPolicy(Qt::PreventContextMenu);
     createWindows();
@@ -78,10 +77,10 @@ MainForm::MainForm(Controller *controller, QWidget *parent)
     elsewhereLabel->setText(
         tr("Another program has changed the file since it was read; Save checks your edits against it."));
     elsewhereLabel->hide();
-    // Another program may write the file at any time: the quiz does while the editor is open.
-    auto *changeWatch = new QTimer(this);
-    connect(changeWatch, &QTimer::timeout, controller, &Controller::checkForChangesElsewhere);
-    changeWatch->start(1000);
+    statusBar()->addPermanentWidget(unreachableLabel);
+    unreachableLabel->setObjectName(QStringLiteral("unreachable"));
+    unreachableLabel->setWordWrap(true);
+    unreachableLabel->hide();
     resize(1000, 700);
     updateText();
 
@@ -416,13 +415,36 @@ void MainForm::onDatabaseClose()
 
 MainForm::Selection MainForm::selection() const
 {
-    return {categoryList->currentId(), questionList->currentId(), answerList->currentId()};
+    return {categoryList->currentId(),        questionList->currentId(),        answerList->currentId(),
+            categoryList->scrollPosition(), questionList->scrollPosition(), answerList->scrollPosition()};
 }
 
 void MainForm::select(const Selection &selection)
 {
     if (categoryList->showElement(selection.category) && questionList->showElement(selection.question))
         answerList->showElement(selection.answer);
+    categoryList->setScrollPosition(selection.categoryScroll);
+    questionList->setScrollPosition(selection.questionScroll);
+    answerList->setScrollPosition(selection.answerScroll);
+}
+
+bool MainForm::holdsOpenWindows() const
+{
+    for (const QWidget *window : {static_cast<const QWidget *>(elementEditor),
+                                  static_cast<const QWidget *>(languageEditor),
+                                  static_cast<const QWidget *>(singleLanguageImport),
+                                  static_cast<const QWidget *>(quizAppImport),
+                                  static_cast<const QWidget *>(multiLanguageImport)}) {
+        if (window->isVisible())
+            return true;
+    }
+    return false;
+}
+
+void MainForm::setUnreachable(const QString &reason)
+{
+    unreachableLabel->setText(tr("The bank cannot be reached: %1").arg(reason));
+    unreachableLabel->setVisible(!reason.isEmpty());
 }
 
 void MainForm::setChangedElsewhere(bool changed)

@@ -38,18 +38,26 @@ public:
     // Every edit of the shown bank goes through its steps.
     BankHistory *bankHistory() const { return history; }
 
-    // The ids of the chosen category, question and answer; -1 where none is chosen.
+    // The ids of the chosen category, question and answer (-1 where none is chosen), and how far each
+    // list is scrolled.
     struct Selection
     {
         qint64 category = -1;
         qint64 question = -1;
         qint64 answer = -1;
+        int categoryScroll = 0;
+        int questionScroll = 0;
+        int answerScroll = 0;
     };
     Selection selection() const;
     // Chooses those elements again, as far as the bank still holds them.
     void select(const Selection &selection);
     // Says in the status bar that another program has written the file since the bank was read.
     void setChangedElsewhere(bool changed);
+    // Whether an element window, the language editor or an import window is open on the bank.
+    bool holdsOpenWindows() const;
+    // Says in the status bar why the bank cannot be looked at; an empty reason takes it back.
+    void setUnreachable(const QString &reason);
 
 signals:
     void saveData();
@@ -140,5 +148,6 @@ private:
     QLabel *fileLabel;
     QLabel *modifiedLabel;
     QLabel *elsewhereLabel;
+    QLabel *unreachableLabel;
     int standardLanguagePosition = 0;
 };

@@ -140,6 +140,13 @@ Wenn die Erklärung angegeben ist, ist die Frage richtig.</translation>
     </message>
 </context>
 <context>
+    <name>BankWatch</name>
+    <message>
+        <source>%1 is no longer there.</source>
+        <translation>%1 ist nicht mehr da.</translation>
+    </message>
+</context>
+<context>
     <name>CancelWindow</name>
     <message>
         <source>Cancel</source>

@@ -140,6 +140,13 @@ Kui seletus on seatud, on vastus õige.</translation>
     </message>
 </context>
 <context>
+    <name>BankWatch</name>
+    <message>
+        <source>%1 is no longer there.</source>
+        <translation>%1 pole enam olemas.</translation>
+    </message>
+</context>
+<context>
     <name>CancelWindow</name>
     <message>
         <source>Cancel</source>

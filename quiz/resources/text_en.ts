@@ -140,6 +140,13 @@ If explanation is set, the answer is correct.</translation>
     </message>
 </context>
 <context>
+    <name>BankWatch</name>
+    <message>
+        <source>%1 is no longer there.</source>
+        <translation>%1 is no longer there.</translation>
+    </message>
+</context>
+<context>
     <name>CancelWindow</name>
     <message>
         <source>Cancel</source>

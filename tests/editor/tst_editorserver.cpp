@@ -83,12 +83,13 @@ private slots:
     {
         Modell first;
         Modell second;
+        second.watchForChanges();
         first.openDatabase(server);
         second.openDatabase(server);
-        QVERIFY(!second.fileChangedElsewhere());
+        QVERIFY(!second.changedElsewhereNow());
         first.getUserDataBase()->categories[0].questions[0].state = Deleted;
         QVERIFY(first.saveChangesToDataBase());
-        QVERIFY(second.fileChangedElsewhere());
+        QVERIFY(second.changedElsewhereNow());
 
         Question &question = second.getUserDataBase()->categories[0].questions[0];
         question.texts.setText(0, QStringLiteral("Meanwhile edited"));

@@ -407,7 +407,7 @@ private slots:
         Modell model;
         openWithSavedCategory(model);
         QSqlQuery(QStringLiteral("DELETE FROM category_lang WHERE lang_id = 3"));
-        model.extractDataFromDatabase();
+        QCOMPARE(model.readAgain(), QString());
         Category &reloaded = model.getUserDataBase()->categories.first();
         QCOMPARE(reloaded.texts.at(2).state, int(New));
         reloaded.state = Changed;
@@ -422,7 +422,7 @@ private slots:
         Modell model;
         openWithSavedCategory(model);
         QSqlQuery(QStringLiteral("DELETE FROM answer_lang WHERE answer_id = 1 AND lang_id = 3"));
-        model.extractDataFromDatabase();
+        QCOMPARE(model.readAgain(), QString());
         Answer &reloaded = model.getUserDataBase()->categories.first().questions.first().answers.first();
         QCOMPARE(reloaded.explanations.size(), 2);
         reloaded.state = Changed;

@@ -335,6 +335,7 @@ private slots:
         QFETCH(Scenario, scenario);
         const SqlQueries::DefaultConnection file(DatabaseLumoraApp::fileName);
         Modell editor;
+        editor.watchForChanges();
         editor.openDatabase(DatabaseLumoraApp::fileName);
         QVERIFY(editor.isOpen());
         scenario.editor(*editor.getUserDataBase());
@@ -344,7 +345,7 @@ private slots:
             DatabaseLumoraApp quiz;
             quizQuestions = scenario.quiz(quiz);
         }
-        QVERIFY(editor.fileChangedElsewhere());
+        QVERIFY(editor.changedElsewhereNow());
         const QStringList quizRows = rowsOf(quizQuestions);
 
         // A conflict stops the whole save: nothing is written, and every edit stays in memory.
@@ -370,7 +371,7 @@ private slots:
         }
         QCOMPARE(rowsOf(quizQuestions), quizRows);
         QCOMPARE(orphans(), QStringList());
-        QVERIFY(!editor.fileChangedElsewhere());
+        QVERIFY(!editor.changedElsewhereNow());
         if (!scenario.editorText.isEmpty()) {
             QSqlQuery query;
             query.prepare(

@@ -26,6 +26,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QListWidget>
 #include <QProcess>
 #include <QProgressBar>
@@ -1015,17 +1016,47 @@ private slots:
         };
         // Nothing unsaved: the bank is read anew, and the same rows stay chosen.
         changeElsewhere(QStringLiteral("Plants, renamed elsewhere"));
-        controller->checkForChangesElsewhere();
-        QCOMPARE(texts(categories).at(1), QStringLiteral("Plants, renamed elsewhere"));
+        QTRY_COMPARE(texts(categories).at(1), QStringLiteral("Plants, renamed elsewhere"));
         QCOMPARE(rowsOf(categories)->currentRow(), 0);
         QCOMPARE(rowsOf(questions)->currentRow(), 0);
         QCOMPARE(rowsOf(answers)->currentRow(), 2);
-        // Unsaved edits: the window says so, and nothing is read.
-        click(answers, QStringLiteral("delete"));
-        changeElsewhere(QStringLiteral("Renamed again"));
-        controller->checkForChangesElsewhere();
+        QCOMPARE(window()->statusBar()->currentMessage(),
+                 QStringLiteral("Another program changed the bank; it was read anew."));
+
+        // Typing in an element window: nothing is read while it is open, and the typing stays.
+        QSignalSpy noticed(controller->bankModel(), &Modell::changedElsewhere);
+        choose(questions, 1);
+        click(questions, QStringLiteral("edit"));
+        auto *field = child<QLineEdit>(elementEditor(), QStringLiteral("firstText"));
+        field->setText(QStringLiteral("Typed while another program wrote"));
+        changeElsewhere(QStringLiteral("Renamed while typing"));
+        QVERIFY(noticed.wait());
+        QTest::qWait(600); // the window's next try
+        QVERIFY(elementEditor()->isVisible());
+        QCOMPARE(field->text(), QStringLiteral("Typed while another program wrote"));
         QCOMPARE(texts(categories).at(1), QStringLiteral("Plants, renamed elsewhere"));
-        QVERIFY(!child<QLabel>(window(), QStringLiteral("changedElsewhere"))->isHidden());
+        click(elementEditor(), QStringLiteral("abort"));
+        QTRY_COMPARE(texts(categories).at(1), QStringLiteral("Renamed while typing"));
+        QCOMPARE(rowsOf(questions)->currentRow(), 1);
+
+        // A bank that cannot be looked at is said, and what was read stays on display.
+        auto *unreachable = child<QLabel>(window(), QStringLiteral("unreachable"));
+        QVERIFY(QFile::rename(path(), path() + QStringLiteral(".away")));
+        QTRY_VERIFY(!unreachable->isHidden());
+        QVERIFY2(unreachable->text().startsWith(QStringLiteral("The bank cannot be reached: ")),
+                 qPrintable(unreachable->text()));
+        QCOMPARE(texts(categories).at(1), QStringLiteral("Renamed while typing"));
+        QVERIFY(QFile::rename(path() + QStringLiteral(".away"), path()));
+        QTRY_VERIFY(unreachable->isHidden());
+        QCOMPARE(texts(categories).at(1), QStringLiteral("Renamed while typing"));
+
+        // Unsaved edits: the window says so, and nothing is read.
+        choose(answers, 2);
+        click(answers, QStringLiteral("delete"));
+        QVERIFY(window()->isWindowModified());
+        changeElsewhere(QStringLiteral("Renamed again"));
+        QTRY_VERIFY(!child<QLabel>(window(), QStringLiteral("changedElsewhere"))->isHidden());
+        QCOMPARE(texts(categories).at(1), QStringLiteral("Renamed while typing"));
     }
 
     void savedBankIsShownAnewFromTheFile()

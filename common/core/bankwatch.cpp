@@ -1,0 +1,105 @@
+#include "common/core/bankwatch.h"
+
+#include "common/core/bankconnection.h"
+#include "common/core/sqldialect.h"
+#include "common/core/sqlfailure.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTimer>
+#include <QVariant>
+
+#include <optional>
+
+struct BankWatch::Look
+{
+    std::unique_ptr<BankConnection::Scoped> connection;
+    std::unique_ptr<QTimer> timer;
+    // The last value read. A file's data_version belongs to its connection: after a new connection
+    // nothing can be told from it, and the first value counts as a change.
+    std::optional<qint64> value;
+    QString failure; // why the last look failed; empty while the bank can be reached
+    bool looked = false;
+};
+
+BankWatch::BankWatch(const BankAddress &address, QObject *parent)
+    : QObject(parent), m_address(address), m_inThread(new QObject), m_look(std::make_unique<Look>())
+{
+    m_thread.setObjectName(QStringLiteral("bank watch"));
+    m_inThread->moveToThread(&m_thread);
+    m_thread.start();
+}
+
+BankWatch::~BankWatch()
+{
+    // The connection and the timer belong to the watch's thread and end there.
+    QMetaObject::invokeMethod(m_inThread, [this] { m_look.reset(); }, Qt::BlockingQueuedConnection);
+    m_thread.quit();
+    m_thread.wait();
+    delete m_inThread;
+}
+
+quint64 BankWatch::settle()
+{
+    QMetaObject::invokeMethod(m_inThread, [this] { look(); }, Qt::BlockingQueuedConnection);
+    return m_changes;
+}
+
+void BankWatch::start(int intervalMs)
+{
+    QMetaObject::invokeMethod(m_inThread, [this, intervalMs] {
+        m_look->timer = std::make_unique<QTimer>();
+        connect(m_look->timer.get(), &QTimer::timeout, m_inThread, [this] { look(); });
+        m_look->timer->start(intervalMs);
+    });
+}
+
+void BankWatch::look()
+{
+    Look &state = *m_look;
+    QString failure;
+    std::optional<qint64> value;
+    // A file that was removed or renamed would go on being read through the kept connection.
+    if (!m_address.isServer() && !QFileInfo::exists(m_address.path())) {
+        failure = QCoreApplication::translate("BankWatch", "%1 is no longer there.")
+                      .arg(QDir::toNativeSeparators(m_address.path()));
+        state.connection.reset();
+        state.value.reset();
+    } else {
+        if (!state.connection) {
+            state.connection = std::make_unique<BankConnection::Scoped>(m_address, QStringLiteral("watch"));
+            if (!m_address.isServer())
+                state.value.reset();
+        }
+        const QSqlDatabase &db = state.connection->database();
+        QSqlQuery query(db);
+        if (db.isOpen() && query.exec(SqlDialect::of(db).changeCounter()) && query.next()) {
+            value = query.value(0).toLongLong();
+        } else {
+            failure = db.isOpen() ? errorSentence(query.lastError()) : errorSentence(db.lastError());
+            // A connection the server dropped is made anew at the next look.
+            query = QSqlQuery();
+            state.connection.reset();
+        }
+    }
+    const bool firstLook = !state.looked;
+    state.looked = true;
+    if (!failure.isEmpty()) {
+        if (failure != state.failure)
+            emit unreachable(failure);
+        state.failure = failure;
+        return;
+    }
+    const bool wasUnreachable = !state.failure.isEmpty();
+    state.failure.clear();
+    // Without a value to compare with, only the very first look knows that nothing was missed.
+    const bool moved = state.value ? *state.value != *value : !firstLook;
+    state.value = value;
+    if (wasUnreachable)
+        emit reachable();
+    if (moved)
+        emit changed(++m_changes);
+}

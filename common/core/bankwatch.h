@@ -1,0 +1,52 @@
+#pragma once
+
+#include "common/core/bankaddress.h"
+
+#include <QObject>
+#include <QThread>
+
+#include <atomic>
+#include <memory>
+
+// Watches one bank for what other connections commit, on a thread of its own, so that a slow or
+// unreachable server never holds up whoever shows the bank. A file is watched through a kept
+// connection's data_version, which also sees commits still held in a write-ahead log; a server through
+// the bank's change counter (SqlDialect::changeCounter), which moves only when the bank's own tables
+// change. A look that fails means "unknown", never "changed".
+class BankWatch : public QObject
+{
+    Q_OBJECT
+public:
+    explicit BankWatch(const BankAddress &address, QObject *parent = nullptr);
+    ~BankWatch() override;
+    BankWatch(const BankWatch &) = delete;
+    BankWatch &operator=(const BankWatch &) = delete;
+
+    // Looks at the bank once more, waits for the look, and returns how many changes the watch has seen.
+    // Taken right before a read begins, the read holds at least every change counted. Any thread but the
+    // watch's own may call it.
+    quint64 settle();
+    // The changes seen so far, without looking.
+    quint64 changes() const { return m_changes; }
+    // Looks about every interval from now on.
+    void start(int intervalMs = 1000);
+
+signals:
+    // Another connection has committed to the bank: changes is the new count.
+    void changed(quint64 changes);
+    // A look failed: whether the bank changed is not known until it can be reached again.
+    void unreachable(const QString &reason);
+    void reachable();
+
+private:
+    struct Look;
+
+    // Runs on the watch's thread.
+    void look();
+
+    const BankAddress m_address;
+    QThread m_thread;
+    QObject *m_inThread;            // the watch thread's receiver of work
+    std::unique_ptr<Look> m_look;   // used on the watch thread only
+    std::atomic<quint64> m_changes{0};
+};
