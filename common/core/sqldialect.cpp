@@ -1,7 +1,6 @@
 #include "common/core/sqldialect.h"
 
 #include "common/core/banktables.h"
-#include "common/core/sqliteconnection.h"
 
 #include <QSqlDriver>
 
@@ -119,10 +118,14 @@ QStringList SqlDialect::beginWrite() const
 {
     if (m_engine == Engine::SQLite)
         return {QStringLiteral("BEGIN IMMEDIATE")};
-    // The lock lets readers on and waits as long as SQLite's busy timeout does.
-    return {QStringLiteral("BEGIN"),
-            QStringLiteral("SET LOCAL lock_timeout = '%1ms'").arg(SqliteConnection::busyTimeoutMs),
-            QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(writersLock)};
+    return {QStringLiteral("BEGIN"), QStringLiteral("SET LOCAL lock_timeout = '%1ms'").arg(writersWaitMs)};
+}
+
+QString SqlDialect::takeWritersTurn() const
+{
+    // The lock lets readers on; it is tried rather than waited for, so that the wait can be shown.
+    return m_engine == Engine::SQLite ? QString()
+                                      : QStringLiteral("SELECT pg_try_advisory_xact_lock(%1)").arg(writersLock);
 }
 
 QString SqlDialect::beginRead() const

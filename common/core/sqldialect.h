@@ -29,6 +29,12 @@ public:
     // program's lock is waited for up front rather than failing halfway through the writes; on a server
     // the writers of a bank take their turns the same way, which also keeps the ids they choose apart.
     QStringList beginWrite() const;
+    // On a server, then takes the writers' turn when it is free: one row, true when taken. Empty for a
+    // file, whose BEGIN IMMEDIATE waits by itself.
+    QString takeWritersTurn() const;
+    // How long a server's writer waits for its turn, and for the rows another writer holds: a room of
+    // learners importing at once each gets through.
+    static constexpr int writersWaitMs = 120000;
     // Whether one connection can step through several results at once, each a row at a time. SQLite can;
     // libpq reads one result at a time, so there every result is fetched whole before the next query.
     bool readsRowsSideBySide() const { return m_engine == Engine::SQLite; }

@@ -3,15 +3,53 @@
 #include "common/core/sqldialect.h"
 #include "common/core/sqlfailure.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
+#include <QVariant>
 
-TransactionGuard::TransactionGuard(const QSqlDatabase &db, const QLoggingCategory &log) : m_db(db), m_log(log)
+TransactionGuard::TransactionGuard(const QSqlDatabase &db, const QLoggingCategory &log,
+                                   const std::function<void(int waitedMs)> &waiting)
+    : m_db(db), m_log(log)
 {
-    for (const QString &statement : SqlDialect::of(db).beginWrite()) {
+    const SqlDialect dialect = SqlDialect::of(db);
+    for (const QString &statement : dialect.beginWrite()) {
         m_active = run(statement);
         if (!m_active)
-            break;
+            return;
+    }
+    const QString takeTurn = dialect.takeWritersTurn();
+    if (!takeTurn.isEmpty() && !waitForTurn(takeTurn, waiting))
+        rollback();
+}
+
+bool TransactionGuard::waitForTurn(const QString &takeTurn, const std::function<void(int)> &waiting)
+{
+    QElapsedTimer waited;
+    waited.start();
+    QSqlQuery query(m_db);
+    while (true) {
+        if (!query.exec(takeTurn) || !query.next()) {
+            m_errorText = errorSentence(query.lastError());
+            logSqlFailure(m_log, takeTurn, query.lastError());
+            return false;
+        }
+        if (query.value(0).toBool())
+            return true;
+        if (waited.elapsed() >= SqlDialect::writersWaitMs) {
+            const int minutes = SqlDialect::writersWaitMs / 60000;
+            m_errorText = QCoreApplication::translate(
+                "TransactionGuard",
+                "Another program has been writing to the question bank for %n minute(s); try again when it "
+                "has finished.",
+                nullptr, minutes);
+            return false;
+        }
+        if (waiting)
+            waiting(int(waited.elapsed()));
+        QThread::msleep(50);
     }
 }
 

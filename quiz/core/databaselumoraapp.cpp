@@ -153,10 +153,16 @@ QSqlQuery &DatabaseLumoraApp::run(const QString &statement, const QVariantList &
 void DatabaseLumoraApp::setLockWaitHandler(std::function<void(bool waiting)> handler)
 {
     m_lockWaitHandler = std::move(handler);
-    m_lockWaitWatch = std::make_unique<LockWaitWatch>(m_connection.database(), [this](int) {
-        m_lockWaiting = true;
-        m_lockWaitHandler(true);
-    });
+    m_lockWaitWatch =
+        std::make_unique<LockWaitWatch>(m_connection.database(), [this](int) { startLockWait(); });
+}
+
+void DatabaseLumoraApp::startLockWait() const
+{
+    if (!m_lockWaitHandler)
+        return;
+    m_lockWaiting = true;
+    m_lockWaitHandler(true);
 }
 
 void DatabaseLumoraApp::endLockWait() const
@@ -227,7 +233,8 @@ QString DatabaseLumoraApp::languageProblem() const
 void DatabaseLumoraApp::beginWrites()
 {
     m_writeError.clear();
-    m_transaction = std::make_unique<TransactionGuard>(m_connection.database(), quizSqlLog());
+    m_transaction = std::make_unique<TransactionGuard>(m_connection.database(), quizSqlLog(),
+                                                       [this](int) { startLockWait(); });
     endLockWait();
     if (!m_transaction->isActive())
         m_writeError = m_transaction->errorText();

@@ -174,7 +174,8 @@ private:
     void checkRead(const QSqlQuery &query) const;
     void checkRead(const RowReader &rows) const;
     void noteReadFailure(const QSqlError &error) const;
-    // Tells the lock wait handler that a statement that waited is done.
+    // Tells the lock wait handler that a statement waits for another program, and that it is done.
+    void startLockWait() const;
     void endLockWait() const;
     void ensureQuizSettingsRow();
     QList<qint64> answerIds(qint64 questionId, bool isTrue) const;

@@ -758,4 +758,14 @@ Wenn die Erklärung angegeben ist, ist die Frage richtig.</translation>
         <translation>Die Datenbank nannte keinen Grund.</translation>
     </message>
 </context>
+<context>
+    <name>TransactionGuard</name>
+    <message numerus="yes">
+        <source>Another program has been writing to the question bank for %n minute(s); try again when it has finished.</source>
+        <translation>
+            <numerusform>Ein anderes Programm schreibt seit %n Minute in die Fragensammlung; versuchen Sie es erneut, wenn es fertig ist.</numerusform>
+            <numerusform>Ein anderes Programm schreibt seit %n Minuten in die Fragensammlung; versuchen Sie es erneut, wenn es fertig ist.</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -758,4 +758,14 @@ Kui seletus on seatud, on vastus õige.</translation>
         <translation>Andmebaas ei andnud põhjust.</translation>
     </message>
 </context>
+<context>
+    <name>TransactionGuard</name>
+    <message numerus="yes">
+        <source>Another program has been writing to the question bank for %n minute(s); try again when it has finished.</source>
+        <translation>
+            <numerusform>Teine programm on küsimustepanka kirjutanud juba %n minut; proovige uuesti, kui see on lõpetanud.</numerusform>
+            <numerusform>Teine programm on küsimustepanka kirjutanud juba %n minutit; proovige uuesti, kui see on lõpetanud.</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -758,4 +758,14 @@ If explanation is set, the answer is correct.</translation>
         <translation>The database gave no reason.</translation>
     </message>
 </context>
+<context>
+    <name>TransactionGuard</name>
+    <message numerus="yes">
+        <source>Another program has been writing to the question bank for %n minute(s); try again when it has finished.</source>
+        <translation>
+            <numerusform>Another program has been writing to the question bank for %n minute; try again when it has finished.</numerusform>
+            <numerusform>Another program has been writing to the question bank for %n minutes; try again when it has finished.</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

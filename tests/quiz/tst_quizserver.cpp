@@ -1,9 +1,12 @@
 #include "common/core/bankconnection.h"
 #include "common/core/bankcopy.h"
+#include "common/core/sqliteconnection.h"
+#include "common/core/transactionguard.h"
 #include "quiz/core/questionimport.h"
 #include "quiz/core/quizbankaddress.h"
 #include "quiz/core/quizcsvreader.h"
 #include "quiz/core/quizcsvwriter.h"
+#include "quiz/core/quizlog.h"
 #include "quiz/core/quizresources.h"
 #include "tests/quiz/quizfixtures.h"
 #include "tests/support/fulldisk.h"
@@ -15,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
 #include <thread>
 
 namespace {
@@ -151,34 +155,51 @@ private slots:
     }
 
     // Each client chooses the first free ids inside its write; on a server the writers take turns, so
-    // that no two take the same id and no row is lost or doubled.
+    // that no two take the same id and no row is lost or doubled. A room of learners importing at once
+    // each waits its turn, longer than a file's busy timeout, and says that it waits.
     void clientsAddingAtOnceKeepEveryQuestion()
     {
-        const int perClient = 40;
+        const int clientCount = 20;
+        const int perClient = 10;
         const QStringList questionsBefore =
             rowsOf(server, QStringLiteral("SELECT question_id FROM question"));
-        QStringList failures{QString(), QString()};
+        const BankConnection::Scoped holder(BankAddress::fromText(server), QStringLiteral("holder"));
+        auto longWrite = std::make_unique<TransactionGuard>(holder.database(), quizSqlLog());
+        QVERIFY(longWrite->isActive());
+
+        QStringList failures;
+        std::vector<std::atomic<bool>> waited(clientCount);
         std::vector<std::thread> clients;
-        for (int client = 0; client < 2; ++client) {
+        for (int client = 0; client < clientCount; ++client) {
+            failures << QStringLiteral("not run");
             const QString file = writeQuestions(QStringLiteral("client%1.csv").arg(client),
                                                 QStringLiteral("Client %1").arg(client), perClient);
-            clients.emplace_back([&failures, client, file] {
+            clients.emplace_back([&failures, &waited, client, file] {
                 DatabaseLumoraApp quiz;
+                quiz.setLockWaitHandler([&waited, client](bool waiting) {
+                    if (waiting)
+                        waited[client] = true;
+                });
                 const QuizCsvReader::Result read = QuizCsvReader::read({file});
                 failures[client] = read.accepted() ? importQuestions(quiz, read.questions) : read.describe();
             });
         }
+        QTest::qSleep(SqliteConnection::busyTimeoutMs + 1000);
+        longWrite.reset();
         for (std::thread &client : clients)
             client.join();
-        QCOMPARE(failures, (QStringList{QString(), QString()}));
+        for (int client = 0; client < clientCount; ++client) {
+            QCOMPARE(failures.at(client), QString());
+            QVERIFY(waited[client]);
+        }
         const QStringList ids = rowsOf(server, QStringLiteral("SELECT question_id FROM question"));
-        QCOMPARE(ids.size(), questionsBefore.size() + 2 * perClient);
+        QCOMPARE(ids.size(), questionsBefore.size() + clientCount * perClient);
         QCOMPARE(QSet<QString>(ids.begin(), ids.end()).size(), ids.size());
         QCOMPARE(rowsOf(server, QStringLiteral("SELECT COUNT(*) FROM question_answer qa JOIN question q ON "
                                                "q.question_id = qa.question_id JOIN question_lang l ON "
                                                "l.question_id = q.question_id AND l.lang_id = 2 WHERE "
                                                "l.question_text LIKE 'Client %'")),
-                 QStringList{QString::number(2 * 4 * perClient)});
+                 QStringList{QString::number(clientCount * 4 * perClient)});
     }
 };
 
