@@ -163,9 +163,37 @@ void newQuestionIn(Category &owner)
     owner.addQuestion(added);
 }
 
+Answer &answer(UserDataBase &bank, qint64 id)
+{
+    for (Category &category : bank.categories) {
+        for (Question &question : category.questions) {
+            for (Answer &answer : question.answers) {
+                if (answer.id == id)
+                    return answer;
+            }
+        }
+    }
+    qFatal("no answer %lld", id);
+}
+
+void editAnswer(Answer &edited, const QString &text)
+{
+    edited.state = Changed;
+    edited.texts.setText(1, text);
+}
+
+// One editor's edit against another's, both from the same loaded file; the other one saves first.
+struct EditorPair
+{
+    EditorEdit theirs;
+    EditorEdit mine;
+    std::optional<BankConflict> conflict;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Scenario)
+Q_DECLARE_METATYPE(EditorPair)
 
 class TestEditorTwoPrograms : public QObject
 {
@@ -302,6 +330,110 @@ private slots:
         QTest::newRow("both add to one category")
             << Scenario{addToAnimals, [](UserDataBase &bank) { newQuestionIn(category(bank, 1)); },
                         std::nullopt, "Editor's question"};
+    }
+
+    void saveNeverOverwritesWhatAnotherEditorSaved_data()
+    {
+        QTest::addColumn<EditorPair>("pair");
+        const auto conflict = [](Element element, qint64 id, Theirs theirs, Mine mine) {
+            return std::optional<BankConflict>(BankConflict{element, id, QString(), theirs, mine});
+        };
+        const auto deleteCategory = [](qint64 id) {
+            return [id](UserDataBase &bank) { category(bank, id).state = Deleted; };
+        };
+        const auto deleteQuestion = [](qint64 id) {
+            return [id](UserDataBase &bank) { question(bank, id).state = Deleted; };
+        };
+        const auto addAnswerTo = [](qint64 id) {
+            return [id](UserDataBase &bank) { newAnswerFor(question(bank, id)); };
+        };
+        const auto renameCategory = [](qint64 id, const QString &name) {
+            return [id, name](UserDataBase &bank) {
+                category(bank, id).state = Changed;
+                category(bank, id).texts.setText(1, name);
+            };
+        };
+        const auto renameLanguage = [](int position, const QString &code) {
+            return [position, code](UserDataBase &bank) {
+                bank.languages[position].state = Changed;
+                bank.languages[position].countryCode = code;
+            };
+        };
+        QTest::newRow("answer added under a question of a category I delete")
+            << EditorPair{addAnswerTo(1), deleteCategory(1),
+                          conflict(Element::Category, 1, Theirs::ChangedContent, Mine::MarkedForDeletion)};
+        QTest::newRow("answer edited under a category I delete")
+            << EditorPair{[](UserDataBase &bank) { editAnswer(answer(bank, 5), QStringLiteral("Theirs")); },
+                          deleteCategory(1),
+                          conflict(Element::Category, 1, Theirs::ChangedContent, Mine::MarkedForDeletion)};
+        QTest::newRow("answer added to a question I delete")
+            << EditorPair{addAnswerTo(5), deleteQuestion(5),
+                          conflict(Element::Question, 5, Theirs::ChangedContent, Mine::MarkedForDeletion)};
+        QTest::newRow("answer deleted that I edit")
+            << EditorPair{[](UserDataBase &bank) { answer(bank, 21).state = Deleted; },
+                          [](UserDataBase &bank) { editAnswer(answer(bank, 21), QStringLiteral("Mine")); },
+                          conflict(Element::Answer, 21, Theirs::Deleted, Mine::Edited)};
+        QTest::newRow("answer edited that I edit")
+            << EditorPair{[](UserDataBase &bank) { editAnswer(answer(bank, 21), QStringLiteral("Theirs")); },
+                          [](UserDataBase &bank) { editAnswer(answer(bank, 21), QStringLiteral("Mine")); },
+                          conflict(Element::Answer, 21, Theirs::Changed, Mine::Edited)};
+        QTest::newRow("question deleted that I add an answer to")
+            << EditorPair{deleteQuestion(3), addAnswerTo(3),
+                          conflict(Element::Question, 3, Theirs::Deleted, Mine::AddedTo)};
+        QTest::newRow("category renamed that I rename")
+            << EditorPair{renameCategory(2, QStringLiteral("Theirs")), renameCategory(2, QStringLiteral("Mine")),
+                          conflict(Element::Category, 2, Theirs::Changed, Mine::Edited)};
+        QTest::newRow("category deleted that I add a question to")
+            << EditorPair{deleteCategory(3), [](UserDataBase &bank) { newQuestionIn(category(bank, 3)); },
+                          conflict(Element::Category, 3, Theirs::Deleted, Mine::AddedTo)};
+        QTest::newRow("language renamed that I delete")
+            << EditorPair{renameLanguage(2, QStringLiteral("ET")),
+                          [](UserDataBase &bank) { bank.languages[2].state = Deleted; },
+                          conflict(Element::Language, 3, Theirs::Changed, Mine::MarkedForDeletion)};
+        QTest::newRow("language deleted that I rename")
+            << EditorPair{[](UserDataBase &bank) { bank.languages[2].state = Deleted; },
+                          renameLanguage(2, QStringLiteral("ET")),
+                          conflict(Element::Language, 3, Theirs::Deleted, Mine::Edited)};
+        QTest::newRow("both add a question to one category")
+            << EditorPair{[](UserDataBase &bank) { newQuestionIn(category(bank, 2)); },
+                          [](UserDataBase &bank) { newQuestionIn(category(bank, 2)); }, std::nullopt};
+        QTest::newRow("different answers of one question edited")
+            << EditorPair{[](UserDataBase &bank) { editAnswer(answer(bank, 21), QStringLiteral("Theirs")); },
+                          [](UserDataBase &bank) { editAnswer(answer(bank, 22), QStringLiteral("Mine")); },
+                          std::nullopt};
+    }
+
+    // A second editor that saved first: what it saved stays as it saved it, nothing is orphaned, and my
+    // edit is saved or named as the conflict while it stays in my bank.
+    void saveNeverOverwritesWhatAnotherEditorSaved()
+    {
+        QFETCH(EditorPair, pair);
+        const SqlQueries::DefaultConnection file(DatabaseLumoraApp::fileName);
+        Modell mine;
+        Modell theirs;
+        mine.openDatabase(DatabaseLumoraApp::fileName);
+        theirs.openDatabase(DatabaseLumoraApp::fileName);
+        pair.mine(*mine.getUserDataBase());
+        pair.theirs(*theirs.getUserDataBase());
+        QVERIFY(theirs.saveChangesToDataBase());
+        const QStringList saved = rowsOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}) +
+                                  SqlQueries::column(QStringLiteral("SELECT country_code FROM lang"));
+
+        QCOMPARE(mine.saveChangesToDataBase(), !pair.conflict);
+        if (pair.conflict) {
+            QCOMPARE(mine.conflicts().size(), 1);
+            const BankConflict &found = mine.conflicts().first();
+            QCOMPARE(int(found.element), int(pair.conflict->element));
+            QCOMPARE(found.id, pair.conflict->id);
+            QCOMPARE(int(found.theirs), int(pair.conflict->theirs));
+            QCOMPARE(int(found.mine), int(pair.conflict->mine));
+            QVERIFY(hasUnsavedChanges(*mine.getUserDataBase()));
+            QVERIFY(mine.saveChangesToDataBase(BankSaver::OnConflict::LeaveThemOut));
+            QCOMPARE(rowsOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}) +
+                         SqlQueries::column(QStringLiteral("SELECT country_code FROM lang")),
+                     saved);
+        }
+        QCOMPARE(orphans(), QStringList());
     }
 
     void leavingConflictsOutSavesTheOtherEdits()
