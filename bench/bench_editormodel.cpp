@@ -155,7 +155,7 @@ int main(int argc, char *argv[])
             markAllNew(asNew.categories);
             WorkProgress progress;
             save.add(timed([&] {
-                BankSaver(connection.database()).save(asNew, progress, BankSaver::OnConflict::WriteNothing);
+                BankSaver(connection.database()).save(asNew, progress, BankConflicts::Choice::WriteNothing);
             }));
             asNew = UserDataBase();
         }

@@ -98,7 +98,7 @@ QString importInto(Modell &model, ImportKind kind, const QString &file, const QL
     QObject::connect(&model, &Modell::saveFailed,
                      [&saveFailure](const QString &message) { saveFailure = message; });
     // The command ends with the save: nothing reads the bank again.
-    if (!model.saveChangesToDataBase(BankSaver::OnConflict::WriteNothing, Modell::AfterSave::Close) &&
+    if (!model.saveChangesToDataBase(BankConflicts::Choice::WriteNothing, Modell::AfterSave::Close) &&
         saveFailure.isEmpty()) {
         QStringList lines = {QStringLiteral("nothing was saved: another program changed what these edits "
                                             "apply to since the file was read:")};

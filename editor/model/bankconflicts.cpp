@@ -10,6 +10,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -167,8 +168,8 @@ class StoredRows
 public:
     StoredRows(const QSqlDatabase &db, const Checks &checks, QString &failure) : m_db(db), m_failure(failure)
     {
-        if (!checks.ids(Element::Language).isEmpty()) {
-            read(QStringLiteral("SELECT lang_id, country_code FROM lang"), [this](const RowReader &row) {
+        if (fillIds(checks.ids(Element::Language))) {
+            read(QStringLiteral("SELECT lang_id, country_code FROM lang WHERE lang_id IN %1"), [this](const RowReader &row) {
                 Stored &language = at(Element::Language, row.integer(0));
                 language.exists = true;
                 language.rows += RowFingerprint('G').add(row.text(1)).value();
@@ -287,6 +288,70 @@ private:
     QHash<qint64, Stored> m_stored[4];
 };
 
+// The categories and languages that other programs added since the load, by name: what a new one of
+// the bank would stand beside.
+class AddedElsewhere
+{
+public:
+    AddedElsewhere(const QSqlDatabase &db, const UserDataBase &bank, QString &failure)
+    {
+        QSet<qint64> loadedLanguages;
+        QSet<qint64> loadedCategories;
+        bool addsLanguage = false;
+        bool addsCategory = false;
+        for (const languageType &language : bank.languages) {
+            addsLanguage = addsLanguage || language.state == New;
+            loadedLanguages.insert(language.id);
+        }
+        for (const Category &category : bank.categories) {
+            addsCategory = addsCategory || category.state == New;
+            loadedCategories.insert(category.id);
+        }
+        if (addsLanguage) {
+            read(db, QStringLiteral("SELECT lang_id, country_code FROM lang"), failure, [&](const RowReader &row) {
+                if (!loadedLanguages.contains(row.integer(0)))
+                    m_codes.insert(row.text(1).toString().toUpper());
+            });
+        }
+        if (addsCategory) {
+            read(db, QStringLiteral("SELECT category_id, lang_id, category_text FROM category_lang"), failure,
+                 [&](const RowReader &row) {
+                     if (!loadedCategories.contains(row.integer(0)))
+                         m_names.insert({row.integer(1), row.text(2).toString()});
+                 });
+        }
+    }
+
+    bool hasCode(const QString &code) const { return m_codes.contains(code.toUpper()); }
+    // Whether one of the names, language by language, is taken; a text the load filled in is no name.
+    bool hasName(const LanguageTexts &texts) const
+    {
+        for (int i = 0; i < texts.size(); ++i) {
+            const QString name = texts.text(i);
+            if (!name.trimmed().isEmpty() && name != QLatin1String(" SAMPLE TEXT ") &&
+                m_names.contains({texts.langId(i), name}))
+                return true;
+        }
+        return false;
+    }
+
+private:
+    template <class Use> static void read(const QSqlDatabase &db, const QString &statement, QString &failure, Use use)
+    {
+        RowReader rows(db, statement);
+        while (rows.next())
+            use(rows);
+        if (rows.failed()) {
+            logSqlFailure(editorSqlLog(), statement, rows.lastError());
+            if (failure.isEmpty())
+                failure = errorSentence(rows.lastError());
+        }
+    }
+
+    QSet<QString> m_codes;
+    QSet<QPair<qint64, QString>> m_names;
+};
+
 // What the other program did to a checked element, if anything.
 std::optional<Theirs> theirs(const Check &check, const StoredRows &stored)
 {
@@ -319,6 +384,9 @@ QString BankConflict::elementName() const
         kind = QCoreApplication::translate("BankConflict", "Answer");
         break;
     }
+    // A new element has no id yet.
+    if (id < 0)
+        return QStringLiteral("%1 \"%2\"").arg(kind, text);
     return QStringLiteral("%1 %2 \"%3\"").arg(kind).arg(id).arg(text);
 }
 
@@ -330,9 +398,11 @@ QString BankConflict::theirsText() const
     case Theirs::Changed:
         return QCoreApplication::translate("BankConflict", "changed it, or gave its id to another");
     case Theirs::ChangedContent:
+        return QCoreApplication::translate("BankConflict", "added, removed or changed something in it");
+    case Theirs::AddedSameName:
         break;
     }
-    return QCoreApplication::translate("BankConflict", "added, removed or changed something in it");
+    return QCoreApplication::translate("BankConflict", "added an element of the same name");
 }
 
 QString BankConflict::mineText() const
@@ -343,9 +413,11 @@ QString BankConflict::mineText() const
     case Mine::MarkedForDeletion:
         return QCoreApplication::translate("BankConflict", "you marked it for deletion");
     case Mine::AddedTo:
+        return QCoreApplication::translate("BankConflict", "you added to it");
+    case Mine::Added:
         break;
     }
-    return QCoreApplication::translate("BankConflict", "you added to it");
+    return QCoreApplication::translate("BankConflict", "you added it");
 }
 
 QString BankConflict::describe() const
@@ -354,38 +426,176 @@ QString BankConflict::describe() const
         .arg(elementName(), theirsText(), mineText());
 }
 
-namespace BankConflicts {
+namespace {
 
-QList<BankConflict> find(const QSqlDatabase &db, const UserDataBase &bank, QString &failure)
+// The edits a plan leaves out: those its conflicts name, and for a deletion everything below it.
+class LeftOut
 {
-    const Checks checks(bank);
-    QList<BankConflict> conflicts;
-    if (checks.all().empty())
-        return conflicts;
-    const StoredRows stored(db, checks, failure);
-    QSet<const Check *> below;
-    for (const auto &check : checks.all()) {
-        for (const Check *other : check->below)
-            below.insert(other);
+public:
+    explicit LeftOut(const QList<BankConflict> &conflicts)
+    {
+        for (const BankConflict &conflict : conflicts)
+            m_edits.insert({conflict.id, kind(conflict.element, conflict.mine)});
     }
-    for (const auto &check : checks.all()) {
-        if (below.contains(check.get()))
-            continue;
-        std::optional<Theirs> found = theirs(*check, stored);
-        for (int i = 0; !found && i < check->below.size(); ++i) {
-            if (theirs(*check->below.at(i), stored))
-                found = Theirs::ChangedContent;
+
+    bool contains(Element element, qint64 id, Mine mine) const { return m_edits.contains({id, kind(element, mine)}); }
+
+private:
+    static int kind(Element element, Mine mine) { return 8 * int(element) + int(mine); }
+
+    QSet<QPair<qint64, int>> m_edits;
+};
+
+QList<BankConflict> findConflicts(const QSqlDatabase &db, const UserDataBase &bank, QString &failure)
+{
+    QList<BankConflict> conflicts;
+    const Checks checks(bank);
+    if (!checks.all().empty()) {
+        const StoredRows stored(db, checks, failure);
+        QSet<const Check *> below;
+        for (const auto &check : checks.all()) {
+            for (const Check *other : check->below)
+                below.insert(other);
         }
-        if (found)
-            conflicts.append({check->element, check->id, check->text, *found, check->mine});
+        for (const auto &check : checks.all()) {
+            if (below.contains(check.get()))
+                continue;
+            std::optional<Theirs> found = theirs(*check, stored);
+            for (int i = 0; !found && i < check->below.size(); ++i) {
+                if (theirs(*check->below.at(i), stored))
+                    found = Theirs::ChangedContent;
+            }
+            if (found)
+                conflicts.append({check->element, check->id, check->text, *found, check->mine});
+        }
+    }
+    const AddedElsewhere added(db, bank, failure);
+    for (const languageType &language : bank.languages) {
+        if (language.state == New && added.hasCode(language.countryCode))
+            conflicts.append({Element::Language, -1, language.countryCode, Theirs::AddedSameName, Mine::Added});
+    }
+    for (const Category &category : bank.categories) {
+        if (category.state == New && added.hasName(category.texts))
+            conflicts.append(
+                {Element::Category, -1, firstText(category.texts), Theirs::AddedSameName, Mine::Added});
     }
     return conflicts;
 }
 
-} // namespace BankConflicts
-
-ConflictSkips::ConflictSkips(const QList<BankConflict> &conflicts)
+class Planner
 {
-    for (const BankConflict &conflict : conflicts)
-        m_skipped.insert({conflict.id, kind(conflict.element, conflict.mine)});
+public:
+    Planner(const UserDataBase &bank, const LeftOut &leftOut, SavePlan &plan) : m_leftOut(leftOut), m_plan(plan)
+    {
+        for (const languageType &language : bank.languages)
+            planLanguage(language);
+        for (const Category &category : bank.categories)
+            planDeletions(category);
+        for (const Category &category : bank.categories)
+            planWrites(category, bank.languages.size());
+    }
+
+private:
+    void planLanguage(const languageType &language)
+    {
+        if (language.state == Unchanged || m_leftOut.contains(Element::Language, language.id, Mine::Edited) ||
+            m_leftOut.contains(Element::Language, language.id, Mine::MarkedForDeletion))
+            return;
+        if (language.state == New && leftOutAdded(Element::Language, language.countryCode))
+            return;
+        m_plan.languages.append(&language);
+    }
+
+    // A new category or language of a name another program added too, left out: ids cannot tell them.
+    bool leftOutAdded(Element element, const QString &text) const
+    {
+        for (const BankConflict &conflict : m_plan.conflicts) {
+            if (conflict.element == element && conflict.mine == Mine::Added && conflict.text == text)
+                return true;
+        }
+        return false;
+    }
+
+    bool deletes(Element element, int state, qint64 id) const
+    {
+        return state == Deleted && !m_leftOut.contains(element, id, Mine::MarkedForDeletion);
+    }
+
+    void planDeletions(const Category &category)
+    {
+        if (category.state == Deleted && !deletes(Element::Category, category.state, category.id))
+            return; // a deletion in conflict keeps everything below it
+        const bool categoryDeleted = category.state == Deleted;
+        for (const Question &question : category.questions) {
+            if (!categoryDeleted && question.state == Deleted &&
+                !deletes(Element::Question, question.state, question.id))
+                continue;
+            const bool questionDeleted = categoryDeleted || question.state == Deleted;
+            for (const Answer &answer : question.answers) {
+                if (questionDeleted || deletes(Element::Answer, answer.state, answer.id))
+                    m_plan.deletedAnswers.append(answer.id);
+            }
+            if (questionDeleted)
+                m_plan.deletedQuestions.append(question.id);
+        }
+        if (categoryDeleted)
+            m_plan.deletedCategories.append(category.id);
+    }
+
+    void planWrites(const Category &category, int languageCount)
+    {
+        if (category.state == Deleted)
+            return;
+        if (category.state == New && leftOutAdded(Element::Category, firstText(category.texts)))
+            return; // dropped whole, with what was added under it
+        if (category.state == Changed && languageCount >= category.texts.size() &&
+            !m_leftOut.contains(Element::Category, category.id, Mine::Edited))
+            m_plan.renamedCategories.append(&category);
+        if (category.state == New)
+            m_plan.newCategories.append(&category);
+        const bool questionsAdded = !m_leftOut.contains(Element::Category, category.id, Mine::AddedTo);
+        for (const Question &question : category.questions) {
+            if (question.state == Deleted || (question.state == New && !questionsAdded))
+                continue;
+            if (question.state == Changed && !m_leftOut.contains(Element::Question, question.id, Mine::Edited))
+                m_plan.editedQuestions.append(&question);
+            if (question.state == New)
+                m_plan.newQuestions.append({&question, category.state == New ? &category : nullptr});
+            const bool answersAdded = !m_leftOut.contains(Element::Question, question.id, Mine::AddedTo);
+            for (const Answer &answer : question.answers) {
+                if (answer.state == Changed && !m_leftOut.contains(Element::Answer, answer.id, Mine::Edited))
+                    m_plan.editedAnswers.append(&answer);
+                if (answer.state == New && answersAdded)
+                    m_plan.newAnswers.append({&answer, question.state == New ? &question : nullptr});
+            }
+        }
+    }
+
+    const LeftOut &m_leftOut;
+    SavePlan &m_plan;
+};
+
+} // namespace
+
+namespace BankConflicts {
+
+SavePlan plan(const QSqlDatabase &db, const UserDataBase &bank, Choice choice, QString &failure)
+{
+    SavePlan plan;
+    plan.conflicts = findConflicts(db, bank, failure);
+    if (!failure.isEmpty() || (choice == Choice::WriteNothing && !plan.conflicts.isEmpty()))
+        return plan;
+    if (choice == Choice::KeepSameNames) {
+        // Chosen to stand beside the other: no longer a conflict.
+        plan.conflicts.erase(std::remove_if(plan.conflicts.begin(), plan.conflicts.end(),
+                                            [](const BankConflict &conflict) {
+                                                return conflict.theirs == Theirs::AddedSameName;
+                                            }),
+                             plan.conflicts.end());
+    }
+    const LeftOut leftOut(plan.conflicts);
+    Planner(bank, leftOut, plan);
+    return plan;
 }
+
+} // namespace BankConflicts

@@ -3,16 +3,12 @@
 #include "common/core/sqldialect.h"
 #include "common/core/transactionguard.h"
 
+#include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 
-#include <algorithm>
-#include <iterator>
 
 namespace {
-
-using Element = BankConflict::Element;
-using Mine = BankConflict::Mine;
 
 QString truthText(bool isTrue)
 {
@@ -53,7 +49,8 @@ const QString &BankSaver::Inserts::texts(BankTable textTable) const
 
 BankSaver::BankSaver(const QSqlDatabase &db) : m_db(db), m_inserts(db), m_statements(db, editorSqlLog()) {}
 
-BankSaver::Outcome BankSaver::save(const UserDataBase &bank, WorkProgress &progress, OnConflict onConflict)
+BankSaver::Outcome BankSaver::save(const UserDataBase &bank, WorkProgress &progress,
+                                   BankConflicts::Choice onConflict)
 {
     // Of no known length while it waits for another program's lock and while it deletes.
     progress.startStep(progress.step(), 0);
@@ -62,25 +59,14 @@ BankSaver::Outcome BankSaver::save(const UserDataBase &bank, WorkProgress &progr
         return {transaction.errorText(), {}, false};
 
     Outcome outcome;
-    outcome.conflicts = BankConflicts::find(m_db, bank, outcome.failure);
+    const SavePlan plan = BankConflicts::plan(m_db, bank, onConflict, outcome.failure);
+    outcome.conflicts = plan.conflicts;
     if (!outcome.failure.isEmpty() ||
-        (!outcome.conflicts.isEmpty() && onConflict == OnConflict::WriteNothing))
+        (!outcome.conflicts.isEmpty() && onConflict == BankConflicts::Choice::WriteNothing))
         return outcome; // rolled back: nothing was written
-    m_skips = ConflictSkips(outcome.conflicts);
 
-    bool written = true;
-    for (const languageType &language : qAsConst(bank.languages))
-        written = written && saveLanguage(language);
-    written = written && deleteMarked(bank);
-
-    qint64 elements = bank.categories.size();
-    for (const Category &category : bank.categories)
-        elements += category.questions.size();
-    progress.startStep(progress.step(), elements);
     m_progress = &progress;
-    for (const Category &category : bank.categories)
-        written = written && writeChanges(category, bank.languages.size());
-
+    const bool written = writePlan(plan);
     m_statements.finishAll();
     if (written && transaction.commit()) {
         outcome.written = true;
@@ -88,6 +74,61 @@ BankSaver::Outcome BankSaver::save(const UserDataBase &bank, WorkProgress &progr
     }
     outcome.failure = written ? transaction.errorText() : m_failure;
     return outcome;
+}
+
+bool BankSaver::writePlan(const SavePlan &plan)
+{
+    for (const languageType *language : plan.languages) {
+        if (!saveLanguage(*language))
+            return false;
+    }
+    if (!deleteRows(plan.deletedAnswers, {{BankTable::AnswerText, QStringLiteral("answer_id")},
+                                          {BankTable::Answer, QStringLiteral("answer_id")},
+                                          {BankTable::QuestionAnswer, QStringLiteral("answer_id")}}) ||
+        !deleteRows(plan.deletedQuestions, {{BankTable::QuestionText, QStringLiteral("question_id")},
+                                            {BankTable::Question, QStringLiteral("question_id")}}) ||
+        !deleteRows(plan.deletedCategories, {{BankTable::CategoryText, QStringLiteral("category_id")},
+                                             {BankTable::Category, QStringLiteral("category_id")}}))
+        return false;
+
+    m_progress->startStep(m_progress->step(), plan.renamedCategories.size() + plan.newCategories.size() +
+                                                  plan.editedQuestions.size() + plan.newQuestions.size());
+    for (const Category *category : plan.renamedCategories) {
+        advance();
+        if (!updateTexts(BankTable::CategoryText, category->id, category->texts))
+            return false;
+    }
+    // New parents get their ids here, and their children are written with them.
+    QHash<const Category *, qint64> newCategoryIds;
+    for (const Category *category : plan.newCategories) {
+        advance();
+        if (!insertCategory(*category, newCategoryIds[category]))
+            return false;
+    }
+    for (const Question *question : plan.editedQuestions) {
+        advance();
+        if (!updateTexts(BankTable::QuestionText, question->id, question->texts))
+            return false;
+    }
+    QHash<const Question *, qint64> newQuestionIds;
+    for (const SavePlan::NewQuestion &added : plan.newQuestions) {
+        advance();
+        const qint64 categoryId =
+            added.newCategory ? newCategoryIds.value(added.newCategory) : added.question->categoryId;
+        if (!insertQuestion(*added.question, categoryId, newQuestionIds[added.question]))
+            return false;
+    }
+    for (const Answer *answer : plan.editedAnswers) {
+        if (!updateAnswer(*answer))
+            return false;
+    }
+    for (const SavePlan::NewAnswer &added : plan.newAnswers) {
+        const qint64 questionId =
+            added.newQuestion ? newQuestionIds.value(added.newQuestion) : added.answer->questionId;
+        if (!insertAnswer(*added.answer, questionId))
+            return false;
+    }
+    return true;
 }
 
 bool BankSaver::run(const QString &statement, QVariantList values)
@@ -113,9 +154,6 @@ bool BankSaver::insertRow(const QString &statement, const QVariantList &values, 
 
 bool BankSaver::saveLanguage(const languageType &language)
 {
-    if (m_skips.skips(Element::Language, language.id, Mine::Edited) ||
-        m_skips.skips(Element::Language, language.id, Mine::MarkedForDeletion))
-        return true;
     switch (language.state) {
     case Deleted:
         for (BankTable textTable :
@@ -133,42 +171,6 @@ bool BankSaver::saveLanguage(const languageType &language)
     default:
         return true;
     }
-}
-
-bool BankSaver::deleteMarked(const UserDataBase &bank)
-{
-    QVector<qint64> categories;
-    QVector<qint64> questions;
-    QVector<qint64> answers;
-    // A deletion in conflict keeps everything below the element too.
-    auto marked = [this](Element element, const auto &item) {
-        return item.state == Deleted && !m_skips.skips(element, item.id, Mine::MarkedForDeletion);
-    };
-    for (const Category &category : bank.categories) {
-        if (category.state == Deleted && !marked(Element::Category, category))
-            continue;
-        const bool categoryDeleted = category.state == Deleted;
-        for (const Question &question : category.questions) {
-            if (!categoryDeleted && question.state == Deleted && !marked(Element::Question, question))
-                continue;
-            const bool questionDeleted = categoryDeleted || question.state == Deleted;
-            for (const Answer &answer : question.answers) {
-                if (questionDeleted || marked(Element::Answer, answer))
-                    answers.append(answer.id);
-            }
-            if (questionDeleted)
-                questions.append(question.id);
-        }
-        if (categoryDeleted)
-            categories.append(category.id);
-    }
-    return deleteRows(answers, {{BankTable::AnswerText, QStringLiteral("answer_id")},
-                                {BankTable::Answer, QStringLiteral("answer_id")},
-                                {BankTable::QuestionAnswer, QStringLiteral("answer_id")}}) &&
-           deleteRows(questions, {{BankTable::QuestionText, QStringLiteral("question_id")},
-                                  {BankTable::Question, QStringLiteral("question_id")}}) &&
-           deleteRows(categories, {{BankTable::CategoryText, QStringLiteral("category_id")},
-                                   {BankTable::Category, QStringLiteral("category_id")}});
 }
 
 // The tables have no index on these columns, so a delete per id would read the whole table each
@@ -196,47 +198,6 @@ bool BankSaver::deleteRows(const QVector<qint64> &ids, const QList<QPair<BankTab
                      .arg(tableDescriptor(table).name, column, deleted),
                  {}))
             return false;
-    }
-    return true;
-}
-
-bool BankSaver::writeChanges(const Category &category, int languageCount)
-{
-    m_progress->advance();
-    if (category.state == Deleted) {
-        m_progress->advance(category.questions.size());
-        return true;
-    }
-    if (category.state == Changed && languageCount >= category.texts.size() &&
-        !m_skips.skips(Element::Category, category.id, Mine::Edited) &&
-        !updateTexts(BankTable::CategoryText, category.id, category.texts))
-        return false;
-    qint64 newCategoryId = 0;
-    if (category.state == New && !insertCategory(category, newCategoryId))
-        return false;
-    const bool questionsAdded = !m_skips.skips(Element::Category, category.id, Mine::AddedTo);
-
-    for (const Question &question : category.questions) {
-        m_progress->advance();
-        if (question.state == Deleted || (question.state == New && !questionsAdded))
-            continue;
-        if (question.state == Changed && !m_skips.skips(Element::Question, question.id, Mine::Edited) &&
-            !updateTexts(BankTable::QuestionText, question.id, question.texts))
-            return false;
-        qint64 newQuestionId = 0;
-        if (question.state == New &&
-            !insertQuestion(question, category.state == New ? newCategoryId : question.categoryId,
-                            newQuestionId))
-            return false;
-        const bool answersAdded = !m_skips.skips(Element::Question, question.id, Mine::AddedTo);
-        for (const Answer &answer : question.answers) {
-            if (answer.state == Changed && !m_skips.skips(Element::Answer, answer.id, Mine::Edited) &&
-                !updateAnswer(answer))
-                return false;
-            if (answer.state == New && answersAdded &&
-                !insertAnswer(answer, question.state == New ? newQuestionId : answer.questionId))
-                return false;
-        }
     }
     return true;
 }

@@ -11,25 +11,18 @@
 #include <QString>
 #include <QVector>
 
-// Writes the change states of a bank to its file in one transaction: languages, then deletions, then
-// updates and inserts, parents before children so that new ids reach the children. Values are always
-// bound, so texts are stored exactly as typed. Nothing is written below a category or question that is
-// marked for deletion: it would only leave rows pointing at deleted ids. Before anything is written,
-// every stored row the save would change or delete, and every element it would add under, is compared
-// with what was loaded (BankConflicts): what another program changed meanwhile is never overwritten,
-// deleted or orphaned.
+// Writes the change states of a bank to its file in one transaction, as BankConflicts plans it inside
+// that transaction: languages, then deletions, then updates and inserts, parents before children so
+// that new ids reach the children. Values are always bound, so texts are stored exactly as typed. What
+// another program changed since the load is never overwritten, deleted or orphaned: the plan leaves
+// those edits out, or the save writes nothing.
 class BankSaver
 {
 public:
-    enum class OnConflict
-    {
-        WriteNothing, // any conflict stops the whole save
-        LeaveThemOut  // the edits in conflict are left out, the others written
-    };
     struct Outcome
     {
-        QString failure;               // SQLite's message; the file is then as it was
-        QList<BankConflict> conflicts; // found, whatever was written
+        QString failure;               // the engine's message; the file is then as it was
+        QList<BankConflict> conflicts; // written: those left out; else those that stopped the save
         bool written = false;          // committed
     };
 
@@ -39,15 +32,13 @@ public:
     // them, but the bank keeps its old ids (a reload brings the new ones). After a failure the file is
     // rolled back to where it was. Counts the categories and questions written in the current step of
     // progress.
-    Outcome save(const UserDataBase &bank, WorkProgress &progress, OnConflict onConflict);
+    Outcome save(const UserDataBase &bank, WorkProgress &progress, BankConflicts::Choice onConflict);
 
 private:
+    bool writePlan(const SavePlan &plan);
     bool saveLanguage(const languageType &language);
-    // Deletes every element marked for deletion, and everything below a marked category or question.
-    bool deleteMarked(const UserDataBase &bank);
     // Deletes the rows of these ids from each table, where the named column holds the id.
     bool deleteRows(const QVector<qint64> &ids, const QList<QPair<BankTable, QString>> &tables);
-    bool writeChanges(const Category &category, int languageCount);
     bool updateTexts(BankTable textTable, qint64 id, const LanguageTexts &texts);
     bool insertTexts(BankTable textTable, qint64 id, const LanguageTexts &texts);
     bool updateAnswer(const Answer &answer);
@@ -59,6 +50,8 @@ private:
     // Runs a write; a failure is kept in m_failure.
     bool run(const QString &statement, QVariantList values);
     bool insertRow(const QString &statement, const QVariantList &values, qint64 &newId);
+    // Counts one more element written in the current step of progress.
+    void advance() { m_progress->advance(); }
 
     // The inserts of new elements, made once: the save of a large import runs them for every element.
     struct Inserts
@@ -78,5 +71,4 @@ private:
     RowWriter m_statements;
     QString m_failure;
     WorkProgress *m_progress = nullptr;
-    ConflictSkips m_skips;
 };

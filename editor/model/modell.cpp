@@ -196,7 +196,7 @@ QString Modell::readAgain()
     return QString();
 }
 
-bool Modell::saveChangesToDataBase(BankSaver::OnConflict onConflict, AfterSave after)
+bool Modell::saveChangesToDataBase(BankConflicts::Choice onConflict, AfterSave after)
 {
     m_conflicts.clear();
     if (!isOpen()) {

@@ -73,7 +73,7 @@ public slots:
     // the load is a conflict: by default any conflict stops the save, and conflicts() names them; else
     // the edits in conflict are left out, the others saved, and conflicts() names what was left out.
     // Returns whether the save was written; otherwise saveFailed has said why, or conflicts() says.
-    bool saveChangesToDataBase(BankSaver::OnConflict onConflict = BankSaver::OnConflict::WriteNothing,
+    bool saveChangesToDataBase(BankConflicts::Choice onConflict = BankConflicts::Choice::WriteNothing,
                                AfterSave after = AfterSave::Reload);
     // The conflicts the last save found.
     const QList<BankConflict> &conflicts() const { return m_conflicts; }

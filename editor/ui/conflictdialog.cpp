@@ -1,5 +1,6 @@
 #include "editor/ui/conflictdialog.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -7,6 +8,8 @@
 #include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 ConflictDialog::ConflictDialog(const QList<BankConflict> &conflicts, Purpose purpose, QWidget *parent)
     : QDialog(parent)
@@ -35,6 +38,16 @@ ConflictDialog::ConflictDialog(const QList<BankConflict> &conflicts, Purpose pur
     list->setAccessibleName(tr("Edits that meet another program's changes"));
     layout->addWidget(list);
 
+    const bool sameNames = std::any_of(conflicts.begin(), conflicts.end(), [](const BankConflict &conflict) {
+        return conflict.theirs == BankConflict::Theirs::AddedSameName;
+    });
+    if (purpose == Purpose::AskBeforeSaving && sameNames) {
+        keepBoth = new QCheckBox(
+            tr("Save my &new categories and languages beside the other program's of the same name"), this);
+        keepBoth->setObjectName(QStringLiteral("keepBoth"));
+        layout->addWidget(keepBoth);
+    }
+
     auto *buttons = new QDialogButtonBox(this);
     if (purpose == Purpose::AskBeforeSaving) {
         QPushButton *saveOthers = buttons->addButton(tr("&Save the other edits and read the file anew"),
@@ -57,4 +70,10 @@ ConflictDialog::ConflictDialog(const QList<BankConflict> &conflicts, Purpose pur
     const int wanted = list->header()->length() + 2 * list->frameWidth() + 60;
     const QRect screen = parent ? parent->screen()->availableGeometry() : QRect(0, 0, 1024, 768);
     resize(qBound(560, wanted, screen.width() * 9 / 10), 360);
+}
+
+BankConflicts::Choice ConflictDialog::choice() const
+{
+    return keepBoth && keepBoth->isChecked() ? BankConflicts::Choice::KeepSameNames
+                                             : BankConflicts::Choice::LeaveThemOut;
 }

@@ -147,7 +147,7 @@ bool Controller::onSaveDatabase()
     if (Dialogs::exec(&ask) != QDialog::Accepted)
         return false;
     mainForm->onDatabaseClose();
-    saved = model->saveChangesToDataBase(BankSaver::OnConflict::LeaveThemOut);
+    saved = model->saveChangesToDataBase(ask.choice());
     mainForm->onNewDataBase(model->getUserDataBase());
     if (saved) {
         warnOfQuizProblems();

@@ -182,6 +182,28 @@ void editAnswer(Answer &edited, const QString &text)
     edited.texts.setText(1, text);
 }
 
+// A new category of that name in the second language, with one question.
+EditorEdit addCategoryNamed(const QString &name)
+{
+    return [name](UserDataBase &bank) {
+        Category added;
+        added.state = New;
+        for (qint64 lang : {1, 2, 3})
+            added.texts.append(LanguageText(lang, lang == 2 ? name : name + QString::number(lang), New));
+        newQuestionIn(added);
+        bank.categories.append(added);
+    };
+}
+
+EditorEdit addLanguage(const QString &code)
+{
+    return [code](UserDataBase &bank) {
+        languageType added(-1, code);
+        added.state = New;
+        bank.languages.append(added);
+    };
+}
+
 // One editor's edit against another's, both from the same loaded file; the other one saves first.
 struct EditorPair
 {
@@ -394,6 +416,15 @@ private slots:
             << EditorPair{[](UserDataBase &bank) { bank.languages[2].state = Deleted; },
                           renameLanguage(2, QStringLiteral("ET")),
                           conflict(Element::Language, 3, Theirs::Deleted, Mine::Edited)};
+        QTest::newRow("both add a category of one name")
+            << EditorPair{addCategoryNamed(QStringLiteral("Rivers")), addCategoryNamed(QStringLiteral("Rivers")),
+                          conflict(Element::Category, -1, Theirs::AddedSameName, Mine::Added)};
+        QTest::newRow("both add a language of one code")
+            << EditorPair{addLanguage(QStringLiteral("FI")), addLanguage(QStringLiteral("fi")),
+                          conflict(Element::Language, -1, Theirs::AddedSameName, Mine::Added)};
+        QTest::newRow("categories of other names added")
+            << EditorPair{addCategoryNamed(QStringLiteral("Rivers")), addCategoryNamed(QStringLiteral("Lakes")),
+                          std::nullopt};
         QTest::newRow("both add a question to one category")
             << EditorPair{[](UserDataBase &bank) { newQuestionIn(category(bank, 2)); },
                           [](UserDataBase &bank) { newQuestionIn(category(bank, 2)); }, std::nullopt};
@@ -428,11 +459,34 @@ private slots:
             QCOMPARE(int(found.theirs), int(pair.conflict->theirs));
             QCOMPARE(int(found.mine), int(pair.conflict->mine));
             QVERIFY(hasUnsavedChanges(*mine.getUserDataBase()));
-            QVERIFY(mine.saveChangesToDataBase(BankSaver::OnConflict::LeaveThemOut));
+            QVERIFY(mine.saveChangesToDataBase(BankConflicts::Choice::LeaveThemOut));
             QCOMPARE(rowsOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}) +
                          SqlQueries::column(QStringLiteral("SELECT country_code FROM lang")),
                      saved);
         }
+        QCOMPARE(orphans(), QStringList());
+    }
+
+    // Chosen so, a category of the name another editor added too stands beside it.
+    void sameNamesCanBeKeptBoth()
+    {
+        const SqlQueries::DefaultConnection file(DatabaseLumoraApp::fileName);
+        Modell mine;
+        Modell theirs;
+        mine.openDatabase(DatabaseLumoraApp::fileName);
+        theirs.openDatabase(DatabaseLumoraApp::fileName);
+        addCategoryNamed(QStringLiteral("Rivers"))(*theirs.getUserDataBase());
+        addCategoryNamed(QStringLiteral("Rivers"))(*mine.getUserDataBase());
+        QVERIFY(theirs.saveChangesToDataBase());
+        QVERIFY(!mine.saveChangesToDataBase());
+        QCOMPARE(mine.conflicts().first().describe(),
+                 QStringLiteral("Category \"Rivers1\": another program added an element of the same name; you "
+                                "added it."));
+        QVERIFY(mine.saveChangesToDataBase(BankConflicts::Choice::KeepSameNames));
+        QVERIFY(mine.conflicts().isEmpty());
+        QCOMPARE(SqlQueries::column(QStringLiteral("SELECT count(*) FROM category_lang WHERE category_text = "
+                                                   "'Rivers'")),
+                 QStringList{"2"});
         QCOMPARE(orphans(), QStringList());
     }
 
@@ -451,7 +505,7 @@ private slots:
             deleteQuestion5(quiz);
         }
         QVERIFY(!editor.saveChangesToDataBase());
-        QVERIFY(editor.saveChangesToDataBase(BankSaver::OnConflict::LeaveThemOut));
+        QVERIFY(editor.saveChangesToDataBase(BankConflicts::Choice::LeaveThemOut));
         QCOMPARE(editor.conflicts().size(), 1);
         QCOMPARE(editor.conflicts().first().id, 5);
         QCOMPARE(SqlQueries::column(QStringLiteral(
@@ -495,7 +549,7 @@ private slots:
             QVERIFY(hasUnsavedChanges(*editor.getUserDataBase()));
 
             // Leaving the edit in conflict out saves the rest, which is nothing here.
-            QVERIFY(editor.saveChangesToDataBase(BankSaver::OnConflict::LeaveThemOut));
+            QVERIFY(editor.saveChangesToDataBase(BankConflicts::Choice::LeaveThemOut));
             QCOMPARE(editor.conflicts().size(), 1);
         } else {
             QVERIFY(editor.conflicts().isEmpty());
