@@ -15,8 +15,10 @@ QSqlDatabase open(const QString &connectionName, const BankAddress &address)
     db.setPort(address.port());
     db.setUserName(address.user());
     db.setDatabaseName(address.databaseName());
-    // A server that does not answer is said within seconds, not after the system's long wait.
-    db.setConnectOptions(QStringLiteral("connect_timeout=10"));
+    // A server that does not answer is said within seconds, not after the system's long wait; a
+    // connection whose server went silent fails within a minute instead of hanging for many.
+    db.setConnectOptions(QStringLiteral("connect_timeout=10;keepalives_idle=20;keepalives_interval=5;"
+                                        "keepalives_count=3;tcp_user_timeout=30000"));
     db.open();
     return db;
 }

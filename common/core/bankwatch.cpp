@@ -7,12 +7,21 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QSemaphore>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTimer>
 #include <QVariant>
 
 #include <optional>
+
+namespace {
+
+// How long a read waits for the look before it, and how long a look may go unanswered before it is said.
+constexpr int settleWaitMs = 3000;
+constexpr int silenceMs = 5000;
+
+} // namespace
 
 struct BankWatch::Look
 {
@@ -31,6 +40,8 @@ BankWatch::BankWatch(const BankAddress &address, QObject *parent)
     m_thread.setObjectName(QStringLiteral("bank watch"));
     m_inThread->moveToThread(&m_thread);
     m_thread.start();
+    m_clock.start();
+    connect(&m_silenceCheck, &QTimer::timeout, this, &BankWatch::checkForSilence);
 }
 
 BankWatch::~BankWatch()
@@ -44,8 +55,25 @@ BankWatch::~BankWatch()
 
 quint64 BankWatch::settle()
 {
-    QMetaObject::invokeMethod(m_inThread, [this] { look(); }, Qt::BlockingQueuedConnection);
+    auto looked = std::make_shared<QSemaphore>();
+    QMetaObject::invokeMethod(m_inThread, [this, looked] {
+        look();
+        looked->release();
+    });
+    looked->tryAcquire(1, settleWaitMs);
     return m_changes;
+}
+
+void BankWatch::checkForSilence()
+{
+    const qint64 started = m_lookStartedMs;
+    if (started < 0 || m_clock.elapsed() - started < silenceMs || m_saidSilent.exchange(true))
+        return;
+    const QString bank = m_address.isServer() ? m_address.display() : QDir::toNativeSeparators(m_address.path());
+    const int seconds = silenceMs / 1000;
+    emit unreachable(
+        QCoreApplication::translate("BankWatch", "%1 has not answered for %n second(s).", nullptr, seconds)
+            .arg(bank));
 }
 
 void BankWatch::start(int intervalMs)
@@ -55,9 +83,17 @@ void BankWatch::start(int intervalMs)
         connect(m_look->timer.get(), &QTimer::timeout, m_inThread, [this] { look(); });
         m_look->timer->start(intervalMs);
     });
+    m_silenceCheck.start(1000);
 }
 
 void BankWatch::look()
+{
+    m_lookStartedMs = m_clock.elapsed();
+    lookNow();
+    m_lookStartedMs = -1;
+}
+
+void BankWatch::lookNow()
 {
     Look &state = *m_look;
     QString failure;
@@ -93,7 +129,7 @@ void BankWatch::look()
         state.failure = failure;
         return;
     }
-    const bool wasUnreachable = !state.failure.isEmpty();
+    const bool wasUnreachable = !state.failure.isEmpty() || m_saidSilent.exchange(false);
     state.failure.clear();
     // Without a value to compare with, only the very first look knows that nothing was missed.
     const bool moved = state.value ? *state.value != *value : !firstLook;

@@ -2,8 +2,10 @@
 
 #include "common/core/bankaddress.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QThread>
+#include <QTimer>
 
 #include <atomic>
 #include <memory>
@@ -23,12 +25,13 @@ public:
     BankWatch &operator=(const BankWatch &) = delete;
 
     // Looks at the bank once more, waits for the look, and returns how many changes the watch has seen.
-    // Taken right before a read begins, the read holds at least every change counted. Any thread but the
-    // watch's own may call it.
+    // Taken right before a read begins, the read holds at least every change counted. A look that gets no
+    // answer within a few seconds is not waited for further: the count is then as far as it got, and a
+    // change it misses is reported later. Any thread but the watch's own may call it.
     quint64 settle();
     // The changes seen so far, without looking.
     quint64 changes() const { return m_changes; }
-    // Looks about every interval from now on.
+    // Looks about every interval from now on, and says when a look gets no answer for long.
     void start(int intervalMs = 1000);
 
 signals:
@@ -41,12 +44,19 @@ signals:
 private:
     struct Look;
 
-    // Runs on the watch's thread.
+    // Run on the watch's thread.
     void look();
+    void lookNow();
+    // Runs on the owner's thread: a look that hangs, as on a server that went silent, is said.
+    void checkForSilence();
 
     const BankAddress m_address;
     QThread m_thread;
     QObject *m_inThread;            // the watch thread's receiver of work
     std::unique_ptr<Look> m_look;   // used on the watch thread only
     std::atomic<quint64> m_changes{0};
+    QElapsedTimer m_clock;
+    std::atomic<qint64> m_lookStartedMs{-1}; // on m_clock; -1 while no look runs
+    std::atomic<bool> m_saidSilent{false};
+    QTimer m_silenceCheck;
 };

@@ -145,6 +145,13 @@ Wenn die Erklärung angegeben ist, ist die Frage richtig.</translation>
         <source>%1 is no longer there.</source>
         <translation>%1 ist nicht mehr da.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 has not answered for %n second(s).</source>
+        <translation>
+            <numerusform>%1 hat seit %n Sekunde nicht geantwortet.</numerusform>
+            <numerusform>%1 hat seit %n Sekunden nicht geantwortet.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CancelWindow</name>

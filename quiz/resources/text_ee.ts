@@ -145,6 +145,13 @@ Kui seletus on seatud, on vastus õige.</translation>
         <source>%1 is no longer there.</source>
         <translation>%1 pole enam olemas.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 has not answered for %n second(s).</source>
+        <translation>
+            <numerusform>%1 pole %n sekundi jooksul vastanud.</numerusform>
+            <numerusform>%1 pole %n sekundi jooksul vastanud.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CancelWindow</name>

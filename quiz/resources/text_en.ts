@@ -145,6 +145,13 @@ If explanation is set, the answer is correct.</translation>
         <source>%1 is no longer there.</source>
         <translation>%1 is no longer there.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 has not answered for %n second(s).</source>
+        <translation>
+            <numerusform>%1 has not answered for %n second.</numerusform>
+            <numerusform>%1 has not answered for %n seconds.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CancelWindow</name>
