@@ -1,3 +1,5 @@
+#include "common/core/bankconnection.h"
+#include "common/core/bankcopy.h"
 #include "common/core/sqliteconnection.h"
 #include "editor/csv/csvmanager.h"
 #include "editor/csv/examplefiles.h"
@@ -18,6 +20,7 @@
 #include "tests/support/guitest.h"
 #include "tests/support/spreadsheetfixtures.h"
 #include "tests/support/sqlqueries.h"
+#include "tests/support/testserver.h"
 #include "tests/support/writefault.h"
 
 #include <QAction>
@@ -129,11 +132,19 @@ class TestEditorWindow : public QObject
 
     // The window on the sample bank, with the first category's questions and the first question's
     // answers on display.
-    void openSampleBank()
+    // On a server: the sample bank copied into a fresh database of that name.
+    void openSampleBank(const QString &serverDatabase = QString())
     {
         writeSampleBank(path());
         startWindow();
-        controller->openDatabaseAt(path());
+        QString address = path();
+        if (!serverDatabase.isEmpty()) {
+            address = TestServer::freshDatabase(serverDatabase);
+            QString summary;
+            QCOMPARE(BankCopy::copy(BankAddress::fromText(path()), BankAddress::fromText(address), summary),
+                     QString());
+        }
+        controller->openDatabaseAt(address);
         choose(categories, 0);
         click(categories, QStringLiteral("select"));
         choose(questions, 0);
@@ -1001,18 +1012,44 @@ private slots:
         QCOMPARE(bank().categories[0].questions.size(), saveOthers ? 1 : 2);
     }
 
+    void changesOfAnotherProgramAreReadOrSaid_data()
+    {
+        QTest::addColumn<bool>("onServer");
+        QTest::newRow("file") << false;
+        QTest::newRow("server") << true;
+    }
+
     void changesOfAnotherProgramAreReadOrSaid()
     {
-        openSampleBank();
+        QFETCH(bool, onServer);
+        if (onServer)
+            REQUIRE_TEST_SERVER();
+        openSampleBank(onServer ? QStringLiteral("editor_watched") : QString());
+        const QString address = controller->bankModel()->fileName();
         choose(answers, 2);
-        const auto changeElsewhere = [this](const QString &text) {
-            const SqliteConnection::Scoped other(path());
+        const auto changeElsewhere = [&address](const QString &text) {
+            const BankConnection::Scoped other(BankAddress::fromText(address), QStringLiteral("other"));
             QSqlQuery update(other.database());
             update.prepare(
                 QStringLiteral("UPDATE category_lang SET category_text = ? WHERE category_id = 2 AND "
                                "lang_id = 1"));
             update.addBindValue(text);
             QVERIFY(update.exec());
+        };
+        // Out of reach: the file moved away, or the server refusing the bank's connections.
+        const auto setReachable = [&](bool reachable) {
+            if (!onServer) {
+                QVERIFY(reachable ? QFile::rename(path() + QStringLiteral(".away"), path())
+                                  : QFile::rename(path(), path() + QStringLiteral(".away")));
+                return;
+            }
+            const BankConnection::Scoped admin(
+                BankAddress::fromText(qEnvironmentVariable("LUMORA_TEST_POSTGRES")), QStringLiteral("admin"));
+            QSqlQuery query(admin.database());
+            QVERIFY(query.exec(QStringLiteral("ALTER DATABASE editor_watched ALLOW_CONNECTIONS %1")
+                                   .arg(reachable ? QStringLiteral("true") : QStringLiteral("false"))));
+            QVERIFY(query.exec(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE "
+                                              "datname = 'editor_watched'")));
         };
         // Nothing unsaved: the bank is read anew, and the same rows stay chosen.
         changeElsewhere(QStringLiteral("Plants, renamed elsewhere"));
@@ -1041,12 +1078,12 @@ private slots:
 
         // A bank that cannot be looked at is said, and what was read stays on display.
         auto *unreachable = child<QLabel>(window(), QStringLiteral("unreachable"));
-        QVERIFY(QFile::rename(path(), path() + QStringLiteral(".away")));
+        setReachable(false);
         QTRY_VERIFY(!unreachable->isHidden());
         QVERIFY2(unreachable->text().startsWith(QStringLiteral("The bank cannot be reached: ")),
                  qPrintable(unreachable->text()));
         QCOMPARE(texts(categories).at(1), QStringLiteral("Renamed while typing"));
-        QVERIFY(QFile::rename(path() + QStringLiteral(".away"), path()));
+        setReachable(true);
         QTRY_VERIFY(unreachable->isHidden());
         QCOMPARE(texts(categories).at(1), QStringLiteral("Renamed while typing"));
 
