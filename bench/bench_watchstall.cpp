@@ -78,10 +78,11 @@ int main(int argc, char *argv[])
         return 1;
     }
     const auto refuse = [&admin](bool refused) {
-        runAll(admin, {QStringLiteral("ALTER DATABASE watch_stall ALLOW_CONNECTIONS %1")
-                           .arg(refused ? QStringLiteral("false") : QStringLiteral("true")),
-                       QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = "
-                                      "'watch_stall' AND pid <> pg_backend_pid()")});
+        runAll(admin,
+               {QStringLiteral("ALTER DATABASE watch_stall ALLOW_CONNECTIONS %1")
+                    .arg(refused ? QStringLiteral("false") : QStringLiteral("true")),
+                QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = "
+                               "'watch_stall' AND pid <> pg_backend_pid()")});
     };
     SilentProxy proxy(QUrl(admin).port());
     QUrl bankUrl(admin);
@@ -93,7 +94,8 @@ int main(int argc, char *argv[])
     {
         Modell check;
         QString failure;
-        QObject::connect(&check, &Modell::openFailed, [&failure](const QString &message) { failure = message; });
+        QObject::connect(&check, &Modell::openFailed,
+                         [&failure](const QString &message) { failure = message; });
         check.openDatabase(bank);
         if (!check.isOpen()) {
             out << "the bank cannot be opened through the relay: " << failure << '\n';

@@ -47,7 +47,8 @@ BankWatch::BankWatch(const BankAddress &address, QObject *parent)
 BankWatch::~BankWatch()
 {
     // The connection and the timer belong to the watch's thread and end there.
-    QMetaObject::invokeMethod(m_inThread, [this] { m_look.reset(); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        m_inThread, [this] { m_look.reset(); }, Qt::BlockingQueuedConnection);
     m_thread.quit();
     m_thread.wait();
     delete m_inThread;
@@ -69,7 +70,8 @@ void BankWatch::checkForSilence()
     const qint64 started = m_lookStartedMs;
     if (started < 0 || m_clock.elapsed() - started < silenceMs || m_saidSilent.exchange(true))
         return;
-    const QString bank = m_address.isServer() ? m_address.display() : QDir::toNativeSeparators(m_address.path());
+    const QString bank =
+        m_address.isServer() ? m_address.display() : QDir::toNativeSeparators(m_address.path());
     const int seconds = silenceMs / 1000;
     emit unreachable(
         QCoreApplication::translate("BankWatch", "%1 has not answered for %n second(s).", nullptr, seconds)

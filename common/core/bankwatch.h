@@ -52,8 +52,8 @@ private:
 
     const BankAddress m_address;
     QThread m_thread;
-    QObject *m_inThread;            // the watch thread's receiver of work
-    std::unique_ptr<Look> m_look;   // used on the watch thread only
+    QObject *m_inThread;          // the watch thread's receiver of work
+    std::unique_ptr<Look> m_look; // used on the watch thread only
     std::atomic<quint64> m_changes{0};
     QElapsedTimer m_clock;
     std::atomic<qint64> m_lookStartedMs{-1}; // on m_clock; -1 while no look runs

@@ -124,8 +124,9 @@ QStringList SqlDialect::beginWrite() const
 QString SqlDialect::takeWritersTurn() const
 {
     // The lock lets readers on; it is tried rather than waited for, so that the wait can be shown.
-    return m_engine == Engine::SQLite ? QString()
-                                      : QStringLiteral("SELECT pg_try_advisory_xact_lock(%1)").arg(writersLock);
+    return m_engine == Engine::SQLite
+               ? QString()
+               : QStringLiteral("SELECT pg_try_advisory_xact_lock(%1)").arg(writersLock);
 }
 
 QString SqlDialect::beginRead() const
@@ -226,7 +227,8 @@ QStringList SqlDialect::changeCounterSetup() const
     // it counts together, and a large import moves it once per statement rather than once per row.
     QStringList statements{
         QStringLiteral("CREATE TABLE IF NOT EXISTS bank_change (version bigint NOT NULL)"),
-        QStringLiteral("INSERT INTO bank_change (version) SELECT 0 WHERE NOT EXISTS (SELECT 1 FROM bank_change)"),
+        QStringLiteral(
+            "INSERT INTO bank_change (version) SELECT 0 WHERE NOT EXISTS (SELECT 1 FROM bank_change)"),
         QStringLiteral("CREATE OR REPLACE FUNCTION bank_change_count() RETURNS trigger LANGUAGE plpgsql AS "
                        "$$BEGIN UPDATE bank_change SET version = version + 1; RETURN NULL; END$$"),
     };

@@ -169,11 +169,12 @@ public:
     StoredRows(const QSqlDatabase &db, const Checks &checks, QString &failure) : m_db(db), m_failure(failure)
     {
         if (fillIds(checks.ids(Element::Language))) {
-            read(QStringLiteral("SELECT lang_id, country_code FROM lang WHERE lang_id IN %1"), [this](const RowReader &row) {
-                Stored &language = at(Element::Language, row.integer(0));
-                language.exists = true;
-                language.rows += RowFingerprint('G').add(row.text(1)).value();
-            });
+            read(QStringLiteral("SELECT lang_id, country_code FROM lang WHERE lang_id IN %1"),
+                 [this](const RowReader &row) {
+                     Stored &language = at(Element::Language, row.integer(0));
+                     language.exists = true;
+                     language.rows += RowFingerprint('G').add(row.text(1)).value();
+                 });
         }
         if (fillIds(checks.ids(Element::Category))) {
             read(QStringLiteral("SELECT category_id FROM category WHERE category_id IN %1"),
@@ -308,10 +309,11 @@ public:
             loadedCategories.insert(category.id);
         }
         if (addsLanguage) {
-            read(db, QStringLiteral("SELECT lang_id, country_code FROM lang"), failure, [&](const RowReader &row) {
-                if (!loadedLanguages.contains(row.integer(0)))
-                    m_codes.insert(row.text(1).toString().toUpper());
-            });
+            read(db, QStringLiteral("SELECT lang_id, country_code FROM lang"), failure,
+                 [&](const RowReader &row) {
+                     if (!loadedLanguages.contains(row.integer(0)))
+                         m_codes.insert(row.text(1).toString().toUpper());
+                 });
         }
         if (addsCategory) {
             read(db, QStringLiteral("SELECT category_id, lang_id, category_text FROM category_lang"), failure,
@@ -336,7 +338,8 @@ public:
     }
 
 private:
-    template <class Use> static void read(const QSqlDatabase &db, const QString &statement, QString &failure, Use use)
+    template <class Use>
+    static void read(const QSqlDatabase &db, const QString &statement, QString &failure, Use use)
     {
         RowReader rows(db, statement);
         while (rows.next())
@@ -438,7 +441,10 @@ public:
             m_edits.insert({conflict.id, kind(conflict.element, conflict.mine)});
     }
 
-    bool contains(Element element, qint64 id, Mine mine) const { return m_edits.contains({id, kind(element, mine)}); }
+    bool contains(Element element, qint64 id, Mine mine) const
+    {
+        return m_edits.contains({id, kind(element, mine)});
+    }
 
 private:
     static int kind(Element element, Mine mine) { return 8 * int(element) + int(mine); }
@@ -472,7 +478,8 @@ QList<BankConflict> findConflicts(const QSqlDatabase &db, const UserDataBase &ba
     const AddedElsewhere added(db, bank, failure);
     for (const languageType &language : bank.languages) {
         if (language.state == New && added.hasCode(language.countryCode))
-            conflicts.append({Element::Language, -1, language.countryCode, Theirs::AddedSameName, Mine::Added});
+            conflicts.append(
+                {Element::Language, -1, language.countryCode, Theirs::AddedSameName, Mine::Added});
     }
     for (const Category &category : bank.categories) {
         if (category.state == New && added.hasName(category.texts))
@@ -485,7 +492,8 @@ QList<BankConflict> findConflicts(const QSqlDatabase &db, const UserDataBase &ba
 class Planner
 {
 public:
-    Planner(const UserDataBase &bank, const LeftOut &leftOut, SavePlan &plan) : m_leftOut(leftOut), m_plan(plan)
+    Planner(const UserDataBase &bank, const LeftOut &leftOut, SavePlan &plan)
+        : m_leftOut(leftOut), m_plan(plan)
     {
         for (const languageType &language : bank.languages)
             planLanguage(language);
@@ -557,7 +565,8 @@ private:
         for (const Question &question : category.questions) {
             if (question.state == Deleted || (question.state == New && !questionsAdded))
                 continue;
-            if (question.state == Changed && !m_leftOut.contains(Element::Question, question.id, Mine::Edited))
+            if (question.state == Changed &&
+                !m_leftOut.contains(Element::Question, question.id, Mine::Edited))
                 m_plan.editedQuestions.append(&question);
             if (question.state == New)
                 m_plan.newQuestions.append({&question, category.state == New ? &category : nullptr});

@@ -4,9 +4,9 @@
 
 #include <QList>
 #include <QMetaType>
-#include <QVector>
 #include <QSqlDatabase>
 #include <QString>
+#include <QVector>
 
 // An edit of the bank that meets a change another program made to the file since the bank was loaded:
 // what it concerns, what the other program did, and what the save would have done.
@@ -85,10 +85,10 @@ namespace BankConflicts {
 // What to do about the conflicts a save finds.
 enum class Choice
 {
-    WriteNothing,  // any conflict stops the whole save: the plan is only its conflicts
-    LeaveThemOut,  // the edits in conflict are left out, the others written
-    KeepSameNames  // as LeaveThemOut, but a category or language of a name another program added too is
-                   // written beside it
+    WriteNothing, // any conflict stops the whole save: the plan is only its conflicts
+    LeaveThemOut, // the edits in conflict are left out, the others written
+    KeepSameNames // as LeaveThemOut, but a category or language of a name another program added too is
+                  // written beside it
 };
 
 // Compares every stored row that the save would update or delete, and every element it would add under

@@ -7,7 +7,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-
 namespace {
 
 QString truthText(bool isTrue)

@@ -15,8 +15,8 @@
 #include <QTimer>
 
 Controller::Controller(QObject *parent)
-    : QObject(parent), model(new Modell(this)), csvManager(new CSVManager(this)), mainForm(new MainForm(this)),
-      retryReading(new QTimer(this))
+    : QObject(parent), model(new Modell(this)), csvManager(new CSVManager(this)),
+      mainForm(new MainForm(this)), retryReading(new QTimer(this))
 {
     mainForm->show();
     besideTheWindow = [this](const QStringList &steps, const WorkProgress &progress,

@@ -56,7 +56,7 @@ private:
     Modell *model;
     CSVManager *csvManager;
     MainForm *mainForm;
-    int workRunning = 0; // pieces of work running beside the window
+    int workRunning = 0;           // pieces of work running beside the window
     bool changedElsewhere = false; // and not yet read anew
     QTimer *retryReading;          // while a window holds the bank
     WorkRunner besideTheWindow;

@@ -155,6 +155,9 @@ int EditWidget::scrollPosition() const
 void EditWidget::setScrollPosition(int position)
 {
     list->verticalScrollBar()->setValue(position);
+    // The chosen row stays in sight, however the list grew or shrank.
+    if (QListWidgetItem *current = list->currentItem())
+        list->scrollToItem(current, QAbstractItemView::EnsureVisible);
 }
 
 int EditWidget::shownCount() const

@@ -38,7 +38,7 @@ public:
     bool showElement(qint64 id);
     // The same for the element at this row; false when the list has no such row.
     bool showRow(int row);
-    // How far the list is scrolled, in the list's own steps.
+    // How far the list is scrolled, in the list's own steps; setting it keeps the chosen row in sight.
     int scrollPosition() const;
     void setScrollPosition(int position);
     // The category whose questions, or the question whose answers, are shown; null otherwise.

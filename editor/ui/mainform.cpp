@@ -415,7 +415,7 @@ void MainForm::onDatabaseClose()
 
 MainForm::Selection MainForm::selection() const
 {
-    return {categoryList->currentId(),        questionList->currentId(),        answerList->currentId(),
+    return {categoryList->currentId(),      questionList->currentId(),      answerList->currentId(),
             categoryList->scrollPosition(), questionList->scrollPosition(), answerList->scrollPosition()};
 }
 
@@ -430,11 +430,10 @@ void MainForm::select(const Selection &selection)
 
 bool MainForm::holdsOpenWindows() const
 {
-    for (const QWidget *window : {static_cast<const QWidget *>(elementEditor),
-                                  static_cast<const QWidget *>(languageEditor),
-                                  static_cast<const QWidget *>(singleLanguageImport),
-                                  static_cast<const QWidget *>(quizAppImport),
-                                  static_cast<const QWidget *>(multiLanguageImport)}) {
+    for (const QWidget *window :
+         {static_cast<const QWidget *>(elementEditor), static_cast<const QWidget *>(languageEditor),
+          static_cast<const QWidget *>(singleLanguageImport), static_cast<const QWidget *>(quizAppImport),
+          static_cast<const QWidget *>(multiLanguageImport)}) {
         if (window->isVisible())
             return true;
     }

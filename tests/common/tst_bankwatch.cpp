@@ -47,7 +47,8 @@ class TestBankWatch : public QObject
     // A new bank of that kind; its address, or an empty one when it cannot be made.
     static BankAddress newBank(Kind kind, const QString &name)
     {
-        const QString text = kind == Kind::Server ? TestServer::freshDatabase(name) : name + QStringLiteral(".sqlite");
+        const QString text =
+            kind == Kind::Server ? TestServer::freshDatabase(name) : name + QStringLiteral(".sqlite");
         const BankAddress address = BankAddress::fromText(text);
         const BankConnection::Scoped connection(address, QStringLiteral("make"));
         QStringList statements = SqlDialect::of(connection.database()).createBank();

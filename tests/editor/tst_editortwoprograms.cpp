@@ -402,9 +402,9 @@ private slots:
         QTest::newRow("question deleted that I add an answer to")
             << EditorPair{deleteQuestion(3), addAnswerTo(3),
                           conflict(Element::Question, 3, Theirs::Deleted, Mine::AddedTo)};
-        QTest::newRow("category renamed that I rename")
-            << EditorPair{renameCategory(2, QStringLiteral("Theirs")), renameCategory(2, QStringLiteral("Mine")),
-                          conflict(Element::Category, 2, Theirs::Changed, Mine::Edited)};
+        QTest::newRow("category renamed that I rename") << EditorPair{
+            renameCategory(2, QStringLiteral("Theirs")), renameCategory(2, QStringLiteral("Mine")),
+            conflict(Element::Category, 2, Theirs::Changed, Mine::Edited)};
         QTest::newRow("category deleted that I add a question to")
             << EditorPair{deleteCategory(3), [](UserDataBase &bank) { newQuestionIn(category(bank, 3)); },
                           conflict(Element::Category, 3, Theirs::Deleted, Mine::AddedTo)};
@@ -416,22 +416,21 @@ private slots:
             << EditorPair{[](UserDataBase &bank) { bank.languages[2].state = Deleted; },
                           renameLanguage(2, QStringLiteral("ET")),
                           conflict(Element::Language, 3, Theirs::Deleted, Mine::Edited)};
-        QTest::newRow("both add a category of one name")
-            << EditorPair{addCategoryNamed(QStringLiteral("Rivers")), addCategoryNamed(QStringLiteral("Rivers")),
-                          conflict(Element::Category, -1, Theirs::AddedSameName, Mine::Added)};
+        QTest::newRow("both add a category of one name") << EditorPair{
+            addCategoryNamed(QStringLiteral("Rivers")), addCategoryNamed(QStringLiteral("Rivers")),
+            conflict(Element::Category, -1, Theirs::AddedSameName, Mine::Added)};
         QTest::newRow("both add a language of one code")
             << EditorPair{addLanguage(QStringLiteral("FI")), addLanguage(QStringLiteral("fi")),
                           conflict(Element::Language, -1, Theirs::AddedSameName, Mine::Added)};
         QTest::newRow("categories of other names added")
-            << EditorPair{addCategoryNamed(QStringLiteral("Rivers")), addCategoryNamed(QStringLiteral("Lakes")),
-                          std::nullopt};
+            << EditorPair{addCategoryNamed(QStringLiteral("Rivers")),
+                          addCategoryNamed(QStringLiteral("Lakes")), std::nullopt};
         QTest::newRow("both add a question to one category")
             << EditorPair{[](UserDataBase &bank) { newQuestionIn(category(bank, 2)); },
                           [](UserDataBase &bank) { newQuestionIn(category(bank, 2)); }, std::nullopt};
-        QTest::newRow("different answers of one question edited")
-            << EditorPair{[](UserDataBase &bank) { editAnswer(answer(bank, 21), QStringLiteral("Theirs")); },
-                          [](UserDataBase &bank) { editAnswer(answer(bank, 22), QStringLiteral("Mine")); },
-                          std::nullopt};
+        QTest::newRow("different answers of one question edited") << EditorPair{
+            [](UserDataBase &bank) { editAnswer(answer(bank, 21), QStringLiteral("Theirs")); },
+            [](UserDataBase &bank) { editAnswer(answer(bank, 22), QStringLiteral("Mine")); }, std::nullopt};
     }
 
     // A second editor that saved first: what it saved stays as it saved it, nothing is orphaned, and my
@@ -479,9 +478,10 @@ private slots:
         addCategoryNamed(QStringLiteral("Rivers"))(*mine.getUserDataBase());
         QVERIFY(theirs.saveChangesToDataBase());
         QVERIFY(!mine.saveChangesToDataBase());
-        QCOMPARE(mine.conflicts().first().describe(),
-                 QStringLiteral("Category \"Rivers1\": another program added an element of the same name; you "
-                                "added it."));
+        QCOMPARE(
+            mine.conflicts().first().describe(),
+            QStringLiteral("Category \"Rivers1\": another program added an element of the same name; you "
+                           "added it."));
         QVERIFY(mine.saveChangesToDataBase(BankConflicts::Choice::KeepSameNames));
         QVERIFY(mine.conflicts().isEmpty());
         QCOMPARE(SqlQueries::column(QStringLiteral("SELECT count(*) FROM category_lang WHERE category_text = "
