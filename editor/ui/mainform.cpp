@@ -79,7 +79,6 @@ MainForm::MainForm(Controller *controller, QWidget *parent)
     elsewhereLabel->hide();
     statusBar()->addPermanentWidget(unreachableLabel);
     unreachableLabel->setObjectName(QStringLiteral("unreachable"));
-    unreachableLabel->setWordWrap(true);
     unreachableLabel->hide();
     resize(1000, 700);
     updateText();
@@ -442,7 +441,12 @@ bool MainForm::holdsOpenWindows() const
 
 void MainForm::setUnreachable(const QString &reason)
 {
-    unreachableLabel->setText(tr("The bank cannot be reached: %1").arg(reason));
+    // A server's reason comes in several indented lines: one line in the status bar, whole on hover.
+    const QString said = tr("The bank cannot be reached: %1").arg(reason.simplified());
+    unreachableLabel->setText(
+        unreachableLabel->fontMetrics().elidedText(said, Qt::ElideRight, width() * 3 / 5));
+    unreachableLabel->setToolTip(said);
+    unreachableLabel->setAccessibleName(said);
     unreachableLabel->setVisible(!reason.isEmpty());
 }
 

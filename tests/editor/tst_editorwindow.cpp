@@ -1080,8 +1080,8 @@ private slots:
         auto *unreachable = child<QLabel>(window(), QStringLiteral("unreachable"));
         setReachable(false);
         QTRY_VERIFY(!unreachable->isHidden());
-        QVERIFY2(unreachable->text().startsWith(QStringLiteral("The bank cannot be reached: ")),
-                 qPrintable(unreachable->text()));
+        QVERIFY2(unreachable->toolTip().startsWith(QStringLiteral("The bank cannot be reached: ")),
+                 qPrintable(unreachable->toolTip()));
         QCOMPARE(texts(categories).at(1), QStringLiteral("Renamed while typing"));
         setReachable(true);
         QTRY_VERIFY(unreachable->isHidden());
