@@ -151,8 +151,11 @@ bool Controller::onSaveDatabase()
     mainForm->onNewDataBase(model->getUserDataBase());
     if (saved) {
         warnOfQuizProblems();
-        ConflictDialog report(model->conflicts(), ConflictDialog::Purpose::ReportLeftOut, mainForm);
-        Dialogs::exec(&report);
+        // Kept beside another's of the same name, nothing may have been left out.
+        if (!model->conflicts().isEmpty()) {
+            ConflictDialog report(model->conflicts(), ConflictDialog::Purpose::ReportLeftOut, mainForm);
+            Dialogs::exec(&report);
+        }
     }
     return saved;
 }

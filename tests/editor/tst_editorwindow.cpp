@@ -1012,6 +1012,40 @@ private slots:
         QCOMPARE(bank().categories[0].questions.size(), saveOthers ? 1 : 2);
     }
 
+    // Both add a category of one name: kept beside the other's as chosen, with nothing left out to list.
+    void sameNamesAreKeptBothWhenChosen()
+    {
+        openSampleBank();
+        Category added;
+        added.state = New;
+        for (const languageType &language : bank().languages)
+            added.texts.append(LanguageText(language.id, QStringLiteral("Flüsse"), New));
+        bank().categories.append(added);
+        window()->refreshView();
+        {
+            Modell other;
+            other.openDatabase(path());
+            other.getUserDataBase()->categories.append(added);
+            QVERIFY(other.saveChangesToDataBase());
+        }
+        DialogScript dialogs;
+        dialogs.answerDialog([](QDialog *dialog) {
+            auto *keepBoth = dialog->findChild<QCheckBox *>(QStringLiteral("keepBoth"));
+            if (!keepBoth)
+                return int(QDialog::Rejected);
+            keepBoth->setChecked(true);
+            return int(QDialog::Accepted);
+        });
+        trigger(QStringLiteral("save"));
+        const SqliteConnection::Scoped connection(path());
+        QCOMPARE(SqlQueries::scalar(QStringLiteral("SELECT count(*) FROM category_lang WHERE category_text = "
+                                                   "'Flüsse' AND lang_id = 1"),
+                                    connection.database())
+                     .toInt(),
+                 2);
+        QVERIFY(!hasUnsavedChanges(bank()));
+    }
+
     void changesOfAnotherProgramAreReadOrSaid_data()
     {
         QTest::addColumn<bool>("onServer");
