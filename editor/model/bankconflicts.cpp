@@ -47,6 +47,20 @@ QString firstText(const LanguageTexts &texts)
     return texts.isEmpty() ? QString() : texts.text(0);
 }
 
+// Every row of a statement to use; a failure is logged and the first one kept in failure.
+template <class Use>
+void readEach(const QSqlDatabase &db, const QString &statement, QString &failure, Use use)
+{
+    RowReader rows(db, statement);
+    while (rows.next())
+        use(rows);
+    if (rows.failed()) {
+        logSqlFailure(editorSqlLog(), statement, rows.lastError());
+        if (failure.isEmpty())
+            failure = errorSentence(rows.lastError());
+    }
+}
+
 // Every check the bank's changes need, and the ids to read per kind of element.
 class Checks
 {
@@ -271,17 +285,10 @@ private:
 
     template <class Use> void read(const QString &statement, Use use)
     {
-        const QString sql =
-            statement.arg(QStringLiteral("(SELECT id FROM %1)")
-                              .arg(SqlDialect::of(m_db).temporaryTable(QStringLiteral("checked_ids"))));
-        RowReader rows(m_db, sql);
-        while (rows.next())
-            use(rows);
-        if (rows.failed()) {
-            logSqlFailure(editorSqlLog(), sql, rows.lastError());
-            if (m_failure.isEmpty())
-                m_failure = errorSentence(rows.lastError());
-        }
+        readEach(m_db,
+                 statement.arg(QStringLiteral("(SELECT id FROM %1)")
+                                   .arg(SqlDialect::of(m_db).temporaryTable(QStringLiteral("checked_ids")))),
+                 m_failure, use);
     }
 
     const QSqlDatabase &m_db;
@@ -309,18 +316,18 @@ public:
             loadedCategories.insert(category.id);
         }
         if (addsLanguage) {
-            read(db, QStringLiteral("SELECT lang_id, country_code FROM lang"), failure,
-                 [&](const RowReader &row) {
-                     if (!loadedLanguages.contains(row.integer(0)))
-                         m_codes.insert(row.text(1).toString().toUpper());
-                 });
+            readEach(db, QStringLiteral("SELECT lang_id, country_code FROM lang"), failure,
+                     [&](const RowReader &row) {
+                         if (!loadedLanguages.contains(row.integer(0)))
+                             m_codes.insert(row.text(1).toString().toUpper());
+                     });
         }
         if (addsCategory) {
-            read(db, QStringLiteral("SELECT category_id, lang_id, category_text FROM category_lang"), failure,
-                 [&](const RowReader &row) {
-                     if (!loadedCategories.contains(row.integer(0)))
-                         m_names.insert({row.integer(1), row.text(2).toString()});
-                 });
+            readEach(db, QStringLiteral("SELECT category_id, lang_id, category_text FROM category_lang"),
+                     failure, [&](const RowReader &row) {
+                         if (!loadedCategories.contains(row.integer(0)))
+                             m_names.insert({row.integer(1), row.text(2).toString()});
+                     });
         }
     }
 
@@ -338,19 +345,6 @@ public:
     }
 
 private:
-    template <class Use>
-    static void read(const QSqlDatabase &db, const QString &statement, QString &failure, Use use)
-    {
-        RowReader rows(db, statement);
-        while (rows.next())
-            use(rows);
-        if (rows.failed()) {
-            logSqlFailure(editorSqlLog(), statement, rows.lastError());
-            if (failure.isEmpty())
-                failure = errorSentence(rows.lastError());
-        }
-    }
-
     QSet<QString> m_codes;
     QSet<QPair<qint64, QString>> m_names;
 };
