@@ -29,8 +29,6 @@ public:
     // answer within a few seconds is not waited for further: the count is then as far as it got, and a
     // change it misses is reported later. Any thread but the watch's own may call it.
     quint64 settle();
-    // The changes seen so far, without looking.
-    quint64 changes() const { return m_changes; }
     // Looks about every interval from now on, and says when a look gets no answer for long.
     void start(int intervalMs = 1000);
 

@@ -39,7 +39,10 @@ Controller::Controller(QObject *parent)
     // A bank read anew holds what was changed before.
     connect(model, &Modell::bankReplaced, this, [this] { changedElsewhere = false; });
     connect(model, &Modell::unreachable, mainForm, &MainForm::setUnreachable);
-    connect(model, &Modell::reachable, mainForm, [this] { mainForm->setUnreachable(QString()); });
+    connect(model, &Modell::reachable, this, [this] {
+        mainForm->setUnreachable(QString());
+        followChangesElsewhere();
+    });
     retryReading->setInterval(500);
     retryReading->setSingleShot(true);
     connect(retryReading, &QTimer::timeout, this, &Controller::followChangesElsewhere);
@@ -198,6 +201,8 @@ void Controller::followChangesElsewhere()
         mainForm->statusBar()->showMessage(tr("Another program changed the bank; it was read anew."), 5000);
         return;
     }
+    // Tried again once the bank can be reached, or changes again.
+    changedElsewhere = true;
     mainForm->statusBar()->showMessage(
         tr("Another program changed the bank, but it could not be read anew: %1 It shows what was read "
            "before.")
