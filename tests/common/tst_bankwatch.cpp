@@ -6,7 +6,6 @@
 #include "tests/support/scratchdirectory.h"
 #include "tests/support/testserver.h"
 
-#include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
@@ -140,9 +139,15 @@ private slots:
         const BankAddress address = newBank(kind, QStringLiteral("unreachable"));
         QVERIFY(address.isValid());
         BankWatch watch(address);
-        QSignalSpy changed(&watch, &BankWatch::changed);
-        QSignalSpy unreachable(&watch, &BankWatch::unreachable);
-        QSignalSpy reachable(&watch, &BankWatch::reachable);
+        // Counted on this thread: the watch says it from its own.
+        QObject here;
+        int changed = 0;
+        int reachable = 0;
+        QStringList unreachable;
+        connect(&watch, &BankWatch::changed, &here, [&changed] { ++changed; });
+        connect(&watch, &BankWatch::reachable, &here, [&reachable] { ++reachable; });
+        connect(&watch, &BankWatch::unreachable, &here,
+                [&unreachable](const QString &reason) { unreachable << reason; });
         const quint64 start = watch.settle();
 
         const QString away = address.path() + QStringLiteral(".away");
@@ -162,10 +167,10 @@ private slots:
         // Said again only when the reason changes, as a server's does from a dropped connection to a
         // refused one.
         QTRY_VERIFY(!unreachable.isEmpty());
-        for (const QList<QVariant> &reason : unreachable)
-            QVERIFY(!reason.first().toString().isEmpty());
-        const int said = unreachable.count();
-        QCOMPARE(changed.count(), 0);
+        for (const QString &reason : qAsConst(unreachable))
+            QVERIFY(!reason.isEmpty());
+        const int said = unreachable.size();
+        QCOMPARE(changed, 0);
 
         if (kind == Kind::Server) {
             QVERIFY(runAll(admin->database(),
@@ -177,9 +182,9 @@ private slots:
         }
         // A file's new connection cannot tell what it missed, and counts a change; a server's counter can.
         QCOMPARE(watch.settle(), start + 1);
-        QTRY_COMPARE(reachable.count(), 1);
-        QTRY_COMPARE(changed.count(), 1);
-        QCOMPARE(unreachable.count(), said);
+        QTRY_COMPARE(reachable, 1);
+        QTRY_COMPARE(changed, 1);
+        QCOMPARE(unreachable.size(), said);
     }
 };
 
