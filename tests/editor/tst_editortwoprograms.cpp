@@ -251,6 +251,16 @@ class TestEditorTwoPrograms : public QObject
         return rows;
     }
 
+    // The one conflict found is the one expected; its text is not compared.
+    static void compareOnlyConflict(const QList<BankConflict> &found, const BankConflict &expected)
+    {
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(int(found.first().element), int(expected.element));
+        QCOMPARE(found.first().id, expected.id);
+        QCOMPARE(int(found.first().theirs), int(expected.theirs));
+        QCOMPARE(int(found.first().mine), int(expected.mine));
+    }
+
     // Rows that point at nothing; none may ever be left.
     static QStringList orphans()
     {
@@ -451,12 +461,9 @@ private slots:
 
         QCOMPARE(mine.saveChangesToDataBase(), !pair.conflict);
         if (pair.conflict) {
-            QCOMPARE(mine.conflicts().size(), 1);
-            const BankConflict &found = mine.conflicts().first();
-            QCOMPARE(int(found.element), int(pair.conflict->element));
-            QCOMPARE(found.id, pair.conflict->id);
-            QCOMPARE(int(found.theirs), int(pair.conflict->theirs));
-            QCOMPARE(int(found.mine), int(pair.conflict->mine));
+            compareOnlyConflict(mine.conflicts(), *pair.conflict);
+            if (QTest::currentTestFailed())
+                return;
             QVERIFY(hasUnsavedChanges(*mine.getUserDataBase()));
             QVERIFY(mine.saveChangesToDataBase(BankConflicts::Choice::LeaveThemOut));
             QCOMPARE(rowsOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}) +
@@ -539,12 +546,9 @@ private slots:
         const bool saved = editor.saveChangesToDataBase();
         QCOMPARE(saved, !scenario.conflict);
         if (scenario.conflict) {
-            QCOMPARE(editor.conflicts().size(), 1);
-            const BankConflict &found = editor.conflicts().first();
-            QCOMPARE(int(found.element), int(scenario.conflict->element));
-            QCOMPARE(found.id, scenario.conflict->id);
-            QCOMPARE(int(found.theirs), int(scenario.conflict->theirs));
-            QCOMPARE(int(found.mine), int(scenario.conflict->mine));
+            compareOnlyConflict(editor.conflicts(), *scenario.conflict);
+            if (QTest::currentTestFailed())
+                return;
             QCOMPARE(rowsOf({1, 2, 3, 4, 5, 6, 7, 8, 9}), before);
             QVERIFY(hasUnsavedChanges(*editor.getUserDataBase()));
 
