@@ -26,14 +26,28 @@ Utf8Scan scanUtf8(const QByteArray &bytes)
             continue;
         }
         int length = 0; // a continuation byte or a byte UTF-8 never uses
-        if (lead >= 0xC2 && lead <= 0xDF)
+        // The second byte's range also refuses overlong forms, surrogates (ED A0..BF) and code points
+        // beyond U+10FFFF.
+        unsigned char secondLow = 0x80;
+        unsigned char secondHigh = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
             length = 2;
-        else if (lead >= 0xE0 && lead <= 0xEF)
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
             length = 3;
-        else if (lead >= 0xF0 && lead <= 0xF4)
+            if (lead == 0xE0)
+                secondLow = 0xA0;
+            else if (lead == 0xED)
+                secondHigh = 0x9F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
             length = 4;
-        bool valid = length > 0 && i + length <= size;
-        for (int k = 1; valid && k < length; ++k)
+            if (lead == 0xF0)
+                secondLow = 0x90;
+            else if (lead == 0xF4)
+                secondHigh = 0x8F;
+        }
+        bool valid =
+            length > 0 && i + length <= size && data[i + 1] >= secondLow && data[i + 1] <= secondHigh;
+        for (int k = 2; valid && k < length; ++k)
             valid = (data[i + k] & 0xC0) == 0x80;
         if (!valid) {
             if (scan.firstInvalid < 0)
@@ -45,6 +59,17 @@ Utf8Scan scanUtf8(const QByteArray &bytes)
         i += length;
     }
     return scan;
+}
+
+// The 1-based line of a byte; a line ends with LF, CR LF or a lone CR.
+int lineOf(const QByteArray &bytes, int offset)
+{
+    int line = 1;
+    for (int i = 0; i < offset; ++i) {
+        if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 >= bytes.size() || bytes[i + 1] != '\n')))
+            ++line;
+    }
+    return line;
 }
 
 } // namespace
@@ -68,7 +93,7 @@ Utf8Text toUtf8(QByteArray bytes)
     if (scan.firstInvalid < 0)
         return {std::move(bytes), 0};
     if (scan.multiByte || markedUtf8)
-        return {QByteArray(), int(bytes.left(scan.firstInvalid).count('\n')) + 1};
+        return {QByteArray(), lineOf(bytes, scan.firstInvalid)};
     return {QTextCodec::codecForName("Windows-1252")->toUnicode(bytes).toUtf8(), 0};
 }
 

@@ -136,6 +136,17 @@ private slots:
         QTest::newRow("marked UTF-8 with a stray byte") << QByteArray("\xEF\xBB\xBF"
                                                                       "a\nb\nc\xFC")
                                                         << QString() << 3;
+        QTest::newRow("damaged on line 3 of CR-only lines")
+            << QByteArray("\xC3\xA4\r\xC3\xA4\rL\xC3nder\r") << QString() << 3;
+        // Decoded by a lenient decoder, these would be stored as bytes no UTF-8 reader takes back.
+        const QByteArray valid = QByteArray("L\xC3\xA4nder\n");
+        QTest::newRow("surrogate") << valid + "\xED\xA0\x80\n" << QString() << 2;
+        QTest::newRow("overlong slash") << valid + "\xE0\x80\xAF\n" << QString() << 2;
+        QTest::newRow("overlong four bytes") << valid + "\xF0\x8F\xBF\xBF\n" << QString() << 2;
+        QTest::newRow("beyond U+10FFFF") << valid + "\xF4\x90\x80\x80\n" << QString() << 2;
+        QTest::newRow("highest code point and last before surrogates")
+            << valid + "\xF4\x8F\xBF\xBF\xED\x9F\xBF"
+            << QString::fromUtf8(valid) + QChar(0xDBFF) + QChar(0xDFFF) + QChar(0xD7FF) << 0;
     }
 
     void textDecoding()
