@@ -168,6 +168,11 @@ int main(int argc, char *argv[])
     }
 
     QTextStream out(stdout);
+    bool allEqual = true;
+    const auto said = [&allEqual](const Sameness &sameness) {
+        allEqual = allEqual && sameness.equal;
+        return sameness.said;
+    };
     out << "command lines, " << size.describe() << "; quiz CSV file "
         << QString::number(csv.size() / 1048576.0, 'f', 1) << " MiB, bank "
         << QString::number(QFile(bench.path(QStringLiteral("bank.sqlite"))).size() / 1048576.0, 'f', 1)
@@ -178,8 +183,8 @@ int main(int argc, char *argv[])
         out << memoryLine(QStringLiteral("lumoraquiz --import-csv"), quizImport, quizEmpty, quizImportFloor,
                           floorEmpty);
         out << "    banks written: "
-            << compareRows(BankRows::of(bench.path(QStringLiteral("quiz-import.sqlite"))),
-                           BankRows::of(bench.path(QStringLiteral("floor-import.sqlite"))))
+            << said(compareRows(BankRows::of(bench.path(QStringLiteral("quiz-import.sqlite"))),
+                                BankRows::of(bench.path(QStringLiteral("floor-import.sqlite")))))
             << '\n';
     } else {
         out << "  imports not run: both programs refuse a CSV file over " << CsvFile::largestSize / 1048576
@@ -189,7 +194,8 @@ int main(int argc, char *argv[])
     out << memoryLine(QStringLiteral("lumoraquiz --export-csv"), quizExport, quizEmpty, quizExportFloor,
                       floorEmpty);
     out << "    files written: "
-        << compareFiles(bench.path(QStringLiteral("quiz.csv")), bench.path(QStringLiteral("floor-quiz.csv")))
+        << said(compareFiles(bench.path(QStringLiteral("quiz.csv")),
+                             bench.path(QStringLiteral("floor-quiz.csv"))))
         << '\n';
     if (imports) {
         out << ratioLine(QStringLiteral("quillstone --import quizapp"), editorImport.ms.best,
@@ -197,8 +203,8 @@ int main(int argc, char *argv[])
         out << memoryLine(QStringLiteral("quillstone --import quizapp"), editorImport, editorEmpty,
                           editorImportFloor, floorEmpty);
         out << "    banks written: "
-            << compareRows(BankRows::of(bench.path(QStringLiteral("editor-import.sqlite"))),
-                           BankRows::of(bench.path(QStringLiteral("floor-editor-import.sqlite"))))
+            << said(compareRows(BankRows::of(bench.path(QStringLiteral("editor-import.sqlite"))),
+                                BankRows::of(bench.path(QStringLiteral("floor-editor-import.sqlite")))))
             << '\n';
     }
     out << ratioLine(QStringLiteral("quillstone --export-csv (open, read, export)"), editorExport.ms.best,
@@ -206,8 +212,8 @@ int main(int argc, char *argv[])
     out << memoryLine(QStringLiteral("quillstone --export-csv"), editorExport, editorEmpty, editorExportFloor,
                       floorEmpty);
     out << "    files written: "
-        << compareFiles(bench.path(QStringLiteral("editor.csv")),
-                        bench.path(QStringLiteral("floor-editor.csv")))
+        << said(compareFiles(bench.path(QStringLiteral("editor.csv")),
+                             bench.path(QStringLiteral("floor-editor.csv"))))
         << '\n';
     out << QStringLiteral("  empty processes: lumoraquiz %1 MiB, quillstone %2 MiB, bench_floor %3 MiB\n")
                .arg(quizEmpty.peakKiB.best / 1024, 0, 'f', 1)
@@ -215,5 +221,5 @@ int main(int argc, char *argv[])
                .arg(floorEmpty.peakKiB.best / 1024, 0, 'f', 1);
     if (!dir.autoRemove())
         out << "  files kept in " << dir.path() << '\n';
-    return 0;
+    return allEqual ? 0 : 1;
 }

@@ -172,6 +172,11 @@ int main(int argc, char *argv[])
         remove.add(timed([&] { model.saveChangesToDataBase(); }));
     }
 
+    bool allEqual = modelTexts == floorTexts;
+    const auto said = [&allEqual](const Sameness &sameness) {
+        allEqual = allEqual && sameness.equal;
+        return sameness.said;
+    };
     out << "editor model, " << size.describe() << " (best of " << rounds
         << " rounds, sides alternated; floor = the sqlite3 C API)\n";
     out << ratioLine(QStringLiteral("open + load, against reading the rows and keeping their texts"),
@@ -189,11 +194,13 @@ int main(int argc, char *argv[])
     out << ratioLine(QStringLiteral("save of the whole bank as new, against inserting the same rows"),
                      save.best, saveFloor.best);
     out << "    banks written: "
-        << compareRows(BankRows::of(path("save.sqlite")), BankRows::of(path("floor-save.sqlite"))) << '\n';
+        << said(compareRows(BankRows::of(path("save.sqlite")), BankRows::of(path("floor-save.sqlite"))))
+        << '\n';
     out << ratioLine(
         QStringLiteral("delete a category of %L1 questions + read back").arg(size.questionsPerCategory),
         remove.best, removeFloor.best);
     out << "    banks left: "
-        << compareRows(BankRows::of(path("bank.sqlite")), BankRows::of(path("floor-delete.sqlite"))) << '\n';
-    return 0;
+        << said(compareRows(BankRows::of(path("bank.sqlite")), BankRows::of(path("floor-delete.sqlite"))))
+        << '\n';
+    return allEqual ? 0 : 1;
 }

@@ -100,7 +100,8 @@ int main(int argc, char *argv[])
     Figure open, openStall, save, saveStall, select, confirm, import;
     // One category renamed, then saved: the save writes it and reads the whole bank again.
     auto renameOne = [&] {
-        Category &category = model.getUserDataBase()->categories[7];
+        QList<Category> &all = model.getUserDataBase()->categories;
+        Category &category = all[std::min(7, int(all.size()) - 1)];
         category.texts.setText(0, category.texts.text(0) + QLatin1Char('x'));
         category.state = Changed;
     };
@@ -117,8 +118,10 @@ int main(int argc, char *argv[])
         }));
         openStall.add(heartbeat.stop());
 
-        // Another category each round: the same one again would change nothing.
-        rowsOf(categories)->setCurrentRow(round % 2 == 0 ? 101 : 102);
+        // Another category each round, from the middle of the list: the same one again would change
+        // nothing.
+        const int middle = rowsOf(categories)->count() / 2;
+        rowsOf(categories)->setCurrentRow(round % 2 == 0 ? middle : middle + 1);
         select.add(timed([&] {
             click(categories, "select");
             window.repaint();

@@ -5,6 +5,7 @@
 // Each quiz start reads as the quiz does when a quiz begins: the chosen categories' questions, then the
 // texts and answers of ten drawn ones. It prints the slowest quiz start of any client and the median,
 // and checks that every question the editor saved is there once, with its four answers.
+#include "bench/support/benchserver.h"
 #include "bench/support/samplebank.h"
 #include "common/core/bankaddress.h"
 #include "common/core/bankconnection.h"
@@ -103,10 +104,10 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     initQuizResources();
     QTextStream out(stdout);
-    const QString server = qEnvironmentVariable("LUMORA_TEST_POSTGRES");
+    const QString server = BenchServer::adminAddress();
     if (server.isEmpty()) {
         out << "Run beside a server: scripts/with-postgres " << app.applicationFilePath() << '\n';
-        return 2;
+        return BenchServer::missingExitCode;
     }
     const int argument = app.arguments().indexOf(QStringLiteral("--seconds"));
     const int seconds = argument > 0 ? app.arguments().value(argument + 1).toInt() : 60;

@@ -4,6 +4,7 @@
 // Needs the server of scripts/with-postgres.
 #include "bench/heartbeat.h"
 #include "bench/silentproxy.h"
+#include "bench/support/benchserver.h"
 #include "common/core/bankconnection.h"
 #include "common/core/sqldialect.h"
 #include "editor/model/modell.h"
@@ -67,10 +68,10 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTextStream out(stdout);
-    const QString admin = qEnvironmentVariable("LUMORA_TEST_POSTGRES");
+    const QString admin = BenchServer::adminAddress();
     if (admin.isEmpty()) {
         out << "run it through scripts/with-postgres\n";
-        return 1;
+        return BenchServer::missingExitCode;
     }
     if (!runAll(admin, {QStringLiteral("DROP DATABASE IF EXISTS watch_stall WITH (FORCE)"),
                         QStringLiteral("CREATE DATABASE watch_stall")})) {
@@ -117,7 +118,8 @@ int main(int argc, char *argv[])
 
     Phases watch, onWindowThread;
     int silenceSaid = 0;
-    const int rounds = 3;
+    // "--small": one round, to check the benchmark itself.
+    const int rounds = app.arguments().contains(QStringLiteral("--small")) ? 1 : 3;
     for (int round = 0; round < 2 * rounds; ++round) {
         const bool here = round % 2 == 1;
         Phases &phases = here ? onWindowThread : watch;

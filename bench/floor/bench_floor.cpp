@@ -330,16 +330,25 @@ bool editorImportQuizApp(const char *csvPath, const char *bankPath)
         Statement answerText(db,
                              "INSERT INTO answer_lang (answer_id, lang_id, answer_text, explanation_text) "
                              "VALUES (?, ?, ?, ?)");
-        // Every question a category of its own; wrong answers get the placeholder explanation.
+        // Questions naming a category alike in all three languages share it; an answer with explanations
+        // is right, a wrong one gets the placeholder explanation.
         const std::string_view placeholder = "SAMPLE TEXT";
+        std::unordered_map<std::string, sqlite3_int64> categories;
         for (size_t first = 0; written && first + 6 <= lines.size(); first += 6) {
-            written = category.run();
-            const sqlite3_int64 categoryId = sqlite3_last_insert_rowid(db);
-            for (int lang = 0; written && lang < 3; ++lang)
-                written = categoryText.bind(1, categoryId)
-                              .bind(2, lang + 1)
-                              .bind(3, lines[first].at(size_t(lang)))
-                              .run();
+            const Fields &names = lines[first];
+            std::string key;
+            for (int lang = 0; lang < 3; ++lang)
+                key.append(names.at(size_t(lang))).push_back('\0');
+            sqlite3_int64 &categoryId = categories[key];
+            if (categoryId == 0) {
+                written = category.run();
+                categoryId = sqlite3_last_insert_rowid(db);
+                for (int lang = 0; written && lang < 3; ++lang)
+                    written = categoryText.bind(1, categoryId)
+                                  .bind(2, lang + 1)
+                                  .bind(3, names.at(size_t(lang)))
+                                  .run();
+            }
             written = written && question.bind(1, categoryId).run();
             const sqlite3_int64 questionId = sqlite3_last_insert_rowid(db);
             for (int lang = 0; written && lang < 3; ++lang)
@@ -348,7 +357,7 @@ bool editorImportQuizApp(const char *csvPath, const char *bankPath)
                               .bind(3, lines[first + 1].at(size_t(lang)))
                               .run();
             for (size_t line = first + 2; written && line < first + 6; ++line) {
-                const bool right = line == first + 2;
+                const bool right = lines[line].size() == 6;
                 written = answer.run();
                 const sqlite3_int64 answerId = sqlite3_last_insert_rowid(db);
                 written = written &&

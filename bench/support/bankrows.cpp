@@ -53,26 +53,26 @@ BankRows BankRows::of(const QString &path)
     return digest;
 }
 
-QString compareRows(const BankRows &program, const BankRows &floor)
+Sameness compareRows(const BankRows &program, const BankRows &floor)
 {
     if (!program.failure.isEmpty() || !floor.failure.isEmpty())
-        return QStringLiteral("NOT CHECKED: %1 %2").arg(program.failure, floor.failure);
+        return {false, QStringLiteral("NOT CHECKED: %1 %2").arg(program.failure, floor.failure)};
     if (program == floor)
-        return QStringLiteral("equal: yes (%L1 rows)").arg(program.rows);
-    return QStringLiteral("EQUAL: NO (%L1 rows against %L2)").arg(program.rows).arg(floor.rows);
+        return {true, QStringLiteral("equal: yes (%L1 rows)").arg(program.rows)};
+    return {false, QStringLiteral("EQUAL: NO (%L1 rows against %L2)").arg(program.rows).arg(floor.rows)};
 }
 
-QString compareFiles(const QString &program, const QString &floor)
+Sameness compareFiles(const QString &program, const QString &floor)
 {
     QFile a(program);
     QFile b(floor);
     if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly))
-        return QStringLiteral("NOT CHECKED: a file cannot be read");
+        return {false, QStringLiteral("NOT CHECKED: a file cannot be read")};
     QCryptographicHash hashA(QCryptographicHash::Sha1);
     QCryptographicHash hashB(QCryptographicHash::Sha1);
     hashA.addData(&a);
     hashB.addData(&b);
     if (a.size() == b.size() && hashA.result() == hashB.result())
-        return QStringLiteral("equal: yes (%L1 bytes)").arg(a.size());
-    return QStringLiteral("EQUAL: NO (%L1 bytes against %L2)").arg(a.size()).arg(b.size());
+        return {true, QStringLiteral("equal: yes (%L1 bytes)").arg(a.size())};
+    return {false, QStringLiteral("EQUAL: NO (%L1 bytes against %L2)").arg(a.size()).arg(b.size())};
 }

@@ -14,7 +14,13 @@ struct BankRows
     bool operator==(const BankRows &other) const { return rows == other.rows && hash == other.hash; }
 };
 
-// "equal: yes (N rows)" or what differs, for a benchmark's output.
-QString compareRows(const BankRows &program, const BankRows &floor);
+// Whether a program wrote what its floor wrote, and "equal: yes (N rows)" or what differs, for a
+// benchmark's output; a benchmark whose sides differ fails.
+struct Sameness
+{
+    bool equal = false;
+    QString said;
+};
+Sameness compareRows(const BankRows &program, const BankRows &floor);
 // The same for two files' bytes.
-QString compareFiles(const QString &program, const QString &floor);
+Sameness compareFiles(const QString &program, const QString &floor);
