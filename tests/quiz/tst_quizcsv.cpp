@@ -1,5 +1,6 @@
 #include "common/core/csvfile.h"
 #include "quiz/core/questionimport.h"
+#include "quiz/core/quizbankaddress.h"
 #include "quiz/core/quizcsvreader.h"
 #include "quiz/core/quizcsvwriter.h"
 #include "quiz/core/quizresources.h"
@@ -178,10 +179,10 @@ private slots:
                                          QChar(QChar::ByteOrderMark) +
                                          QString::fromUtf8(QByteArray(four).replace("Kass", "Kass;Extra")))}
             << int(O::WrongFieldCount) << 0 << "file0.csv, line 3: 4 fields";
-        // Well formed to the eye but no UTF-8 to the decoder: the whole file is read as Windows-1252.
+        // Well formed to the eye but no UTF-8: stored as it is, no reader would take the text back.
         QTest::newRow("overlong UTF-8 sequence")
             << QList<QByteArray>{QByteArray(four).replace("Maus", "M\xC3\xA4us\xE0\x80\x80")}
-            << int(O::Accepted) << 1 << QString();
+            << int(O::Unreadable) << 0 << "file0.csv, line 5: the file is UTF-8 with a damaged character";
         QTest::newRow("nothing chosen")
             << QList<QByteArray>{} << int(O::NoFileChosen) << 0 << "No file was chosen.";
     }
@@ -424,7 +425,7 @@ private slots:
     {
         fixture.reset();
         ScratchDirectory scratch;
-        writeFile(DatabaseLumoraApp::fileName, QByteArray(4096, 'x'));
+        writeFile(QuizBankAddress::fileName, QByteArray(4096, 'x'));
         writeFile(QStringLiteral("backup.csv"), "somebody's backup");
         DatabaseLumoraApp garbage;
         const QString failure = QuizCsvWriter::exportAll(QStringLiteral("backup.csv"), garbage);
