@@ -10,7 +10,7 @@
 #include "bench/support/figures.h"
 #include "bench/support/samplebank.h"
 #include "bench/support/textlists.h"
-#include "common/core/sqliteconnection.h"
+#include "common/core/bankconnection.h"
 #include "editor/model/banksaver.h"
 #include "editor/model/modell.h"
 
@@ -149,7 +149,7 @@ int main(int argc, char *argv[])
         saveFloor.add(timed([&] { SampleBank::insertBank(path("floor-save.sqlite"), size, failure); }));
         emptyFile(path("save.sqlite"));
         {
-            const SqliteConnection::Scoped connection(path("save.sqlite"), QStringLiteral("save"));
+            const BankConnection::Scoped connection(path("save.sqlite"), QStringLiteral("save"));
             asNew.languages = model.getUserDataBase()->languages;
             asNew.categories = model.getUserDataBase()->categories;
             markAllNew(asNew.categories);

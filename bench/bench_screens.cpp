@@ -15,10 +15,11 @@
 #include "bench/qtsqlfloor.h"
 #include "bench/quizbank.h"
 #include "bench/sqlitefloor.h"
-#include "common/core/sqliteconnection.h"
+#include "common/core/bankconnection.h"
 #include "common/widgets/dialogs.h"
 #include "quiz/core/databaselumoraapp.h"
 #include "quiz/core/databaseprovisioning.h"
+#include "quiz/core/quizbankaddress.h"
 #include "quiz/core/quizresources.h"
 #include "quiz/screens/controller.h"
 #include "quiz/screens/deletequestion.h"
@@ -129,7 +130,7 @@ qint64 readDeleteScreenRows(const QString &path)
 // readDeleteScreenRows through QtSql on a connection of its own.
 qint64 readDeleteScreenRowsThroughQt(const QString &path)
 {
-    const SqliteConnection::Scoped connection(path);
+    const BankConnection::Scoped connection(path);
     qint64 characters = 0;
     for (const QString &sql : deleteScreenReads) {
         readTextsThroughQt(connection.database(), sql,
@@ -203,9 +204,9 @@ int longTextFigures(StallWatch &app)
         QTemporaryDir dir;
         QDir::setCurrent(dir.path());
         provisionDatabaseFile();
-        QuizBank::insertBank(DatabaseLumoraApp::fileName, 1, 1);
+        QuizBank::insertBank(QuizBankAddress::fileName, 1, 1);
         {
-            const SqliteConnection::Scoped connection(DatabaseLumoraApp::fileName);
+            const BankConnection::Scoped connection(QuizBankAddress::fileName);
             QSqlQuery query(connection.database());
             query.prepare(QLatin1String(update));
             query.addBindValue(longText);
@@ -259,8 +260,8 @@ int main(int argc, char *argv[])
     QDir::setCurrent(dir.path());
     QTextStream out(stdout);
     provisionDatabaseFile();
-    QuizBank::insertBank(DatabaseLumoraApp::fileName, questions, categoryCount);
-    const QString bank = dir.filePath(DatabaseLumoraApp::fileName);
+    QuizBank::insertBank(QuizBankAddress::fileName, questions, categoryCount);
+    const QString bank = dir.filePath(QuizBankAddress::fileName);
 
     // Every question is answered yes; every message is taken note of.
     Dialogs::setAnswerer([](const Dialogs::Request &) { return QVariant(int(QMessageBox::Yes)); });

@@ -118,7 +118,7 @@ int main(int argc, char *argv[])
     provisionDatabaseFile();
     const SampleBank::Size size = SampleBank::sizeFrom(app.arguments());
     QString failure;
-    if (!SampleBank::insertBank(DatabaseLumoraApp::fileName, size, failure)) {
+    if (!SampleBank::insertBank(QuizBankAddress::fileName, size, failure)) {
         out << failure << '\n';
         return 1;
     }
@@ -132,7 +132,7 @@ int main(int argc, char *argv[])
     url.setPath(QStringLiteral("/serverload"));
     const QString address = url.toString();
     QString summary;
-    if (const QString copied = BankCopy::copy(BankAddress::file(DatabaseLumoraApp::fileName),
+    if (const QString copied = BankCopy::copy(BankAddress::file(QuizBankAddress::fileName),
                                               BankAddress::fromText(address), summary);
         !copied.isEmpty()) {
         out << copied << '\n';

@@ -17,6 +17,10 @@ class Scoped
 {
 public:
     explicit Scoped(const BankAddress &address, const QString &purpose = QStringLiteral("work"));
+    // On the bank file at the path.
+    explicit Scoped(const QString &filePath, const QString &purpose = QStringLiteral("work"))
+        : Scoped(BankAddress::file(filePath), purpose)
+    {}
     ~Scoped();
     Scoped(const Scoped &) = delete;
     Scoped &operator=(const Scoped &) = delete;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "common/core/bankconnection.h"
-
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -19,14 +17,5 @@ QSqlDatabase open(const QString &connectionName, const QString &path);
 // The triggers and views a bank file holds ("trigger name", "view name"): neither program makes or runs
 // any, so each is somebody else's code.
 QStringList foreignCode(const QSqlDatabase &db);
-
-// A connection of its own on the file, for the thread that makes it; closed and removed with the object.
-class Scoped : public BankConnection::Scoped
-{
-public:
-    explicit Scoped(const QString &path, const QString &purpose = QStringLiteral("work"))
-        : BankConnection::Scoped(BankAddress::file(path), purpose)
-    {}
-};
 
 } // namespace SqliteConnection

@@ -17,8 +17,6 @@
 
 #include <utility>
 
-const QString DatabaseLumoraApp::fileName = QStringLiteral("./databaseLumoraApp");
-
 namespace {
 
 QString textOrEmpty(const QVariant &value)

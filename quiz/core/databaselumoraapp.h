@@ -31,7 +31,6 @@ class DatabaseLumoraApp : public QObject
 {
     Q_OBJECT
 public:
-    static const QString fileName;
     // The bank's file's full path, or its server address, for messages.
     static QString shownPath();
 

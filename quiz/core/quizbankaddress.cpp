@@ -1,17 +1,18 @@
 #include "quiz/core/quizbankaddress.h"
 
-#include "quiz/core/databaselumoraapp.h"
 #include "quiz/core/quizsettingsfile.h"
 
 #include <QFile>
 
 namespace QuizBankAddress {
 
+const QString fileName = QStringLiteral("./databaseLumoraApp");
+
 namespace {
 
 BankAddress &chosen()
 {
-    static BankAddress address = BankAddress::file(DatabaseLumoraApp::fileName);
+    static BankAddress address = BankAddress::file(fileName);
     return address;
 }
 
@@ -39,8 +40,7 @@ QString addressInSettingsFile()
 QString choose(const QString &given)
 {
     const QString text = given.isEmpty() ? addressInSettingsFile() : given;
-    const BankAddress address =
-        text.isEmpty() ? BankAddress::file(DatabaseLumoraApp::fileName) : BankAddress::fromText(text);
+    const BankAddress address = text.isEmpty() ? BankAddress::file(fileName) : BankAddress::fromText(text);
     if (!address.isValid())
         return address.error();
     chosen() = address;

@@ -7,6 +7,9 @@
 // the folder the quiz runs in.
 namespace QuizBankAddress {
 
+// The bank file of the folder the quiz runs in.
+extern const QString fileName;
+
 // Chooses the bank; an empty text leaves the choice to the settings file. Returns why the address is not
 // one, or an empty text.
 QString choose(const QString &given);

@@ -4,6 +4,7 @@
 #include "editor/model/modell.h"
 #include "quiz/core/databaselumoraapp.h"
 #include "quiz/core/databaseprovisioning.h"
+#include "quiz/core/quizbankaddress.h"
 #include "quiz/core/quizcsvwriter.h"
 #include "quiz/core/quizresources.h"
 #include "tests/editor/bankdump.h"
@@ -530,8 +531,8 @@ private slots:
                             imported->takeFirst().first().value<UserDataBase>().categories);
             QVERIFY(editor.saveChangesToDataBase());
         }
-        QVERIFY(QFile::remove(DatabaseLumoraApp::fileName));
-        QVERIFY(QFile::copy(QStringLiteral("copy.sqlite"), DatabaseLumoraApp::fileName));
+        QVERIFY(QFile::remove(QuizBankAddress::fileName));
+        QVERIFY(QFile::copy(QStringLiteral("copy.sqlite"), QuizBankAddress::fileName));
         DatabaseLumoraApp quiz;
         const QList<qint64> questions = quiz.getAllQuestionIds();
         QCOMPARE(questions.size(), 1);

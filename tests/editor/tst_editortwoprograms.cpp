@@ -5,6 +5,7 @@
 #include "quiz/core/databaseprovisioning.h"
 #include "quiz/core/questiondeletion.h"
 #include "quiz/core/questionimport.h"
+#include "quiz/core/quizbankaddress.h"
 #include "quiz/core/quizcsvreader.h"
 #include "quiz/core/quizresources.h"
 #include "tests/support/scratchdirectory.h"
@@ -448,11 +449,11 @@ private slots:
     void saveNeverOverwritesWhatAnotherEditorSaved()
     {
         QFETCH(EditorPair, pair);
-        const SqlQueries::DefaultConnection file(DatabaseLumoraApp::fileName);
+        const SqlQueries::DefaultConnection file(QuizBankAddress::fileName);
         Modell mine;
         Modell theirs;
-        mine.openDatabase(DatabaseLumoraApp::fileName);
-        theirs.openDatabase(DatabaseLumoraApp::fileName);
+        mine.openDatabase(QuizBankAddress::fileName);
+        theirs.openDatabase(QuizBankAddress::fileName);
         pair.mine(*mine.getUserDataBase());
         pair.theirs(*theirs.getUserDataBase());
         QVERIFY(theirs.saveChangesToDataBase());
@@ -476,11 +477,11 @@ private slots:
     // Chosen so, a category of the name another editor added too stands beside it.
     void sameNamesCanBeKeptBoth()
     {
-        const SqlQueries::DefaultConnection file(DatabaseLumoraApp::fileName);
+        const SqlQueries::DefaultConnection file(QuizBankAddress::fileName);
         Modell mine;
         Modell theirs;
-        mine.openDatabase(DatabaseLumoraApp::fileName);
-        theirs.openDatabase(DatabaseLumoraApp::fileName);
+        mine.openDatabase(QuizBankAddress::fileName);
+        theirs.openDatabase(QuizBankAddress::fileName);
         addCategoryNamed(QStringLiteral("Rivers"))(*theirs.getUserDataBase());
         addCategoryNamed(QStringLiteral("Rivers"))(*mine.getUserDataBase());
         QVERIFY(theirs.saveChangesToDataBase());
@@ -499,9 +500,9 @@ private slots:
 
     void leavingConflictsOutSavesTheOtherEdits()
     {
-        const SqlQueries::DefaultConnection file(DatabaseLumoraApp::fileName);
+        const SqlQueries::DefaultConnection file(QuizBankAddress::fileName);
         Modell editor;
-        editor.openDatabase(DatabaseLumoraApp::fileName);
+        editor.openDatabase(QuizBankAddress::fileName);
         UserDataBase &bank = *editor.getUserDataBase();
         for (qint64 id : {2, 5}) {
             question(bank, id).state = Changed;
@@ -526,10 +527,10 @@ private slots:
     void saveNeverOverwritesWhatTheQuizWrote()
     {
         QFETCH(Scenario, scenario);
-        const SqlQueries::DefaultConnection file(DatabaseLumoraApp::fileName);
+        const SqlQueries::DefaultConnection file(QuizBankAddress::fileName);
         Modell editor;
         editor.watchForChanges();
-        editor.openDatabase(DatabaseLumoraApp::fileName);
+        editor.openDatabase(QuizBankAddress::fileName);
         QVERIFY(editor.isOpen());
         scenario.editor(*editor.getUserDataBase());
 

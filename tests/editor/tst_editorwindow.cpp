@@ -1,6 +1,5 @@
 #include "common/core/bankconnection.h"
 #include "common/core/bankcopy.h"
-#include "common/core/sqliteconnection.h"
 #include "editor/csv/csvmanager.h"
 #include "editor/csv/examplefiles.h"
 #include "editor/model/modell.h"
@@ -181,7 +180,7 @@ class TestEditorWindow : public QObject
     // The categories saved in a file, read on a connection of its own.
     int savedCategories(const QString &file)
     {
-        const SqliteConnection::Scoped connection(file);
+        const BankConnection::Scoped connection(file);
         return connection.database().isOpen()
                    ? SqlQueries::count(QStringLiteral("category"), connection.database())
                    : -1;
@@ -934,7 +933,7 @@ private slots:
         QCOMPARE(decoration(categories, 1), QColor(Qt::yellow));
         QCOMPARE(bank().categories[0].questions[0].state, int(Deleted));
         QVERIFY(categories->isEnabled());
-        const SqliteConnection::Scoped connection(path());
+        const BankConnection::Scoped connection(path());
         QCOMPARE(
             SqlQueries::scalar(QStringLiteral("SELECT category_text FROM category_lang WHERE lang_id = 1 "
                                               "AND category_id = 2"),
@@ -969,7 +968,7 @@ private slots:
         bank().categories[1].texts.setText(0, QStringLiteral("Edited category"));
         window()->refreshView();
         {
-            const SqliteConnection::Scoped other(path());
+            const BankConnection::Scoped other(path());
             QSqlQuery(other.database())
                 .exec(QStringLiteral("DELETE FROM question_lang WHERE question_id = 1"));
             QSqlQuery(other.database()).exec(QStringLiteral("DELETE FROM question WHERE question_id = 1"));
@@ -999,7 +998,7 @@ private slots:
         const QString conflict =
             QStringLiteral("Question 1 \"Edited question\" | deleted it | you edited it");
         QCOMPARE(listed, saveOthers ? (QStringList{conflict, conflict}) : QStringList{conflict});
-        const SqliteConnection::Scoped connection(path());
+        const BankConnection::Scoped connection(path());
         QCOMPARE(
             SqlQueries::scalar(QStringLiteral("SELECT category_text FROM category_lang WHERE category_id = 2 "
                                               "AND lang_id = 1"),
@@ -1037,7 +1036,7 @@ private slots:
             return int(QDialog::Accepted);
         });
         trigger(QStringLiteral("save"));
-        const SqliteConnection::Scoped connection(path());
+        const BankConnection::Scoped connection(path());
         QCOMPARE(SqlQueries::scalar(QStringLiteral("SELECT count(*) FROM category_lang WHERE category_text = "
                                                    "'Flüsse' AND lang_id = 1"),
                                     connection.database())
@@ -1139,7 +1138,7 @@ private slots:
         QCOMPARE(texts(categories), QStringList{"Plants DE"});
         QCOMPARE(decoration(categories, 0), QColor(Qt::green));
         QVERIFY(!questions->isEnabled());
-        const SqliteConnection::Scoped connection(path());
+        const BankConnection::Scoped connection(path());
         QCOMPARE(SqlQueries::count(QStringLiteral("category"), connection.database()), 1);
     }
 
@@ -1413,7 +1412,7 @@ private slots:
     QStringList fileRows(const QString &file)
     {
         QStringList rows;
-        const SqliteConnection::Scoped connection(file);
+        const BankConnection::Scoped connection(file);
         for (const char *table : {"lang", "category", "category_lang", "question", "question_lang", "answer",
                                   "answer_lang", "question_answer"}) {
             QSqlQuery query(QStringLiteral("SELECT * FROM ") + QLatin1String(table), connection.database());
@@ -1647,7 +1646,7 @@ private slots:
             QThread::msleep(random.bounded(600));
             program.kill();
             program.waitForFinished();
-            const SqliteConnection::Scoped connection(path());
+            const BankConnection::Scoped connection(path());
             QVERIFY(connection.database().isOpen());
             QCOMPARE(SqlQueries::scalar(QStringLiteral("PRAGMA integrity_check"), connection.database())
                          .toString(),

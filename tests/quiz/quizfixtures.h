@@ -2,6 +2,7 @@
 
 #include "quiz/core/databaselumoraapp.h"
 #include "quiz/core/databaseprovisioning.h"
+#include "quiz/core/quizbankaddress.h"
 #include "quiz/screens/controller.h"
 #include "tests/support/scratchdirectory.h"
 #include "tests/support/sqlqueries.h"
@@ -19,7 +20,7 @@ public:
     {
         provisionDatabaseFile();
         // Opened once the file is there: a connection would create an empty one.
-        fileConnection.emplace(DatabaseLumoraApp::fileName);
+        fileConnection.emplace(QuizBankAddress::fileName);
     }
 
 private:

@@ -1,4 +1,5 @@
 #include "quiz/core/databaseprovisioning.h"
+#include "quiz/core/quizbankaddress.h"
 #include "quiz/core/quizresources.h"
 #include "quiz/screens/controller.h"
 #include "quiz/screens/menu.h"
@@ -60,7 +61,7 @@ class TestQuizController : public QObject
     void provision()
     {
         provisionDatabaseFile();
-        fileConnection.emplace(DatabaseLumoraApp::fileName);
+        fileConnection.emplace(QuizBankAddress::fileName);
     }
 
 private slots:
@@ -76,7 +77,7 @@ private slots:
     void firstStartProvisionsTheTemplate()
     {
         provision();
-        const QFileInfo file(DatabaseLumoraApp::fileName);
+        const QFileInfo file(QuizBankAddress::fileName);
         QVERIFY(file.exists());
         QVERIFY(file.permissions().testFlag(QFileDevice::ReadOwner));
         QVERIFY(file.permissions().testFlag(QFileDevice::WriteOwner));
@@ -109,7 +110,7 @@ private slots:
     // Its owner chose who may read and write it: read-only, or shared with a group.
     void existingFileIsKeptWithItsPermissions()
     {
-        QFile existing(DatabaseLumoraApp::fileName);
+        QFile existing(QuizBankAddress::fileName);
         QVERIFY(existing.open(QIODevice::WriteOnly));
         existing.write("somebody's bank");
         existing.close();
@@ -224,7 +225,7 @@ private slots:
         QCOMPARE(QFileInfo(said.value(0)).canonicalFilePath(),
                  QFileInfo(scratch->path()).canonicalFilePath());
         QCOMPARE(QFileInfo(said.value(1)).canonicalFilePath(),
-                 QFileInfo(DatabaseLumoraApp::fileName).canonicalFilePath());
+                 QFileInfo(QuizBankAddress::fileName).canonicalFilePath());
     }
 #endif
 
@@ -238,16 +239,16 @@ private slots:
         const QFileDevice::Permissions shared = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                 QFileDevice::ReadGroup | QFileDevice::ReadOther;
         QVERIFY(target.setPermissions(shared));
-        QVERIFY(QFile::link(target.fileName(), DatabaseLumoraApp::fileName));
+        QVERIFY(QFile::link(target.fileName(), QuizBankAddress::fileName));
         QVERIFY(provisionDatabaseFile().contains(QStringLiteral("is not a regular file")));
         QCOMPARE(target.permissions() & groupOrOtherOrExecute,
                  QFileDevice::ReadGroup | QFileDevice::ReadOther);
 
-        QVERIFY(QFile::remove(DatabaseLumoraApp::fileName));
-        QVERIFY(QDir().mkdir(DatabaseLumoraApp::fileName));
-        const QFileDevice::Permissions folderMode = QFileInfo(DatabaseLumoraApp::fileName).permissions();
+        QVERIFY(QFile::remove(QuizBankAddress::fileName));
+        QVERIFY(QDir().mkdir(QuizBankAddress::fileName));
+        const QFileDevice::Permissions folderMode = QFileInfo(QuizBankAddress::fileName).permissions();
         QVERIFY(provisionDatabaseFile().contains(QStringLiteral("is not a regular file")));
-        QCOMPARE(QFileInfo(DatabaseLumoraApp::fileName).permissions(), folderMode);
+        QCOMPARE(QFileInfo(QuizBankAddress::fileName).permissions(), folderMode);
     }
 #endif
 
@@ -265,17 +266,17 @@ private slots:
         QFETCH(QString, reason);
         if (content.isEmpty()) {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
-            db.setDatabaseName(DatabaseLumoraApp::fileName);
+            db.setDatabaseName(QuizBankAddress::fileName);
             QVERIFY(db.open());
             QVERIFY(QSqlQuery(db).exec(QStringLiteral("CREATE TABLE notes (text)")));
             db.close();
         } else {
-            QFile file(DatabaseLumoraApp::fileName);
+            QFile file(QuizBankAddress::fileName);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(content);
         }
         QSqlDatabase::removeDatabase(QStringLiteral("other"));
-        QFile file(DatabaseLumoraApp::fileName);
+        QFile file(QuizBankAddress::fileName);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray before = file.readAll();
         file.close();
@@ -342,7 +343,7 @@ private slots:
     void readOnlyBankIsSaidAtStart()
     {
         provision();
-        QFile file(DatabaseLumoraApp::fileName);
+        QFile file(QuizBankAddress::fileName);
         QVERIFY(file.setPermissions(QFileDevice::ReadOwner)); // binds root too
         DialogScript dialogs;
         dialogs.acknowledgeMessage();
@@ -475,8 +476,7 @@ private slots:
             DatabaseLumoraApp database;
             database.setCategoryText(2, database.addCategory(), "Animals");
         }
-        QVERIFY(
-            FileDamage::damageTable(DatabaseLumoraApp::fileName, "category_lang", FileDamage::Page::Root));
+        QVERIFY(FileDamage::damageTable(QuizBankAddress::fileName, "category_lang", FileDamage::Page::Root));
         DialogScript dialogs;
         dialogs.acknowledgeMessage();
         Controller controller;
@@ -508,7 +508,7 @@ private slots:
     {
         provision();
         fileConnection.reset();
-        QFile file(DatabaseLumoraApp::fileName);
+        QFile file(QuizBankAddress::fileName);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QByteArray(4096, 'x'));
         file.close();

@@ -1,5 +1,6 @@
 #include "editor/model/modell.h"
 #include "quiz/core/questiondeletion.h"
+#include "quiz/core/quizbankaddress.h"
 #include "quiz/core/quizresources.h"
 #include "tests/quiz/quizfixtures.h"
 #include "tests/support/sqlqueries.h"
@@ -177,10 +178,10 @@ private slots:
         {
             // The editor's file: fewer keys, explanation_text NOT NULL, no quiz_settings row.
             Modell editor;
-            editor.openDatabase(DatabaseLumoraApp::fileName);
+            editor.openDatabase(QuizBankAddress::fileName);
             QVERIFY(editor.isOpen());
         }
-        const SqlQueries::DefaultConnection checked(DatabaseLumoraApp::fileName);
+        const SqlQueries::DefaultConnection checked(QuizBankAddress::fileName);
         DatabaseLumoraApp editorMade;
         QCOMPARE(editorMade.getNumberOfQuestions(), 0);
         QCOMPARE(editorMade.getTimePerQuestion(), 0);
@@ -202,7 +203,7 @@ private slots:
         QList<bool> said;
         db->setLockWaitHandler([&said](bool waiting) { said.append(waiting); });
         sqlite3 *other = nullptr;
-        QCOMPARE(sqlite3_open(DatabaseLumoraApp::fileName.toUtf8().constData(), &other), SQLITE_OK);
+        QCOMPARE(sqlite3_open(QuizBankAddress::fileName.toUtf8().constData(), &other), SQLITE_OK);
         QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
         std::thread holder([other] {
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -224,7 +225,7 @@ private slots:
     void statementWorksAgainAfterALockIsReleased()
     {
         sqlite3 *other = nullptr;
-        QCOMPARE(sqlite3_open(DatabaseLumoraApp::fileName.toUtf8().constData(), &other), SQLITE_OK);
+        QCOMPARE(sqlite3_open(QuizBankAddress::fileName.toUtf8().constData(), &other), SQLITE_OK);
         QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
         // The first statement of the connection: its preparation needs the file.
         const QString whileLocked = db->bankProblem();

@@ -1,6 +1,7 @@
-#include "common/core/sqliteconnection.h"
+#include "common/core/bankconnection.h"
 #include "common/widgets/windowplacement.h"
 #include "quiz/core/managementpassword.h"
+#include "quiz/core/quizbankaddress.h"
 #include "quiz/core/quizresources.h"
 #include "quiz/screens/addquestion.h"
 #include "quiz/screens/addquestionsperfile.h"
@@ -655,7 +656,7 @@ private slots:
             file.write(QByteArray(quizCsv).replace("Was bellt?", "Q" + QByteArray::number(i)));
         file.close();
         QVERIFY(QDir().mkdir(QStringLiteral("crash")));
-        QVERIFY(QFile::copy(DatabaseLumoraApp::fileName, QStringLiteral("crash/databaseLumoraApp")));
+        QVERIFY(QFile::copy(QuizBankAddress::fileName, QStringLiteral("crash/databaseLumoraApp")));
 
         QRandomGenerator random(20261215);
         int questions = 0;
@@ -668,7 +669,7 @@ private slots:
             import.kill();
             import.waitForFinished();
 
-            const SqliteConnection::Scoped connection(QStringLiteral("crash/databaseLumoraApp"));
+            const BankConnection::Scoped connection(QStringLiteral("crash/databaseLumoraApp"));
             QVERIFY(connection.database().isOpen());
             QCOMPARE(SqlQueries::scalar(QStringLiteral("PRAGMA integrity_check"), connection.database())
                          .toString(),

@@ -77,7 +77,7 @@ private slots:
         }
         server = TestServer::freshDatabase(QStringLiteral("quiz_server"));
         QString summary;
-        QCOMPARE(BankCopy::copy(BankAddress::file(DatabaseLumoraApp::fileName), BankAddress::fromText(server),
+        QCOMPARE(BankCopy::copy(BankAddress::file(QuizBankAddress::fileName), BankAddress::fromText(server),
                                 summary),
                  QString());
         QCOMPARE(QuizBankAddress::choose(server), QString());
@@ -85,7 +85,7 @@ private slots:
 
     void cleanup()
     {
-        QuizBankAddress::choose(DatabaseLumoraApp::fileName);
+        QuizBankAddress::choose(QuizBankAddress::fileName);
         directory.reset();
     }
 
@@ -96,7 +96,7 @@ private slots:
         QCOMPARE(onServer.writeProblem(), QString());
         QCOMPARE(DatabaseLumoraApp::shownPath(), server);
         const QString exported = QuizCsvWriter::text(onServer);
-        QuizBankAddress::choose(DatabaseLumoraApp::fileName);
+        QuizBankAddress::choose(QuizBankAddress::fileName);
         DatabaseLumoraApp file;
         QCOMPARE(exported, QuizCsvWriter::text(file));
         QVERIFY(exported.contains(QStringLiteral("õ")));

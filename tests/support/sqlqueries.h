@@ -5,7 +5,7 @@
 #include <QVariant>
 
 // Reading a database file directly, to check what the programs wrote. The default connection unless
-// another is named (SqliteConnection::Scoped gives one to a file of its own).
+// another is named (BankConnection::Scoped gives one to a file of its own).
 namespace SqlQueries {
 
 // The test's own default connection on the file the program works on, for the functions below and for a
