@@ -1,6 +1,7 @@
 #include "common/core/bankcopy.h"
 
 #include "common/core/bankconnection.h"
+#include "common/core/bankpresence.h"
 #include "common/core/banktables.h"
 #include "common/core/sqldialect.h"
 #include "common/core/sqlfailure.h"

@@ -1,11 +1,5 @@
 #include "common/core/banktables.h"
 
-#include "common/core/sqldialect.h"
-#include "common/core/sqlfailure.h"
-
-#include <QSqlError>
-#include <QSqlQuery>
-
 const QList<BankTableShape> &bankTables()
 {
     static const QList<BankTableShape> tables{
@@ -45,29 +39,23 @@ const QList<BankTableShape> &bankTables()
         {QStringLiteral("settings"),
          {QStringLiteral("current_country_code"), QStringLiteral("current_lang_id")},
          QString(),
-         QStringLiteral("current_country_code, current_lang_id")},
+         QStringLiteral("current_country_code, current_lang_id"),
+         false},
         {QStringLiteral("quiz_settings_current_category_id"),
          {QStringLiteral("current_category_id")},
          QString(),
-         QStringLiteral("current_category_id")},
+         QStringLiteral("current_category_id"),
+         false},
         {QStringLiteral("quiz_settings"),
          {QStringLiteral("question_number"), QStringLiteral("time_per_question")},
          QString(),
-         QStringLiteral("question_number, time_per_question")},
+         QStringLiteral("question_number, time_per_question"),
+         false},
     };
     return tables;
 }
 
-bool holdsBankTables(const QSqlDatabase &db, const QLoggingCategory &log, QString &failure)
+const BankTableShape &bankTable(BankTable table)
 {
-    QSqlQuery query(db);
-    // A file that is no database fails already here; the bind below would only say the count is wrong.
-    const bool prepared = query.prepare(SqlDialect::of(db).tableExists());
-    query.addBindValue(QStringLiteral("question"));
-    if (!prepared || !query.exec()) {
-        logSqlFailure(log, query.lastQuery(), query.lastError());
-        failure = query.lastError().text();
-        return false;
-    }
-    return query.next();
+    return bankTables().at(int(table));
 }

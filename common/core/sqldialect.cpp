@@ -232,12 +232,13 @@ QStringList SqlDialect::changeCounterSetup() const
         QStringLiteral("CREATE OR REPLACE FUNCTION bank_change_count() RETURNS trigger LANGUAGE plpgsql AS "
                        "$$BEGIN UPDATE bank_change SET version = version + 1; RETURN NULL; END$$"),
     };
-    for (const char *table : {"lang", "category", "category_lang", "question", "question_lang", "answer",
-                              "answer_lang", "question_answer"}) {
+    for (const BankTableShape &table : bankTables()) {
+        if (!table.questions)
+            continue;
         statements << QStringLiteral("CREATE OR REPLACE TRIGGER bank_change_count AFTER INSERT OR UPDATE OR "
                                      "DELETE OR TRUNCATE ON %1 FOR EACH STATEMENT EXECUTE FUNCTION "
                                      "bank_change_count()")
-                          .arg(QLatin1String(table));
+                          .arg(table.name);
     }
     return statements;
 }

@@ -1,7 +1,7 @@
 #include "editor/model/bankreader.h"
 
+#include "common/core/banktables.h"
 #include "editor/model/rowfingerprint.h"
-#include "editor/model/tabledescriptor.h"
 
 #include "common/core/rowreader.h"
 #include "common/core/sqldialect.h"
@@ -95,7 +95,7 @@ qint64 rowCount(const QSqlDatabase &db, QString &failure)
     for (BankTable table :
          {BankTable::Lang, BankTable::Category, BankTable::Question, BankTable::QuestionAnswer,
           BankTable::CategoryText, BankTable::QuestionText, BankTable::AnswerText})
-        counts.append(SqlDialect::of(db).estimatedRows(tableDescriptor(table).name));
+        counts.append(SqlDialect::of(db).estimatedRows(bankTable(table).name));
     QSqlQuery query(db);
     runRead(query, QStringLiteral("SELECT ") + counts.join(QStringLiteral(" + ")), failure);
     return query.next() ? query.value(0).toLongLong() : 0;
@@ -206,14 +206,13 @@ public:
     // each element's rows of each language in the order the per-element reads would.
     void read(const QSqlDatabase &db, BankTable table, WorkProgress &progress, QString &failure)
     {
-        const TableDescriptor &descriptor = tableDescriptor(table);
+        const BankTableShape &shape = bankTable(table);
         Target *target = nullptr;
         PendingTexts pending;
         readRows(db,
                  QStringLiteral("SELECT %1, lang_id, %2%3 FROM %4")
-                     .arg(descriptor.columns.at(0), descriptor.columns.at(2),
-                          hasExplanations ? QStringLiteral(", explanation_text") : QString(),
-                          descriptor.name),
+                     .arg(shape.columns.at(0), shape.columns.at(2),
+                          hasExplanations ? QStringLiteral(", explanation_text") : QString(), shape.name),
                  progress, failure, [&](const RowReader &row) {
                      const qint64 id = row.integer(0);
                      if (!target || id != target->id) {
@@ -333,8 +332,8 @@ QString checkSchema(const QSqlDatabase &db)
     for (BankTable table :
          {BankTable::Lang, BankTable::CategoryText, BankTable::QuestionText, BankTable::AnswerText,
           BankTable::Category, BankTable::Question, BankTable::Answer, BankTable::QuestionAnswer}) {
-        if (!present.contains(tableDescriptor(table).name))
-            missing.append(tableDescriptor(table).name);
+        if (!present.contains(bankTable(table).name))
+            missing.append(bankTable(table).name);
     }
     if (missing.isEmpty())
         return QString();

@@ -25,7 +25,7 @@ QByteArray explanationFor(const Answer &answer, qint64 langId)
 // An element's texts go into their table one row per language.
 QString textInsert(BankTable textTable)
 {
-    const TableDescriptor &table = tableDescriptor(textTable);
+    const BankTableShape &table = bankTable(textTable);
     return QStringLiteral("INSERT INTO %1 (%2, lang_id, %3) VALUES (?, ?, ?)")
         .arg(table.name, table.columns.at(0), table.columns.at(2));
 }
@@ -157,7 +157,7 @@ bool BankSaver::saveLanguage(const languageType &language)
     case Deleted:
         for (BankTable textTable :
              {BankTable::CategoryText, BankTable::QuestionText, BankTable::AnswerText}) {
-            if (!run(QStringLiteral("DELETE FROM %1 WHERE lang_id = ?").arg(tableDescriptor(textTable).name),
+            if (!run(QStringLiteral("DELETE FROM %1 WHERE lang_id = ?").arg(bankTable(textTable).name),
                      {language.id}))
                 return false;
         }
@@ -194,7 +194,7 @@ bool BankSaver::deleteRows(const QVector<qint64> &ids, const QList<QPair<BankTab
     }
     for (const auto &[table, column] : tables) {
         if (!run(QStringLiteral("DELETE FROM %1 WHERE %2 IN (SELECT id FROM %3)")
-                     .arg(tableDescriptor(table).name, column, deleted),
+                     .arg(bankTable(table).name, column, deleted),
                  {}))
             return false;
     }
@@ -220,7 +220,7 @@ bool BankSaver::updateTexts(BankTable textTable, qint64 id, const LanguageTexts 
     }
     if (!insertTexts(textTable, id, newTexts))
         return false;
-    const TableDescriptor &table = tableDescriptor(textTable);
+    const BankTableShape &table = bankTable(textTable);
     const QString update = QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ? AND lang_id = ?")
                                .arg(table.name, table.columns.at(2), table.columns.at(0));
     for (int i = 0; i < texts.size(); ++i) {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "common/core/banktables.h"
 #include "common/core/rowwriter.h"
 #include "editor/model/bankconflicts.h"
 #include "editor/model/editorlog.h"
-#include "editor/model/tabledescriptor.h"
 #include "editor/model/userdatabase.h"
 #include "editor/model/workprogress.h"
 

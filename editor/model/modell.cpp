@@ -2,7 +2,7 @@
 
 #include "common/core/bankaddress.h"
 #include "common/core/bankconnection.h"
-#include "common/core/banktables.h"
+#include "common/core/bankpresence.h"
 #include "common/core/bankwatch.h"
 #include "common/core/exporttarget.h"
 #include "common/core/sqldialect.h"
