@@ -7,7 +7,8 @@
 
 // The edits of the shown bank since it was read, as steps that can be taken back and done again. Every
 // edit of the windows goes through here; a step changes the bank exactly as the edit did, change states
-// included, so that undoing every step leaves the bank as read.
+// included, so that undoing every step leaves the bank as read. It lives among the windows, not beside
+// the bank in editor/model, only because Qt 5 keeps QUndoStack in QtWidgets, which the model never links.
 class BankHistory : public QObject
 {
     Q_OBJECT
