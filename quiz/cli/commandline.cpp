@@ -7,6 +7,7 @@
 #include "quiz/core/managementpassword.h"
 #include "quiz/core/questionimport.h"
 #include "quiz/core/quizbankaddress.h"
+#include "quiz/core/quizbankchecks.h"
 #include "quiz/core/quizcsvreader.h"
 #include "quiz/core/quizcsvwriter.h"
 
@@ -90,7 +91,7 @@ QString CommandLine::importFiles(const QStringList &fileNames, QString &summary)
     summary = QStringLiteral("Imported %1 question(s) from %2 file(s) into %3")
                   .arg(read.questions.size())
                   .arg(fileNames.size())
-                  .arg(DatabaseLumoraApp::shownPath());
+                  .arg(QuizBankChecks::shownPath());
     return QString();
 }
 

@@ -2,6 +2,7 @@
 
 #include "quiz/core/databaselumoraapp.h"
 #include "quiz/core/quizbankaddress.h"
+#include "quiz/core/quizbankchecks.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -35,5 +36,5 @@ QString databaseFileProblem()
         return QString();
     return QCoreApplication::translate("DatabaseProvisioning",
                                        "%1 is not a regular file; its permissions were left as they are.")
-        .arg(DatabaseLumoraApp::shownPath());
+        .arg(QuizBankChecks::shownPath());
 }

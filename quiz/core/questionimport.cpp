@@ -1,6 +1,7 @@
 #include "quiz/core/questionimport.h"
 
 #include "quiz/core/databaselumoraapp.h"
+#include "quiz/core/quizbankchecks.h"
 
 #include <QHash>
 
@@ -23,7 +24,7 @@ QHash<QByteArray, qint64> categoriesByName(const DatabaseLumoraApp &database)
 
 QString importQuestions(DatabaseLumoraApp &database, const QList<QuizCsvQuestion> &questions)
 {
-    if (const QString problem = database.bankProblem(); !problem.isEmpty())
+    if (const QString problem = QuizBankChecks::bankProblem(database.statements()); !problem.isEmpty())
         return problem;
     database.beginWrites();
     const qint64 langId = database.getCurrentLangId();

@@ -3,7 +3,9 @@
 #include "common/core/csvfile.h"
 #include "common/core/exporttarget.h"
 #include "quiz/core/databaselumoraapp.h"
+#include "quiz/core/questionwalk.h"
 #include "quiz/core/quizbankaddress.h"
+#include "quiz/core/quizbankchecks.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,13 +27,13 @@ void appendFields(QByteArray &lines, const QByteArrayList &fields)
     }
 }
 
-void appendQuestion(QByteArray &lines, const DatabaseLumoraApp::QuestionTexts &question)
+void appendQuestion(QByteArray &lines, const QuestionTexts &question)
 {
     appendFields(lines, question.categoryNames);
     lines += lineEnd;
     appendFields(lines, question.questionTexts);
     lines += lineEnd;
-    for (const DatabaseLumoraApp::QuestionTexts::Answer &answer : question.answers) {
+    for (const QuestionTexts::Answer &answer : question.answers) {
         appendFields(lines, answer.texts);
         // Explanation fields that hold text make an answer right when the file is read; a wrong
         // answer's are left empty, so it comes back wrong.
@@ -46,13 +48,13 @@ void appendQuestion(QByteArray &lines, const DatabaseLumoraApp::QuestionTexts &q
 }
 
 // Six lines a question: one of any other number of answers would shift every question after it.
-bool carries(const DatabaseLumoraApp::QuestionTexts &question)
+bool carries(const QuestionTexts &question)
 {
     return question.answers.size() == 4;
 }
 
 // The question's line in what is said of those left out, in the bank's first language.
-QString described(const DatabaseLumoraApp::QuestionTexts &question)
+QString described(const QuestionTexts &question)
 {
     return QStringLiteral("%1: %2 (%3 answers)")
         .arg(QString::fromUtf8(question.categoryNames.value(0)),
@@ -61,7 +63,7 @@ QString described(const DatabaseLumoraApp::QuestionTexts &question)
 }
 
 // Appends the question when the layout carries it, else names it among those left out.
-void appendCarried(QByteArray &lines, const DatabaseLumoraApp::QuestionTexts &question, QStringList *leftOut)
+void appendCarried(QByteArray &lines, const QuestionTexts &question, QStringList *leftOut)
 {
     if (carries(question))
         appendQuestion(lines, question);
@@ -72,9 +74,10 @@ void appendCarried(QByteArray &lines, const DatabaseLumoraApp::QuestionTexts &qu
 QByteArray wholeFile(const DatabaseLumoraApp &database, QString &failure, QStringList *leftOut)
 {
     QByteArray bytes;
-    failure = database.forEachQuestion([&bytes, leftOut](const DatabaseLumoraApp::QuestionTexts &question) {
-        appendCarried(bytes, question, leftOut);
-    });
+    failure =
+        forEachQuestion(database.statements().database(), [&bytes, leftOut](const QuestionTexts &question) {
+            appendCarried(bytes, question, leftOut);
+        });
     return bytes;
 }
 
@@ -109,7 +112,7 @@ QString exportAll(const QString &fileName, const DatabaseLumoraApp &database, QS
             .arg(QDir::toNativeSeparators(fileName));
     }
     // A bank that cannot be opened or read leaves the target as it was.
-    if (const QString problem = database.bankProblem(); !problem.isEmpty())
+    if (const QString problem = QuizBankChecks::bankProblem(database.statements()); !problem.isEmpty())
         return nothingExported(fileName, problem);
     ExportTarget target(fileName);
     // What reaches the target at once is read whole first, so that a read failing halfway cannot leave
@@ -132,7 +135,7 @@ QString exportAll(const QString &fileName, const DatabaseLumoraApp &database, QS
         QByteArray chunk;
         const int chunkSize = 1 << 20;
         const QString failure =
-            database.forEachQuestion([&](const DatabaseLumoraApp::QuestionTexts &question) {
+            forEachQuestion(database.statements().database(), [&](const QuestionTexts &question) {
                 appendCarried(chunk, question, leftOut);
                 if (chunk.size() >= chunkSize) {
                     written = written && device.write(chunk) == chunk.size();

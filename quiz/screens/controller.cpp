@@ -4,6 +4,7 @@
 #include "quiz/core/databaseprovisioning.h"
 #include "quiz/core/questiondeletion.h"
 #include "quiz/core/questionimport.h"
+#include "quiz/core/quizbankchecks.h"
 #include "quiz/core/quizcsvwriter.h"
 #include "quiz/screens/addquestion.h"
 #include "quiz/screens/addquestionsperfile.h"
@@ -32,9 +33,9 @@ Controller::Controller(QWidget *parent) : QWidget(parent)
     ui.setupUi(this);
     auto *lockWait = new LockWaitLine(this);
     ui.verticalLayout->addWidget(lockWait);
-    database.setLockWaitHandler([lockWait](bool waiting) { lockWait->setWaiting(waiting); });
+    database.statements().setLockWaitHandler([lockWait](bool waiting) { lockWait->setWaiting(waiting); });
     // Said once control is back in the event loop, not in the middle of building a screen.
-    database.setReadFailureHandler(
+    database.statements().setReadFailureHandler(
         [this] { QMetaObject::invokeMethod(this, &Controller::reportReadFailure, Qt::QueuedConnection); });
     showMenu();
 }
@@ -97,7 +98,7 @@ void Controller::showMenu()
 bool Controller::bankAvailable()
 {
     // Composed when said, so that it speaks the language chosen since the start.
-    const QString problem = database.bankProblem();
+    const QString problem = QuizBankChecks::bankProblem(database.statements());
     if (problem.isEmpty())
         return true;
     Dialogs::warning(this, tr("Question bank"),
@@ -109,18 +110,20 @@ void Controller::reportBankProblems()
 {
     if (const QString problem = databaseFileProblem(); !problem.isEmpty())
         Dialogs::warning(this, tr("Question bank"), problem);
-    if (const QString problem = database.bankProblem(); !problem.isEmpty()) {
+    if (const QString problem = QuizBankChecks::bankProblem(database.statements()); !problem.isEmpty()) {
         Dialogs::warning(this, tr("Question bank"), problem);
         return;
     }
-    if (const QString problem = database.languageProblem(); !problem.isEmpty())
+    if (const QString problem =
+            QuizBankChecks::languageProblem(database.statements(), database.getCurrentLangId());
+        !problem.isEmpty())
         Dialogs::warning(this, tr("Question bank"), problem);
-    if (const QString note = database.foreignCodeNote(); !note.isEmpty())
+    if (const QString note = QuizBankChecks::foreignCodeNote(database.statements()); !note.isEmpty())
         Dialogs::warning(this, tr("Question bank"), note);
-    const QString readOnly = database.writeProblem();
+    const QString readOnly = QuizBankChecks::writeProblem(database.statements());
     if (!readOnly.isEmpty()) {
         Dialogs::warning(this, tr("Question bank"),
-                         tr("Changes cannot be stored in %1.").arg(DatabaseLumoraApp::shownPath()) +
+                         tr("Changes cannot be stored in %1.").arg(QuizBankChecks::shownPath()) +
                              QLatin1Char(' ') + readOnly);
     }
     reportReadFailure();
@@ -128,13 +131,13 @@ void Controller::reportBankProblems()
 
 void Controller::reportReadFailure()
 {
-    const QString failure = database.takeReadFailure();
+    const QString failure = database.statements().takeReadFailure();
     // A bank that cannot be used at all was said to be so at the start, and is again where it is needed.
-    if (failure.isEmpty() || !database.bankProblem().isEmpty())
+    if (failure.isEmpty() || !QuizBankChecks::bankProblem(database.statements()).isEmpty())
         return;
     Dialogs::warning(this, tr("Question bank"),
                      tr("The question bank %1 cannot be read, so what was asked for cannot be shown.")
-                             .arg(DatabaseLumoraApp::shownPath()) +
+                             .arg(QuizBankChecks::shownPath()) +
                          QLatin1Char(' ') + failure);
     // The menu needs nothing of the bank; any other screen would show what could not be read.
     if (!qobject_cast<Menu *>(ui.verticalLayout->itemAt(0)->widget()))
@@ -346,7 +349,7 @@ void Controller::showDatabaseEditor()
             program.clear(); // a PATH naming "." or an empty entry
     }
     if (!program.isEmpty() &&
-        QProcess::startDetached(program, {DatabaseLumoraApp::shownPath()}, QDir::currentPath()))
+        QProcess::startDetached(program, {QuizBankChecks::shownPath()}, QDir::currentPath()))
         return;
     Dialogs::warning(this, tr("Database editor"),
                      tr("The database editor could not be started. The program \"quillstone\" must stand "

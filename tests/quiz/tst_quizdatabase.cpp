@@ -1,6 +1,7 @@
 #include "editor/model/modell.h"
 #include "quiz/core/questiondeletion.h"
 #include "quiz/core/quizbankaddress.h"
+#include "quiz/core/quizbankchecks.h"
 #include "quiz/core/quizresources.h"
 #include "tests/quiz/quizfixtures.h"
 #include "tests/support/sqlqueries.h"
@@ -66,7 +67,7 @@ private slots:
     {
         QFETCH(QList<qint64>, ids);
         QFETCH(int, expected);
-        QCOMPARE(DatabaseLumoraApp::firstFreeId(ids), expected);
+        QCOMPARE(FreeIds::firstFree(ids), expected);
     }
 
     void newIdsReuseDeletedOnes()
@@ -114,7 +115,7 @@ private slots:
         QCOMPARE(db->getQuestionTextAt(large), QStringLiteral("Large question"));
         QCOMPARE(db->getCategoryNameForQuestionId(large), QStringLiteral("Large"));
         QCOMPARE(db->getTrueAnswerIdsToQuestionId(large), QList<qint64>{large});
-        QCOMPARE(DatabaseLumoraApp::firstFreeId({1, large}), Q_INT64_C(2));
+        QCOMPARE(FreeIds::firstFree({1, large}), Q_INT64_C(2));
 
         QCOMPARE(deleteQuestions(*db, {large}), QString());
         QCOMPARE(db->getAllQuestionIds(), small);
@@ -201,7 +202,7 @@ private slots:
     void waitForAnotherProgramsLockIsSaid()
     {
         QList<bool> said;
-        db->setLockWaitHandler([&said](bool waiting) { said.append(waiting); });
+        db->statements().setLockWaitHandler([&said](bool waiting) { said.append(waiting); });
         sqlite3 *other = nullptr;
         QCOMPARE(sqlite3_open(QuizBankAddress::fileName.toUtf8().constData(), &other), SQLITE_OK);
         QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
@@ -228,11 +229,11 @@ private slots:
         QCOMPARE(sqlite3_open(QuizBankAddress::fileName.toUtf8().constData(), &other), SQLITE_OK);
         QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
         // The first statement of the connection: its preparation needs the file.
-        const QString whileLocked = db->bankProblem();
+        const QString whileLocked = QuizBankChecks::bankProblem(db->statements());
         QVERIFY2(whileLocked.contains(QStringLiteral("locked")), qPrintable(whileLocked));
         sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
         sqlite3_close(other);
-        QCOMPARE(db->bankProblem(), QString());
+        QCOMPARE(QuizBankChecks::bankProblem(db->statements()), QString());
     }
 };
 

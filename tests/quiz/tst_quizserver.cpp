@@ -4,6 +4,7 @@
 #include "common/core/transactionguard.h"
 #include "quiz/core/questionimport.h"
 #include "quiz/core/quizbankaddress.h"
+#include "quiz/core/quizbankchecks.h"
 #include "quiz/core/quizcsvreader.h"
 #include "quiz/core/quizcsvwriter.h"
 #include "quiz/core/quizlog.h"
@@ -92,9 +93,9 @@ private slots:
     void serverServesWhatTheFileHeld()
     {
         DatabaseLumoraApp onServer;
-        QCOMPARE(onServer.bankProblem(), QString());
-        QCOMPARE(onServer.writeProblem(), QString());
-        QCOMPARE(DatabaseLumoraApp::shownPath(), server);
+        QCOMPARE(QuizBankChecks::bankProblem(onServer.statements()), QString());
+        QCOMPARE(QuizBankChecks::writeProblem(onServer.statements()), QString());
+        QCOMPARE(QuizBankChecks::shownPath(), server);
         const QString exported = QuizCsvWriter::text(onServer);
         QuizBankAddress::choose(QuizBankAddress::fileName);
         DatabaseLumoraApp file;
@@ -176,7 +177,7 @@ private slots:
                                                 QStringLiteral("Client %1").arg(client), perClient);
             clients.emplace_back([&failures, &waited, client, file] {
                 DatabaseLumoraApp quiz;
-                quiz.setLockWaitHandler([&waited, client](bool waiting) {
+                quiz.statements().setLockWaitHandler([&waited, client](bool waiting) {
                     if (waiting)
                         waited[client] = true;
                 });
