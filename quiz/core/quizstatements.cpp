@@ -137,13 +137,18 @@ QString QuizStatements::finishWrites()
     return std::exchange(m_writeError, QString());
 }
 
-int QuizStatements::readInt(const QString &statement, const QVariantList &values) const
+QVariant QuizStatements::readValue(const QString &statement, const QVariantList &values) const
 {
     QSqlQuery &query = run(statement, values);
-    const int value = query.next() ? query.value(0).toInt() : 0;
+    const QVariant value = query.next() ? query.value(0) : QVariant();
     checkRead(query);
     query.finish();
     return value;
+}
+
+int QuizStatements::readInt(const QString &statement, const QVariantList &values) const
+{
+    return readValue(statement, values).toInt();
 }
 
 QString QuizStatements::readText(const QString &statement, const QVariantList &values) const
@@ -157,11 +162,7 @@ QString QuizStatements::readText(const QString &statement, const QVariantList &v
 
 qint64 QuizStatements::readId(const QString &statement, const QVariantList &values) const
 {
-    QSqlQuery &query = run(statement, values);
-    const qint64 value = query.next() ? query.value(0).toLongLong() : 0;
-    checkRead(query);
-    query.finish();
-    return value;
+    return readValue(statement, values).toLongLong();
 }
 
 QList<qint64> QuizStatements::readIds(const QString &statement, const QVariantList &values) const

@@ -67,6 +67,8 @@ public:
     void finishAll() const { m_statements.finishAll(); }
 
 private:
+    // The first value of the first row, invalid when there is none.
+    QVariant readValue(const QString &statement, const QVariantList &values) const;
     void noteReadFailure(const QSqlError &error) const;
     void startLockWait() const;
 
