@@ -12,12 +12,6 @@
 
 namespace {
 
-QString textOrEmpty(const QVariant &value)
-{
-    // A NULL column reads as a null QString; callers expect an empty text.
-    return value.isNull() ? QStringLiteral("") : value.toString();
-}
-
 QString textOrEmpty(const RowReader::Text &text)
 {
     return text.isNull() ? QStringLiteral("") : text.toString();
@@ -187,7 +181,7 @@ QList<QPair<qint64, QString>> DatabaseLumoraApp::getCategoryNames() const
         currentLanguage() + QStringLiteral(" ORDER BY c.category_id ASC"));
     QList<QPair<qint64, QString>> names;
     while (query.next())
-        names.append({query.value(0).toLongLong(), textOrEmpty(query.value(1))});
+        names.append({query.value(0).toLongLong(), QuizStatements::textOrEmpty(query.value(1))});
     m_statements.checkRead(query);
     query.finish();
     return names;

@@ -11,15 +11,10 @@
 
 #include <utility>
 
-namespace {
-
-QString textOrEmpty(const QVariant &value)
+QString QuizStatements::textOrEmpty(const QVariant &value)
 {
-    // A NULL column reads as a null QString; callers expect an empty text.
     return value.isNull() ? QStringLiteral("") : value.toString();
 }
-
-} // namespace
 
 QuizStatements::QuizStatements(const BankAddress &address)
     : m_connection(address, QStringLiteral("quiz")), m_statements(m_connection.database(), quizSqlLog())

@@ -63,6 +63,8 @@ public:
     // Notes a failed read: within a write it fails the write, else it is kept for takeReadFailure().
     void checkRead(const QSqlQuery &query) const;
     void checkRead(const RowReader &rows) const;
+    // A column's text: NULL, which QSqlQuery gives as a null QString, reads as an empty text.
+    static QString textOrEmpty(const QVariant &value);
     // Ends every statement, so that none holds the file.
     void finishAll() const { m_statements.finishAll(); }
 
