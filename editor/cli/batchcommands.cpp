@@ -3,6 +3,7 @@
 #include "common/core/bankaddress.h"
 #include "common/core/bankconnection.h"
 #include "common/core/bankcopy.h"
+#include "common/core/exporttarget.h"
 #include "common/core/sqliteconnection.h"
 #include "editor/csv/bankmerge.h"
 #include "editor/csv/csvmanager.h"
@@ -11,6 +12,7 @@
 #include "editor/model/bankcsvexport.h"
 #include "editor/model/modell.h"
 #include "editor/model/storedrowcheck.h"
+#include "editor/platforms/aiken.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -42,6 +44,52 @@ int questionCount(const QList<Category> &categories)
     return count;
 }
 
+// The file's questions as new categories, read by the CSV importer; failure says why there are none.
+QList<Category> readCsv(ImportKind kind, const QString &file, const QList<qint64> &langIds, QString &failure,
+                        int &imported, int &paddedLines)
+{
+    bool received = false;
+    QList<Category> categories;
+    CSVManager importer;
+    QObject::connect(&importer, &CSVManager::convertionError,
+                     [&failure](const QString &message) { failure = message; });
+    QObject::connect(&importer, &CSVManager::tooFewLanguages, [&failure](int given) {
+        failure = QStringLiteral("the quiz application's file needs 3 language ids, %1 given.").arg(given);
+    });
+    QObject::connect(&importer, &CSVManager::gainedNewData, [&](const UserDataBase &data) {
+        received = true;
+        categories = data.categories;
+    });
+    QObject::connect(&importer, &CSVManager::imported, [&](const QString &, int questions, int padded) {
+        imported = questions;
+        paddedLines = padded;
+    });
+    if (kind == ImportKind::SingleLanguage)
+        importer.openCSVFileAt(file, langIds.value(0, 1));
+    else if (kind == ImportKind::MultiLanguage)
+        importer.openCSVFileAt(file, langIds);
+    else
+        importer.openAlternativeCSVFileAt(file, langIds);
+    // Problems of the file's lines name it already.
+    if (!failure.isEmpty() && !failure.startsWith(native(file)))
+        failure = QStringLiteral("%1: %2").arg(native(file), failure);
+    else if (failure.isEmpty() && !received)
+        failure = QStringLiteral("%1 cannot be read.").arg(native(file));
+    return failure.isEmpty() ? categories : QList<Category>();
+}
+
+// The file's questions as new categories, read as a learning platform writes them.
+QList<Category> readPlatformFile(const QString &file, qint64 langId, QString &failure, int &imported)
+{
+    const QByteArray text = PlatformFile::read(file, failure);
+    if (!failure.isEmpty())
+        return {};
+    ImportedQuestions parsed = Aiken::parse(text, file, langId);
+    failure = parsed.problem;
+    imported = questionCount(parsed.categories);
+    return std::move(parsed.categories);
+}
+
 // The import into an open model; returns why it failed.
 QString importInto(Modell &model, ImportKind kind, const QString &file, const QList<qint64> &langIds,
                    int &imported, int &paddedLines)
@@ -59,39 +107,11 @@ QString importInto(Modell &model, ImportKind kind, const QString &file, const QL
                 .arg(id);
     }
     QString failure;
-    bool received = false;
-    QList<Category> importedCategories;
-    CSVManager importer;
-    QObject::connect(&importer, &CSVManager::convertionError,
-                     [&failure](const QString &message) { failure = message; });
-    QObject::connect(&importer, &CSVManager::tooFewLanguages, [&failure](int given) {
-        failure = QStringLiteral("the quiz application's file needs 3 language ids, %1 given.").arg(given);
-    });
-    QObject::connect(&importer, &CSVManager::gainedNewData, [&](const UserDataBase &data) {
-        received = true;
-        importedCategories = data.categories;
-    });
-    QObject::connect(&importer, &CSVManager::imported, [&](const QString &, int questions, int padded) {
-        imported = questions;
-        paddedLines = padded;
-    });
-    switch (kind) {
-    case ImportKind::SingleLanguage:
-        importer.openCSVFileAt(file, langIds.value(0, 1));
-        break;
-    case ImportKind::MultiLanguage:
-        importer.openCSVFileAt(file, langIds);
-        break;
-    case ImportKind::QuizApp:
-        importer.openAlternativeCSVFileAt(file, langIds);
-        break;
-    }
-    // Problems of the file's lines name it already.
+    QList<Category> importedCategories = kind == ImportKind::Aiken
+                                             ? readPlatformFile(file, langIds.value(0, 1), failure, imported)
+                                             : readCsv(kind, file, langIds, failure, imported, paddedLines);
     if (!failure.isEmpty())
-        return failure.startsWith(native(file)) ? failure
-                                                : QStringLiteral("%1: %2").arg(native(file), failure);
-    if (!received)
-        return QStringLiteral("%1 cannot be read.").arg(native(file));
+        return failure;
     // Combined once the importer is gone: its copy of the categories would make them shared.
     combineImported(bank, std::move(importedCategories));
     QString saveFailure;
@@ -162,6 +182,40 @@ QString exportCsv(const QString &out, const QString &database, QString &summary)
     if (failure.isEmpty())
         model.exportDataBaseAsCSV(out);
     return failure;
+}
+
+QString exportAiken(const QString &out, qint64 langId, const QString &database, QString &summary)
+{
+    if (const QString missing = missingBank(database); !missing.isEmpty())
+        return missing;
+    if (ExportTarget::isSameFile(out, database))
+        return QStringLiteral("%1 is the question bank itself; nothing was exported.").arg(native(out));
+    QString failure;
+    Modell model;
+    QObject::connect(&model, &Modell::openFailed, [&failure](const QString &message) { failure = message; });
+    model.openDatabase(database);
+    if (!failure.isEmpty())
+        return failure;
+    const UserDataBase &bank = *model.getUserDataBase();
+    if (langId == 0 && !bank.languages.isEmpty())
+        langId = bank.languages.first().id;
+    if (std::none_of(bank.languages.begin(), bank.languages.end(),
+                     [langId](const languageType &language) { return language.id == langId; }))
+        return QStringLiteral("the database has no language with the id %1.").arg(langId);
+    QStringList leftOut;
+    const QByteArray bytes = Aiken::write(bank, langId, leftOut);
+    ExportTarget target(out);
+    if (!target.open() || target.device().write(bytes) != bytes.size() || !target.commit()) {
+        target.cancel();
+        return QStringLiteral("%1 cannot be written: %2").arg(native(out), target.errorString());
+    }
+    summary = QStringLiteral("Exported %1 question(s) to %2")
+                  .arg(questionCount(bank.categories) - leftOut.size())
+                  .arg(native(out));
+    if (!leftOut.isEmpty())
+        summary +=
+            QStringLiteral("; left out %1:\n  ").arg(leftOut.size()) + leftOut.join(QStringLiteral("\n  "));
+    return QString();
 }
 
 QString checkBank(const QString &database, QStringList &problems)

@@ -13,15 +13,22 @@ EditorCommandLine::EditorCommandLine()
     : CommandLineBase(QStringLiteral(
           "Editor for the question bank of the Lumora quiz: categories, questions, answers, explanations and "
           "languages. -NLL lifts the limit of three languages.")),
-      importOption(QStringLiteral("import"),
-                   QStringLiteral("Import <kind> (single, multi or quizapp) from the file given before the "
-                                  "database, with the language ids of --langs, and save."),
-                   QStringLiteral("kind")),
+      importOption(
+          QStringLiteral("import"),
+          QStringLiteral("Import <kind> (single, multi, quizapp, or aiken from a learning platform) "
+                         "from the file given before the database, with the language ids of --langs, "
+                         "and save."),
+          QStringLiteral("kind")),
       langsOption(QStringLiteral("langs"),
-                  QStringLiteral("The language ids for --import, in the order of the file's languages."),
+                  QStringLiteral("The language ids for --import, in the order of the file's languages; for "
+                                 "--export, the one language written (the bank's first when not given)."),
                   QStringLiteral("ID[,ID...]")),
       exportOption(QStringLiteral("export-csv"), QStringLiteral("Export the database's questions to <file>."),
                    QStringLiteral("file")),
+      exportFormatOption(QStringLiteral("export"),
+                         QStringLiteral("Export the database's questions as <format> (aiken, as learning "
+                                        "platforms read it) to the file given before the database."),
+                         QStringLiteral("format")),
       examplesOption(QStringLiteral("examples"),
                      QStringLiteral("Write the three example files into <folder>."),
                      QStringLiteral("folder")),
@@ -38,13 +45,15 @@ EditorCommandLine::EditorCommandLine()
     addCommand(importOption);
     parser.addOption(langsOption);
     addCommand(exportOption);
+    addCommand(exportFormatOption);
     addCommand(examplesOption);
     addCommand(checkOption);
     addCommand(copyOption);
     parser.addPositionalArgument(
         QStringLiteral("database"),
         QStringLiteral("The question database to open or work on; a file that does not exist is created as a "
-                       "new one. With --import, the file to import comes first."),
+                       "new one. With --import, the file to import comes first; with --export, the file to "
+                       "write."),
         QStringLiteral("[file] [database]"));
 }
 
@@ -73,6 +82,8 @@ void EditorCommandLine::process(const QCoreApplication &app)
         failWithUsage(QStringLiteral("--import takes the file to import and the database."));
     if (parser.isSet(importOption) && !parser.isSet(langsOption))
         failWithUsage(QStringLiteral("--import needs --langs."));
+    if (parser.isSet(exportFormatOption) && positionals != 2)
+        failWithUsage(QStringLiteral("--export takes the file to write and the database."));
     if (parser.isSet(exportOption) && positionals != 1)
         failWithUsage(QStringLiteral("--export-csv takes the database."));
     if (parser.isSet(checkOption) && positionals != 1)
@@ -96,6 +107,8 @@ int EditorCommandLine::runCommand()
     else if (parser.isSet(copyOption))
         failure =
             BatchCommands::copyBank(parser.value(copyOption), parser.positionalArguments().at(0), summary);
+    else if (parser.isSet(exportFormatOption))
+        failure = exportTo(summary);
     else if (parser.isSet(exportOption))
         failure =
             BatchCommands::exportCsv(parser.value(exportOption), parser.positionalArguments().at(0), summary);
@@ -125,21 +138,40 @@ QString EditorCommandLine::importFile(QString &summary)
     const QList<QPair<QString, BatchCommands::ImportKind>> kinds = {
         {QStringLiteral("single"), BatchCommands::ImportKind::SingleLanguage},
         {QStringLiteral("multi"), BatchCommands::ImportKind::MultiLanguage},
-        {QStringLiteral("quizapp"), BatchCommands::ImportKind::QuizApp}};
+        {QStringLiteral("quizapp"), BatchCommands::ImportKind::QuizApp},
+        {QStringLiteral("aiken"), BatchCommands::ImportKind::Aiken}};
     auto found =
         std::find_if(kinds.begin(), kinds.end(), [&kind](const auto &known) { return known.first == kind; });
     if (found == kinds.end())
-        failWithUsage(QStringLiteral("--import takes single, multi or quizapp, not \"%1\".").arg(kind));
-    QList<qint64> langIds;
+        failWithUsage(
+            QStringLiteral("--import takes single, multi, quizapp or aiken, not \"%1\".").arg(kind));
+    const QStringList files = parser.positionalArguments();
+    return BatchCommands::importFile(found->second, files.at(0), langIds(), files.at(1), summary);
+}
+
+QString EditorCommandLine::exportTo(QString &summary)
+{
+    const QString format = parser.value(exportFormatOption);
+    if (format != QLatin1String("aiken"))
+        failWithUsage(QStringLiteral("--export takes aiken, not \"%1\".").arg(format));
+    const QList<qint64> ids = parser.isSet(langsOption) ? langIds() : QList<qint64>{0};
+    if (ids.size() != 1)
+        failWithUsage(QStringLiteral("--export writes one language: give one id with --langs."));
+    const QStringList files = parser.positionalArguments();
+    return BatchCommands::exportAiken(files.at(0), ids.first(), files.at(1), summary);
+}
+
+QList<qint64> EditorCommandLine::langIds() const
+{
+    QList<qint64> ids;
     for (const QString &id : parser.value(langsOption).split(QLatin1Char(','))) {
         bool isNumber = false;
-        langIds.append(id.trimmed().toLongLong(&isNumber));
+        ids.append(id.trimmed().toLongLong(&isNumber));
         if (!isNumber)
             failWithUsage(
                 QStringLiteral("--langs takes language ids separated by commas, not \"%1\".").arg(id));
     }
-    const QStringList files = parser.positionalArguments();
-    return BatchCommands::importFile(found->second, files.at(0), langIds, files.at(1), summary);
+    return ids;
 }
 
 void EditorCommandLine::failWithUsage(const QString &problem) const

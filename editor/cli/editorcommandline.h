@@ -23,6 +23,9 @@ private:
     QStringList parsedArguments(const QStringList &arguments) const override;
     int windowPositionals() const override { return 1; }
     QString importFile(QString &summary);
+    QString exportTo(QString &summary);
+    // The ids of --langs; leaves with the usage when one is no number.
+    QList<qint64> langIds() const;
     // Prints the bank's problems; 0 when it has none, 1 when it has some or cannot be read.
     int checkBank();
     [[noreturn]] void failWithUsage(const QString &problem) const;
@@ -30,6 +33,7 @@ private:
     const QCommandLineOption importOption;
     const QCommandLineOption langsOption;
     const QCommandLineOption exportOption;
+    const QCommandLineOption exportFormatOption;
     const QCommandLineOption examplesOption;
     const QCommandLineOption checkOption;
     const QCommandLineOption copyOption;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "editor/model/category.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// What an import from a learning platform's file yields: new categories with their questions, or why
+// the file was refused whole (then there are none); and what it left out, a line each.
+struct ImportedQuestions
+{
+    QList<Category> categories;
+    QString problem;
+    QStringList leftOut;
+};
+
+namespace PlatformFile {
+
+// The file's text as UTF-8, decoded as every import decodes; empty with the reason in problem when it
+// cannot be read, is too large, or holds damaged UTF-8 (named with its line).
+QByteArray read(const QString &path, QString &problem);
+
+// "file, line N: reason", as the imports name a place in a file.
+QString problemAt(const QString &fileName, int line, const QString &reason);
+
+// The category that takes the questions a file puts into none: named after the file, without its suffix.
+QString categoryNameFor(const QString &fileName);
+
+} // namespace PlatformFile
