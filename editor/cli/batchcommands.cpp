@@ -12,7 +12,6 @@
 #include "editor/model/bankcsvexport.h"
 #include "editor/model/modell.h"
 #include "editor/model/storedrowcheck.h"
-#include "editor/platforms/aiken.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -79,20 +78,22 @@ QList<Category> readCsv(ImportKind kind, const QString &file, const QList<qint64
 }
 
 // The file's questions as new categories, read as a learning platform writes them.
-QList<Category> readPlatformFile(const QString &file, qint64 langId, QString &failure, int &imported)
+QList<Category> readPlatformFile(PlatformFormat format, const QString &file, const languageType &language,
+                                 QString &failure, int &imported, QStringList &leftOut)
 {
     const QByteArray text = PlatformFile::read(file, failure);
     if (!failure.isEmpty())
         return {};
-    ImportedQuestions parsed = Aiken::parse(text, file, langId);
+    ImportedQuestions parsed = PlatformFormats::parse(format, text, file, language.id, language.countryCode);
     failure = parsed.problem;
     imported = questionCount(parsed.categories);
+    leftOut = parsed.leftOut;
     return std::move(parsed.categories);
 }
 
 // The import into an open model; returns why it failed.
 QString importInto(Modell &model, ImportKind kind, const QString &file, const QList<qint64> &langIds,
-                   int &imported, int &paddedLines)
+                   int &imported, int &paddedLines, QStringList &leftOut)
 {
     UserDataBase &bank = *model.getUserDataBase();
     for (int i = 0; i < langIds.size(); ++i) {
@@ -107,9 +108,17 @@ QString importInto(Modell &model, ImportKind kind, const QString &file, const QL
                 .arg(id);
     }
     QString failure;
-    QList<Category> importedCategories = kind == ImportKind::Aiken
-                                             ? readPlatformFile(file, langIds.value(0, 1), failure, imported)
-                                             : readCsv(kind, file, langIds, failure, imported, paddedLines);
+    QList<Category> importedCategories;
+    if (kind == ImportKind::Aiken || kind == ImportKind::Gift) {
+        const qint64 id = langIds.value(0, 1);
+        const auto language = std::find_if(bank.languages.begin(), bank.languages.end(),
+                                           [id](const languageType &each) { return each.id == id; });
+        importedCategories = readPlatformFile(
+            kind == ImportKind::Gift ? PlatformFormat::Gift : PlatformFormat::Aiken, file,
+            language != bank.languages.end() ? *language : languageType(id), failure, imported, leftOut);
+    } else {
+        importedCategories = readCsv(kind, file, langIds, failure, imported, paddedLines);
+    }
     if (!failure.isEmpty())
         return failure;
     // Combined once the importer is gone: its copy of the categories would make them shared.
@@ -140,13 +149,14 @@ QString importFile(ImportKind kind, const QString &file, const QList<qint64> &la
     QString failure;
     int imported = 0;
     int paddedLines = 0;
+    QStringList leftOut;
     {
         Modell model;
         QObject::connect(&model, &Modell::openFailed,
                          [&failure](const QString &message) { failure = message; });
         model.openDatabase(database);
         if (failure.isEmpty())
-            failure = importInto(model, kind, file, langIds, imported, paddedLines);
+            failure = importInto(model, kind, file, langIds, imported, paddedLines, leftOut);
     }
     // A database made for this import goes again when nothing could be imported into it.
     if (!failure.isEmpty() && !existed)
@@ -157,6 +167,9 @@ QString importFile(ImportKind kind, const QString &file, const QList<qint64> &la
                       .arg(native(file), native(database));
         if (paddedLines > 0)
             summary += QStringLiteral("; ") + CSVManager::paddedNote(paddedLines);
+        if (!leftOut.isEmpty())
+            summary += QStringLiteral("; left out %1:\n  ").arg(leftOut.size()) +
+                       leftOut.join(QStringLiteral("\n  "));
     }
     return failure;
 }
@@ -184,7 +197,8 @@ QString exportCsv(const QString &out, const QString &database, QString &summary)
     return failure;
 }
 
-QString exportAiken(const QString &out, qint64 langId, const QString &database, QString &summary)
+QString exportTo(PlatformFormat format, const QString &out, qint64 langId, const QString &database,
+                 QString &summary)
 {
     if (const QString missing = missingBank(database); !missing.isEmpty())
         return missing;
@@ -203,7 +217,7 @@ QString exportAiken(const QString &out, qint64 langId, const QString &database, 
                      [langId](const languageType &language) { return language.id == langId; }))
         return QStringLiteral("the database has no language with the id %1.").arg(langId);
     QStringList leftOut;
-    const QByteArray bytes = Aiken::write(bank, langId, leftOut);
+    const QByteArray bytes = PlatformFormats::write(format, bank, langId, leftOut);
     ExportTarget target(out);
     if (!target.open() || target.device().write(bytes) != bytes.size() || !target.commit()) {
         target.cancel();

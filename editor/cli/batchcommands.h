@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/platforms/platformformat.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -13,7 +15,8 @@ enum class ImportKind
     SingleLanguage,
     MultiLanguage,
     QuizApp,
-    Aiken
+    Aiken,
+    Gift
 };
 
 // Imports the file into the database (created when it does not exist) with those language ids, merges
@@ -22,9 +25,10 @@ QString importFile(ImportKind kind, const QString &file, const QList<qint64> &la
                    const QString &database, QString &summary);
 // The database's bank as the editor's CSV file; summary names the file written.
 QString exportCsv(const QString &out, const QString &database, QString &summary);
-// The database's bank in the Aiken format of learning platforms, in the language langId (0: the bank's
-// first); summary says how many questions went out and which were left out.
-QString exportAiken(const QString &out, qint64 langId, const QString &database, QString &summary);
+// The database's bank in a learning platform's format, in the language langId (0: the bank's first);
+// summary says how many questions went out and which were left out.
+QString exportTo(PlatformFormat format, const QString &out, qint64 langId, const QString &database,
+                 QString &summary);
 // The database's problems (BankCheck), a line each.
 QString checkBank(const QString &database, QStringList &problems);
 // The whole bank at one address (a file or a server's URL) into another that holds no questions.

@@ -15,7 +15,7 @@ EditorCommandLine::EditorCommandLine()
           "languages. -NLL lifts the limit of three languages.")),
       importOption(
           QStringLiteral("import"),
-          QStringLiteral("Import <kind> (single, multi, quizapp, or aiken from a learning platform) "
+          QStringLiteral("Import <kind> (single, multi, quizapp, or aiken or gift from a learning platform) "
                          "from the file given before the database, with the language ids of --langs, "
                          "and save."),
           QStringLiteral("kind")),
@@ -25,10 +25,11 @@ EditorCommandLine::EditorCommandLine()
                   QStringLiteral("ID[,ID...]")),
       exportOption(QStringLiteral("export-csv"), QStringLiteral("Export the database's questions to <file>."),
                    QStringLiteral("file")),
-      exportFormatOption(QStringLiteral("export"),
-                         QStringLiteral("Export the database's questions as <format> (aiken, as learning "
-                                        "platforms read it) to the file given before the database."),
-                         QStringLiteral("format")),
+      exportFormatOption(
+          QStringLiteral("export"),
+          QStringLiteral("Export the database's questions as <format> (aiken or gift, as "
+                         "learning platforms read them) to the file given before the database."),
+          QStringLiteral("format")),
       examplesOption(QStringLiteral("examples"),
                      QStringLiteral("Write the three example files into <folder>."),
                      QStringLiteral("folder")),
@@ -139,26 +140,29 @@ QString EditorCommandLine::importFile(QString &summary)
         {QStringLiteral("single"), BatchCommands::ImportKind::SingleLanguage},
         {QStringLiteral("multi"), BatchCommands::ImportKind::MultiLanguage},
         {QStringLiteral("quizapp"), BatchCommands::ImportKind::QuizApp},
-        {QStringLiteral("aiken"), BatchCommands::ImportKind::Aiken}};
+        {QStringLiteral("aiken"), BatchCommands::ImportKind::Aiken},
+        {QStringLiteral("gift"), BatchCommands::ImportKind::Gift}};
     auto found =
         std::find_if(kinds.begin(), kinds.end(), [&kind](const auto &known) { return known.first == kind; });
     if (found == kinds.end())
         failWithUsage(
-            QStringLiteral("--import takes single, multi, quizapp or aiken, not \"%1\".").arg(kind));
+            QStringLiteral("--import takes single, multi, quizapp, aiken or gift, not \"%1\".").arg(kind));
     const QStringList files = parser.positionalArguments();
     return BatchCommands::importFile(found->second, files.at(0), langIds(), files.at(1), summary);
 }
 
 QString EditorCommandLine::exportTo(QString &summary)
 {
-    const QString format = parser.value(exportFormatOption);
-    if (format != QLatin1String("aiken"))
-        failWithUsage(QStringLiteral("--export takes aiken, not \"%1\".").arg(format));
+    bool known = false;
+    const PlatformFormat format = PlatformFormats::fromName(parser.value(exportFormatOption), known);
+    if (!known)
+        failWithUsage(QStringLiteral("--export takes aiken or gift, not \"%1\".")
+                          .arg(parser.value(exportFormatOption)));
     const QList<qint64> ids = parser.isSet(langsOption) ? langIds() : QList<qint64>{0};
     if (ids.size() != 1)
         failWithUsage(QStringLiteral("--export writes one language: give one id with --langs."));
     const QStringList files = parser.positionalArguments();
-    return BatchCommands::exportAiken(files.at(0), ids.first(), files.at(1), summary);
+    return BatchCommands::exportTo(format, files.at(0), ids.first(), files.at(1), summary);
 }
 
 QList<qint64> EditorCommandLine::langIds() const

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
 
 namespace PlatformFile {
 
@@ -30,10 +32,15 @@ QByteArray read(const QString &path, QString &problem)
     return std::move(text.utf8);
 }
 
+QString shownName(const QString &fileName)
+{
+    return QDir::toNativeSeparators(fileName);
+}
+
 QString problemAt(const QString &fileName, int line, const QString &reason)
 {
     return QCoreApplication::translate("PlatformFile", "%1, line %2: %3")
-        .arg(QDir::toNativeSeparators(fileName))
+        .arg(shownName(fileName))
         .arg(line)
         .arg(reason);
 }
@@ -41,6 +48,54 @@ QString problemAt(const QString &fileName, int line, const QString &reason)
 QString categoryNameFor(const QString &fileName)
 {
     return QFileInfo(fileName).completeBaseName();
+}
+
+QString plainText(const QString &html, int &media)
+{
+    static const QRegularExpression lineBreak(
+        QStringLiteral("<br\\s*/?>|</p>\\s*<p[^>]*>|</p>|</div>\\s*<div[^>]*>"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression mediaTag(QStringLiteral("<(img|video|audio|object|embed|iframe)\\b"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    static const QRegularExpression reference(QStringLiteral("&(#[0-9]+|#[xX][0-9a-fA-F]+|[A-Za-z]+);"));
+    static const QHash<QString, QChar> named{
+        {QStringLiteral("amp"), u'&'},    {QStringLiteral("lt"), u'<'},     {QStringLiteral("gt"), u'>'},
+        {QStringLiteral("quot"), u'"'},   {QStringLiteral("apos"), u'\''},  {QStringLiteral("nbsp"), u' '},
+        {QStringLiteral("auml"), u'ä'},   {QStringLiteral("ouml"), u'ö'},   {QStringLiteral("uuml"), u'ü'},
+        {QStringLiteral("Auml"), u'Ä'},   {QStringLiteral("Ouml"), u'Ö'},   {QStringLiteral("Uuml"), u'Ü'},
+        {QStringLiteral("szlig"), u'ß'},  {QStringLiteral("otilde"), u'õ'}, {QStringLiteral("Otilde"), u'Õ'},
+        {QStringLiteral("scaron"), u'š'}, {QStringLiteral("Scaron"), u'Š'}, {QStringLiteral("zcaron"), u'ž'},
+        {QStringLiteral("Zcaron"), u'Ž'}, {QStringLiteral("euro"), u'€'},   {QStringLiteral("ndash"), u'–'},
+        {QStringLiteral("mdash"), u'—'},  {QStringLiteral("bdquo"), u'„'},  {QStringLiteral("ldquo"), u'“'},
+        {QStringLiteral("rdquo"), u'”'},  {QStringLiteral("lsquo"), u'‘'},  {QStringLiteral("rsquo"), u'’'},
+    };
+    QString text = html;
+    media += int(text.count(mediaTag));
+    text.replace(lineBreak, QStringLiteral("\n"));
+    text.remove(tag);
+    QString plain;
+    int done = 0;
+    for (QRegularExpressionMatchIterator it = reference.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        plain += text.midRef(done, match.capturedStart() - done);
+        const QString name = match.captured(1);
+        bool ok = false;
+        uint code = 0;
+        if (name.startsWith(QLatin1String("#x")) || name.startsWith(QLatin1String("#X")))
+            code = name.mid(2).toUInt(&ok, 16);
+        else if (name.startsWith(QLatin1Char('#')))
+            code = name.mid(1).toUInt(&ok, 10);
+        if (ok && code > 0 && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF))
+            plain += QString::fromUcs4(&code, 1);
+        else if (!ok && named.contains(name))
+            plain += named.value(name);
+        else
+            plain += match.captured(0);
+        done = match.capturedEnd();
+    }
+    plain += text.midRef(done);
+    return plain.trimmed();
 }
 
 } // namespace PlatformFile

@@ -28,4 +28,11 @@ QString problemAt(const QString &fileName, int line, const QString &reason);
 // The category that takes the questions a file puts into none: named after the file, without its suffix.
 QString categoryNameFor(const QString &fileName);
 
+// The file's name as messages show it.
+QString shownName(const QString &fileName);
+
+// The plain text the bank holds of a text written as HTML: <br> and paragraph ends as line breaks, other
+// tags dropped, character references decoded; each picture or other media element is counted in media.
+QString plainText(const QString &html, int &media);
+
 } // namespace PlatformFile

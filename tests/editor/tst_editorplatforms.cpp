@@ -1,6 +1,7 @@
 #include "editor/cli/batchcommands.h"
 #include "editor/model/modell.h"
 #include "editor/platforms/aiken.h"
+#include "editor/platforms/gift.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -114,7 +115,7 @@ private slots:
                  QString());
         QVERIFY2(summary.startsWith(QStringLiteral("Imported 2 question(s)")), qPrintable(summary));
         const QString exported = dir.filePath(QStringLiteral("out.txt"));
-        QCOMPARE(BatchCommands::exportAiken(exported, 1, bank, summary), QString());
+        QCOMPARE(BatchCommands::exportTo(PlatformFormat::Aiken, exported, 1, bank, summary), QString());
         QVERIFY2(summary.startsWith(QStringLiteral("Exported 2 question(s)")), qPrintable(summary));
         QFile written(exported);
         QVERIFY(written.open(QIODevice::ReadOnly));
@@ -163,6 +164,102 @@ private slots:
                                     "or an ANSWER line"),
                      QStringLiteral("Küche / Viele: it has more than 26 answers"),
                  }));
+    }
+
+    // Every kind of question the format's documentation shows, as a platform writes them.
+    void giftFileAsPlatformsWriteIt()
+    {
+        const QByteArray file =
+            "// comment\n"
+            "$CATEGORY: $course$/Erdkunde/Flüsse\n\n"
+            "::Q1:: Welcher Fluss fließt durch Wien?{\n~Rhein #Nein, Basel.\n=Donau "
+            "#Richtig\\: die Donau.\n~Elbe\n}\n\n"
+            "Grant is {~buried =entombed ~living} in Grant's tomb.\n\n"
+            "::TF:: Tallinn on Eesti pealinn.{TRUE #Vale #Õige}\n\n"
+            "From {\n~Jerusalem\n~%-50%Bethlehem\n~%50%Galilee\n=Nazareth\n####Allgemein\n}\n\n"
+            "::Kurz:: Wer?{=niemand =keiner}\n\n"
+            "::Num:: Wann?{#1822:5}\n\n"
+            "::Match:: Ordne zu {=Kanada -> Ottawa =Italien -> Rom}\n\n"
+            "::Essay:: Schreibe.{}\n\n"
+            "[html]Ist <b>fett</b> &amp; &otilde;ige?<br>Zeile<img src=\"x.png\">{=Ja ~Nein}\n\n"
+            "Nur eine Beschreibung.\n\n"
+            "1 + 2 \\= 3 \\{wahr\\}? {=ja ~nein}\n";
+        const ImportedQuestions imported =
+            Gift::parse(file, QStringLiteral("quelle.gift"), 3, QStringLiteral("EE"));
+        QCOMPARE(imported.problem, QString());
+        QCOMPARE(
+            described(imported.categories, 3),
+            (QStringList{
+                QStringLiteral("Erdkunde/Flüsse: Welcher Fluss fließt durch Wien? | Rhein, Donau*, Elbe"),
+                QStringLiteral(
+                    "Erdkunde/Flüsse: Grant is _____ in Grant's tomb. | buried, entombed*, living"),
+                QStringLiteral("Erdkunde/Flüsse: Tallinn on Eesti pealinn. | Tõene*, Väär"),
+                QStringLiteral("Erdkunde/Flüsse: From | Jerusalem, Bethlehem, Galilee*, Nazareth*"),
+                QStringLiteral("Erdkunde/Flüsse: Ist fett & õige?\nZeile | Ja*, Nein"),
+                QStringLiteral("Erdkunde/Flüsse: 1 + 2 = 3 {wahr}? | ja*, nein"),
+            }));
+        const Question &first = imported.categories.first().questions.first();
+        QCOMPARE(first.answers.at(1).explanations.text(0), QStringLiteral("Richtig: die Donau."));
+        const Question &trueFalse = imported.categories.first().questions.at(2);
+        QCOMPARE(trueFalse.answers.at(0).explanations.text(0), QStringLiteral("Õige"));
+        QCOMPARE(trueFalse.answers.at(1).explanations.text(0), QStringLiteral("Vale"));
+        QCOMPARE(imported.leftOut, (QStringList{
+                                       QStringLiteral("quelle.gift, line 22 (Kurz): a short-answer question"),
+                                       QStringLiteral("quelle.gift, line 24 (Num): a numerical question"),
+                                       QStringLiteral("quelle.gift, line 26 (Match): a matching question"),
+                                       QStringLiteral("quelle.gift, line 28 (Essay): an essay question"),
+                                       QStringLiteral("quelle.gift, line 32: a description, not a question"),
+                                       QStringLiteral("1 picture(s) or other media in the texts"),
+                                   }));
+    }
+
+    void giftWithAnOpenBraceIsRefusedWithItsLine()
+    {
+        const ImportedQuestions imported = Gift::parse("Eins? {=a ~b}\n\nZwei? {\n=a\n\n~b\n",
+                                                       QStringLiteral("f.gift"), 1, QStringLiteral("DE"));
+        QCOMPARE(imported.problem, QStringLiteral("f.gift, line 3: a { that is never closed."));
+        QVERIFY(imported.categories.isEmpty());
+    }
+
+    // Every character GIFT gives a meaning, line breaks, German and Estonian letters: written and read
+    // back, the texts, right marks and explanations are the bank's.
+    void giftRoundTrip()
+    {
+        const QString hard = QStringLiteral("Õun ~ = # { } : \\ // Äpfel\nzweite Zeile");
+        UserDataBase bank;
+        Category category(1);
+        category.texts = {LanguageText(2, QStringLiteral("Küche: šokk"))};
+        Question question(1);
+        question.texts = {LanguageText(2, hard)};
+        for (int i = 0; i < 3; ++i) {
+            Answer answer(i + 1);
+            answer.texts = {LanguageText(2, QStringLiteral("Antwort %1 %2").arg(i).arg(hard))};
+            answer.explanations = {LanguageText(2, i == 1 ? QString() : QStringLiteral("Weil ") + hard)};
+            answer.setTrue(i != 1);
+            question.addAnswer(answer);
+        }
+        category.addQuestion(question);
+        Question lone(2);
+        lone.texts = {LanguageText(2, QStringLiteral("[Nur] eine Antwort"))};
+        Answer only(9);
+        only.texts = {LanguageText(2, QStringLiteral("žürii"))};
+        only.explanations = {LanguageText(2, QString())};
+        only.setTrue(true);
+        lone.addAnswer(only);
+        category.addQuestion(lone);
+        bank.categories = {category};
+        QStringList leftOut;
+        const QByteArray written = Gift::write(bank, 2, leftOut);
+        QCOMPARE(leftOut, QStringList());
+        const ImportedQuestions back =
+            Gift::parse(written, QStringLiteral("back.gift"), 2, QStringLiteral("EN"));
+        QCOMPARE(back.problem, QString());
+        QCOMPARE(back.leftOut, QStringList());
+        QCOMPARE(described(back.categories, 2), described(bank.categories, 2));
+        const QList<Answer> &answers = back.categories.first().questions.first().answers;
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(answers.at(i).explanations.text(0),
+                     bank.categories.first().questions.first().answers.at(i).explanations.text(0));
     }
 };
 
