@@ -81,10 +81,7 @@ QList<Category> readCsv(ImportKind kind, const QString &file, const QList<qint64
 QList<Category> readPlatformFile(PlatformFormat format, const QString &file, const languageType &language,
                                  QString &failure, int &imported, QStringList &leftOut)
 {
-    const QByteArray text = PlatformFile::read(file, failure);
-    if (!failure.isEmpty())
-        return {};
-    ImportedQuestions parsed = PlatformFormats::parse(format, text, file, language.id, language.countryCode);
+    ImportedQuestions parsed = PlatformFormats::importFile(format, file, language);
     failure = parsed.problem;
     imported = questionCount(parsed.categories);
     leftOut = parsed.leftOut;
@@ -217,12 +214,9 @@ QString exportTo(PlatformFormat format, const QString &out, qint64 langId, const
                      [langId](const languageType &language) { return language.id == langId; }))
         return QStringLiteral("the database has no language with the id %1.").arg(langId);
     QStringList leftOut;
-    const QByteArray bytes = PlatformFormats::write(format, bank, langId, leftOut);
-    ExportTarget target(out);
-    if (!target.open() || target.device().write(bytes) != bytes.size() || !target.commit()) {
-        target.cancel();
-        return QStringLiteral("%1 cannot be written: %2").arg(native(out), target.errorString());
-    }
+    if (const QString failed = PlatformFormats::exportBank(format, bank, langId, out, leftOut);
+        !failed.isEmpty())
+        return failed;
     summary = QStringLiteral("Exported %1 question(s) to %2")
                   .arg(questionCount(bank.categories) - leftOut.size())
                   .arg(native(out));

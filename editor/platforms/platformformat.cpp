@@ -3,6 +3,11 @@
 #include "editor/platforms/aiken.h"
 #include "editor/platforms/gift.h"
 
+#include "common/core/exporttarget.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
 namespace PlatformFormats {
 
 PlatformFormat fromName(const QString &name, bool &found)
@@ -32,6 +37,27 @@ QByteArray write(PlatformFormat format, const UserDataBase &bank, qint64 langId,
         return Gift::write(bank, langId, leftOut);
     }
     return Aiken::write(bank, langId, leftOut);
+}
+
+ImportedQuestions importFile(PlatformFormat format, const QString &path, const languageType &language)
+{
+    ImportedQuestions imported;
+    const QByteArray text = PlatformFile::read(path, imported.problem);
+    if (!imported.problem.isEmpty())
+        return imported;
+    return parse(format, text, path, language.id, language.countryCode);
+}
+
+QString exportBank(PlatformFormat format, const UserDataBase &bank, qint64 langId, const QString &path,
+                   QStringList &leftOut)
+{
+    const QByteArray bytes = write(format, bank, langId, leftOut);
+    ExportTarget target(path);
+    if (target.open() && target.device().write(bytes) == bytes.size() && target.commit())
+        return QString();
+    target.cancel();
+    return QCoreApplication::translate("PlatformFormats", "%1 cannot be written: %2")
+        .arg(QDir::toNativeSeparators(path), target.errorString());
 }
 
 } // namespace PlatformFormats

@@ -26,4 +26,11 @@ ImportedQuestions parse(PlatformFormat format, const QByteArray &utf8, const QSt
 // The bank's questions in the language langId; what the format cannot hold is named in leftOut.
 QByteArray write(PlatformFormat format, const UserDataBase &bank, qint64 langId, QStringList &leftOut);
 
+// Reads and parses the file, its texts into the language (whose country code names True and False).
+ImportedQuestions importFile(PlatformFormat format, const QString &path, const languageType &language);
+// Writes the bank in the language to the path as an export does (never half-written, pipes taken);
+// returns why it failed, or an empty text.
+QString exportBank(PlatformFormat format, const UserDataBase &bank, qint64 langId, const QString &path,
+                   QStringList &leftOut);
+
 } // namespace PlatformFormats
