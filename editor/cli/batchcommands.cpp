@@ -3,7 +3,6 @@
 #include "common/core/bankaddress.h"
 #include "common/core/bankconnection.h"
 #include "common/core/bankcopy.h"
-#include "common/core/exporttarget.h"
 #include "common/core/sqliteconnection.h"
 #include "editor/csv/bankmerge.h"
 #include "editor/csv/csvmanager.h"
@@ -199,8 +198,6 @@ QString exportTo(PlatformFormat format, const QString &out, qint64 langId, const
 {
     if (const QString missing = missingBank(database); !missing.isEmpty())
         return missing;
-    if (ExportTarget::isSameFile(out, database))
-        return QStringLiteral("%1 is the question bank itself; nothing was exported.").arg(native(out));
     QString failure;
     Modell model;
     QObject::connect(&model, &Modell::openFailed, [&failure](const QString &message) { failure = message; });
@@ -214,7 +211,7 @@ QString exportTo(PlatformFormat format, const QString &out, qint64 langId, const
                      [langId](const languageType &language) { return language.id == langId; }))
         return QStringLiteral("the database has no language with the id %1.").arg(langId);
     QStringList leftOut;
-    if (const QString failed = PlatformFormats::exportBank(format, bank, langId, out, leftOut);
+    if (const QString failed = PlatformFormats::exportBank(format, bank, langId, out, database, leftOut);
         !failed.isEmpty())
         return failed;
     summary = QStringLiteral("Exported %1 question(s) to %2")

@@ -49,8 +49,12 @@ ImportedQuestions importFile(PlatformFormat format, const QString &path, const l
 }
 
 QString exportBank(PlatformFormat format, const UserDataBase &bank, qint64 langId, const QString &path,
-                   QStringList &leftOut)
+                   const QString &bankPath, QStringList &leftOut)
 {
+    if (ExportTarget::isSameFile(path, bankPath))
+        return QCoreApplication::translate("PlatformFormats",
+                                           "%1 is the question bank itself; nothing was exported.")
+            .arg(QDir::toNativeSeparators(path));
     const QByteArray bytes = write(format, bank, langId, leftOut);
     ExportTarget target(path);
     if (target.open() && target.device().write(bytes) == bytes.size() && target.commit())

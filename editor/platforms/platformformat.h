@@ -28,9 +28,9 @@ QByteArray write(PlatformFormat format, const UserDataBase &bank, qint64 langId,
 
 // Reads and parses the file, its texts into the language (whose country code names True and False).
 ImportedQuestions importFile(PlatformFormat format, const QString &path, const languageType &language);
-// Writes the bank in the language to the path as an export does (never half-written, pipes taken);
-// returns why it failed, or an empty text.
+// Writes the bank in the language to the path as an export does (never half-written, pipes taken, never
+// onto the bank file at bankPath); returns why it failed, or an empty text.
 QString exportBank(PlatformFormat format, const UserDataBase &bank, qint64 langId, const QString &path,
-                   QStringList &leftOut);
+                   const QString &bankPath, QStringList &leftOut);
 
 } // namespace PlatformFormats

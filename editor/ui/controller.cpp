@@ -55,6 +55,8 @@ Controller::Controller(QObject *parent)
     connect(mainForm, &MainForm::openAltCSVAt, csvManager, &CSVManager::openAlternativeCSVFileAt);
     connect(csvManager, &CSVManager::gainedNewData, this, &Controller::combineWithDatabase);
     connect(mainForm, &MainForm::exportDatabaseTo, model, &Modell::exportDataBaseAsCSV);
+    connect(mainForm, &MainForm::importPlatformFile, this, &Controller::importPlatformFile);
+    connect(mainForm, &MainForm::exportPlatformFile, this, &Controller::exportPlatformFile);
     // What the model could not do is said in a message with its reason.
     connect(model, &Modell::openFailed, this,
             [this](const QString &message) { report(tr("Open File"), message); });
@@ -133,6 +135,54 @@ void Controller::combineWithDatabase(UserDataBase d)
         return;
     mainForm->bankHistory()->addImport(d.categories);
     mainForm->showBankAfterStep({});
+}
+
+void Controller::importPlatformFile(const QString &path, PlatformFormat format, const languageType &language)
+{
+    ImportedQuestions imported;
+    WorkProgress progress;
+    besideTheWindow({tr("Reading %1 ...").arg(QDir::toNativeSeparators(path))}, progress,
+                    [&] { imported = PlatformFormats::importFile(format, path, language); });
+    if (!imported.problem.isEmpty()) {
+        report(tr("Import"), imported.problem);
+        return;
+    }
+    int questions = 0;
+    for (const Category &category : qAsConst(imported.categories))
+        questions += category.questions.size();
+    UserDataBase data;
+    data.categories = std::move(imported.categories);
+    combineWithDatabase(std::move(data));
+    const QString done =
+        tr("Imported %n question(s) from %1.", "", questions).arg(QDir::toNativeSeparators(path));
+    if (imported.leftOut.isEmpty()) {
+        mainForm->statusBar()->showMessage(done, 5000);
+        return;
+    }
+    Dialogs::information(mainForm, tr("Import"),
+                         done + QLatin1Char(' ') + tr("Left out:") + QStringLiteral("\n") +
+                             imported.leftOut.join(QLatin1Char('\n')));
+}
+
+void Controller::exportPlatformFile(const QString &path, PlatformFormat format, qint64 langId)
+{
+    QStringList leftOut;
+    QString failure;
+    WorkProgress progress;
+    besideTheWindow({tr("Exporting to %1 ...").arg(QDir::toNativeSeparators(path))}, progress, [&] {
+        failure = PlatformFormats::exportBank(format, *model->getUserDataBase(), langId, path,
+                                              model->fileName(), leftOut);
+    });
+    if (!failure.isEmpty()) {
+        report(tr("Export"), failure);
+        return;
+    }
+    mainForm->statusBar()->showMessage(tr("%1 was written.").arg(QDir::toNativeSeparators(path)), 5000);
+    if (!leftOut.isEmpty())
+        Dialogs::warning(
+            mainForm, tr("Export"),
+            tr("%n question(s) were left out, which the format cannot hold:", "", int(leftOut.size())) +
+                QStringLiteral("\n") + leftOut.join(QLatin1Char('\n')));
 }
 
 bool Controller::onSaveDatabase()

@@ -2,6 +2,7 @@
 
 #include "editor/model/userdatabase.h"
 #include "editor/model/workprogress.h"
+#include "editor/platforms/platformformat.h"
 
 #include <QObject>
 
@@ -46,6 +47,10 @@ public slots:
 private slots:
     // Adds an imported bank to the one on display; dropped when none is.
     void combineWithDatabase(UserDataBase d);
+    // A learning platform's file read into the bank beside the window, and the bank written as one; what
+    // was left out is said.
+    void importPlatformFile(const QString &path, PlatformFormat format, const languageType &language);
+    void exportPlatformFile(const QString &path, PlatformFormat format, qint64 langId);
 
 private:
     void report(const QString &title, const QString &message);

@@ -9,6 +9,7 @@
 #include "editor/ui/importwidget.h"
 #include "editor/ui/langeditor.h"
 #include "editor/ui/multilangimportwidget.h"
+#include "editor/ui/platformdialog.h"
 #include "editor/ui/popupeditor.h"
 
 #include <QAction>
@@ -199,7 +200,21 @@ QToolButton *MainForm::createImportMenu()
     connect(importMulti, &QAction::triggered, this, &MainForm::blockView);
     connect(importQuizApp, &QAction::triggered, quizAppImport, &AlternativeImportWidget::openAltImportWidget);
     connect(importQuizApp, &QAction::triggered, this, &MainForm::blockView);
-    return newToolButton(QStringLiteral("Import"), {importSingle, importMulti, importQuizApp});
+    QAction *importPlatform =
+        newAction(tr("Import from a learning platform..."), QStringLiteral("importPlatform"));
+    connect(importPlatform, &QAction::triggered, this, [this] {
+        if (!currentBank)
+            return;
+        PlatformDialog ask(PlatformDialog::Purpose::Import, currentBank->languages, this);
+        if (Dialogs::exec(&ask) != QDialog::Accepted)
+            return;
+        const QString file =
+            Dialogs::openFileName(this, tr("Import from a learning platform"), QString(), ask.fileFilter());
+        if (!file.isEmpty())
+            emit importPlatformFile(file, ask.format(), ask.language());
+    });
+    return newToolButton(QStringLiteral("Import"),
+                         {importSingle, importMulti, importQuizApp, importPlatform});
 }
 
 QToolButton *MainForm::createExportMenu()
@@ -212,7 +227,20 @@ QToolButton *MainForm::createExportMenu()
         if (!file.isEmpty())
             emit exportDatabaseTo(file);
     });
-    return newToolButton(QStringLiteral("Export"), {exportCsv});
+    QAction *exportPlatform =
+        newAction(tr("Export for a learning platform..."), QStringLiteral("exportPlatform"));
+    connect(exportPlatform, &QAction::triggered, this, [this] {
+        if (!currentBank)
+            return;
+        PlatformDialog ask(PlatformDialog::Purpose::Export, currentBank->languages, this);
+        if (Dialogs::exec(&ask) != QDialog::Accepted)
+            return;
+        const QString file =
+            Dialogs::saveFileName(this, tr("Export for a learning platform"), QString(), ask.fileFilter());
+        if (!file.isEmpty())
+            emit exportPlatformFile(file, ask.format(), ask.language().id);
+    });
+    return newToolButton(QStringLiteral("Export"), {exportCsv, exportPlatform});
 }
 
 QToolButton *MainForm::createExtrasMenu()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/platforms/platformformat.h"
+
 #include "editor/csv/examplefiles.h"
 #include "editor/model/bankedits.h"
 #include "editor/model/changestate.h"
@@ -66,6 +68,10 @@ signals:
     void openMLCSVAt(QString path, QList<qint64> langIds);
     void openAltCSVAt(QString path, QList<qint64> langIds);
     void exportDatabaseTo(QString path);
+    // A learning platform's file to read into the bank, its texts into that language.
+    void importPlatformFile(QString path, PlatformFormat format, languageType language);
+    // The bank to write as a learning platform's file, in the language langId.
+    void exportPlatformFile(QString path, PlatformFormat format, qint64 langId);
 
 public slots:
     void refreshView();

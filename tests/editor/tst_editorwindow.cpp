@@ -19,6 +19,7 @@
 #include "tests/support/guitest.h"
 #include "tests/support/spreadsheetfixtures.h"
 #include "tests/support/sqlqueries.h"
+#include "tests/support/testfiles.h"
 #include "tests/support/testserver.h"
 #include "tests/support/writefault.h"
 
@@ -1043,6 +1044,44 @@ private slots:
                      .toInt(),
                  2);
         QVERIFY(!hasUnsavedChanges(bank()));
+    }
+
+    // A learning platform's file comes in through the Import menu into the chosen language, with what
+    // was left out said; the bank goes out through the Export menu in the chosen format and language.
+    void learningPlatformFilesInAndOut()
+    {
+        openSampleBank();
+        const QString gift = dir->filePath(QStringLiteral("kurs.gift"));
+        TestFiles::write(gift, "$CATEGORY: $course$/Eesti keel\n\nMis on õun? {=Apfel #Õige ~Birne}\n\n"
+                               "::Essee:: Kirjuta.{}\n");
+        DialogScript dialogs;
+        dialogs.answerDialog([](QDialog *dialog) {
+            auto *language = dialog->findChild<QComboBox *>(QStringLiteral("platformLanguage"));
+            language->setCurrentIndex(language->findText(QStringLiteral("EE")));
+            return int(QDialog::Accepted);
+        });
+        dialogs.answerOpenFile(gift);
+        dialogs.acknowledgeMessage();
+        trigger(QStringLiteral("importPlatform"));
+        QVERIFY(dialogs.requests().last().text.contains(QStringLiteral("(Essee): an essay question")));
+        const Category &imported = bank().categories.last();
+        QCOMPARE(imported.texts.text(imported.texts.indexOf(3)), QStringLiteral("Eesti keel"));
+        const Question &question = imported.questions.first();
+        QCOMPARE(question.texts.text(question.texts.indexOf(3)), QStringLiteral("Mis on õun?"));
+        QVERIFY(question.answers.first().isTrue());
+        QVERIFY(hasUnsavedChanges(bank()));
+
+        const QString aiken = dir->filePath(QStringLiteral("out.txt"));
+        dialogs.answerDialog([](QDialog *dialog) {
+            auto *format = dialog->findChild<QComboBox *>(QStringLiteral("platformFormat"));
+            format->setCurrentIndex(format->findData(int(PlatformFormat::Aiken)));
+            return int(QDialog::Accepted);
+        });
+        dialogs.answerSaveFile(aiken);
+        trigger(QStringLiteral("exportPlatform"));
+        const QByteArray written = TestFiles::contentOf(aiken);
+        QVERIFY2(written.startsWith("Question 0 DE\nA. Answer 0 DE\nB. Answer 1 DE\n"), written.constData());
+        QCOMPARE(written.count("ANSWER: A"), 5);
     }
 
     void changesOfAnotherProgramAreReadOrSaid_data()
