@@ -34,6 +34,25 @@ QString missingBank(const QString &database)
     return QStringLiteral("%1 is not a file.").arg(native(database));
 }
 
+// Opens the bank the command reads; returns why it cannot be read.
+QString openToRead(Modell &model, const QString &database)
+{
+    if (const QString missing = missingBank(database); !missing.isEmpty())
+        return missing;
+    QString failure;
+    QObject::connect(&model, &Modell::openFailed, [&failure](const QString &message) { failure = message; });
+    model.openDatabase(database);
+    return failure;
+}
+
+// What a summary adds for the questions a format could not carry, a line each.
+QString leftOutNote(const QStringList &leftOut)
+{
+    if (leftOut.isEmpty())
+        return QString();
+    return QStringLiteral("; left out %1:\n  ").arg(leftOut.size()) + leftOut.join(QStringLiteral("\n  "));
+}
+
 int questionCount(const QList<Category> &categories)
 {
     int count = 0;
@@ -163,9 +182,7 @@ QString importFile(ImportKind kind, const QString &file, const QList<qint64> &la
                       .arg(native(file), native(database));
         if (paddedLines > 0)
             summary += QStringLiteral("; ") + CSVManager::paddedNote(paddedLines);
-        if (!leftOut.isEmpty())
-            summary += QStringLiteral("; left out %1:\n  ").arg(leftOut.size()) +
-                       leftOut.join(QStringLiteral("\n  "));
+        summary += leftOutNote(leftOut);
     }
     return failure;
 }
@@ -196,13 +213,8 @@ QString exportCsv(const QString &out, const QString &database, QString &summary)
 QString exportTo(PlatformFormat format, const QString &out, qint64 langId, const QString &database,
                  QString &summary)
 {
-    if (const QString missing = missingBank(database); !missing.isEmpty())
-        return missing;
-    QString failure;
     Modell model;
-    QObject::connect(&model, &Modell::openFailed, [&failure](const QString &message) { failure = message; });
-    model.openDatabase(database);
-    if (!failure.isEmpty())
+    if (const QString failure = openToRead(model, database); !failure.isEmpty())
         return failure;
     const UserDataBase &bank = *model.getUserDataBase();
     if (langId == 0 && !bank.languages.isEmpty())
@@ -217,21 +229,14 @@ QString exportTo(PlatformFormat format, const QString &out, qint64 langId, const
     summary = QStringLiteral("Exported %1 question(s) to %2")
                   .arg(questionCount(bank.categories) - leftOut.size())
                   .arg(native(out));
-    if (!leftOut.isEmpty())
-        summary +=
-            QStringLiteral("; left out %1:\n  ").arg(leftOut.size()) + leftOut.join(QStringLiteral("\n  "));
+    summary += leftOutNote(leftOut);
     return QString();
 }
 
 QString checkBank(const QString &database, QStringList &problems)
 {
-    if (const QString missing = missingBank(database); !missing.isEmpty())
-        return missing;
-    QString failure;
     Modell model;
-    QObject::connect(&model, &Modell::openFailed, [&failure](const QString &message) { failure = message; });
-    model.openDatabase(database);
-    if (!failure.isEmpty())
+    if (const QString failure = openToRead(model, database); !failure.isEmpty())
         return failure;
     for (const BankCheck::Problem &problem : BankCheck::check(*model.getUserDataBase()))
         problems.append(BankCheck::describe(problem));

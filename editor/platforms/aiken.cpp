@@ -117,24 +117,17 @@ ImportedQuestions parse(const QByteArray &utf8, const QString &fileName, qint64 
 
 namespace {
 
-// The element's text in the language; empty when it has none there.
-QString textIn(const LanguageTexts &texts, qint64 langId)
-{
-    const int index = texts.indexOf(langId);
-    return index >= 0 ? texts.text(index) : QString();
-}
-
 // Why the question cannot go out in Aiken, or an empty text; its lines are then added.
 QString writeQuestion(const Question &question, qint64 langId, QString &out)
 {
-    const QString text = textIn(question.texts, langId);
+    const QString text = PlatformFile::textIn(question.texts, langId);
     QStringList choices;
     int right = 0;
     QChar rightLetter;
     for (const Answer &answer : question.answers) {
         if (answer.state == Deleted)
             continue;
-        const QString choice = textIn(answer.texts, langId);
+        const QString choice = PlatformFile::textIn(answer.texts, langId);
         if (choice.trimmed().isEmpty() || choice.contains(QLatin1Char('\n')) ||
             choice.contains(QLatin1Char('\r')))
             return tr("an answer has no text of one line in this language");
@@ -172,7 +165,8 @@ QByteArray write(const UserDataBase &bank, qint64 langId, QStringList &leftOut)
                 continue;
             if (const QString why = writeQuestion(question, langId, out); !why.isEmpty()) {
                 leftOut.append(QStringLiteral("%1 / %2: %3")
-                                   .arg(textIn(category.texts, langId), textIn(question.texts, langId), why));
+                                   .arg(PlatformFile::textIn(category.texts, langId),
+                                        PlatformFile::textIn(question.texts, langId), why));
             }
         }
     }

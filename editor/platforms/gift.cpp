@@ -346,12 +346,6 @@ QString escaped(const QString &text)
     return out;
 }
 
-QString textIn(const LanguageTexts &texts, qint64 langId)
-{
-    const int index = texts.indexOf(langId);
-    return index >= 0 ? texts.text(index) : QString();
-}
-
 // "%33.33333%": a right answer's share when several are right.
 QString share(int rightAnswers)
 {
@@ -369,13 +363,13 @@ QByteArray write(const UserDataBase &bank, qint64 langId, QStringList &leftOut)
     for (const Category &category : bank.categories) {
         if (category.state == Deleted)
             continue;
-        const QString categoryText = textIn(category.texts, langId);
+        const QString categoryText = PlatformFile::textIn(category.texts, langId);
         out += QStringLiteral("$CATEGORY: ") +
                QString(categoryText).replace(QLatin1Char('\n'), QLatin1Char(' ')) + QStringLiteral("\n\n");
         for (const Question &question : category.questions) {
             if (question.state == Deleted)
                 continue;
-            const QString text = textIn(question.texts, langId);
+            const QString text = PlatformFile::textIn(question.texts, langId);
             int right = 0;
             for (const Answer &answer : question.answers)
                 right += answer.state != Deleted && answer.isTrue() ? 1 : 0;
@@ -400,8 +394,8 @@ QByteArray write(const UserDataBase &bank, qint64 langId, QStringList &leftOut)
                 out += answer.isTrue() ? (right == 1 && anyWrong ? QStringLiteral("=")
                                                                  : QStringLiteral("~") + share(right))
                                        : QStringLiteral("~");
-                out += escaped(textIn(answer.texts, langId));
-                const QString explanation = textIn(answer.explanations, langId);
+                out += escaped(PlatformFile::textIn(answer.texts, langId));
+                const QString explanation = PlatformFile::textIn(answer.explanations, langId);
                 if (!explanation.isEmpty())
                     out += QStringLiteral(" #") + escaped(explanation);
                 out += QLatin1Char('\n');

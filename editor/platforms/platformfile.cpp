@@ -32,6 +32,12 @@ QByteArray read(const QString &path, QString &problem)
     return std::move(text.utf8);
 }
 
+QString textIn(const LanguageTexts &texts, qint64 langId)
+{
+    const int index = texts.indexOf(langId);
+    return index >= 0 ? texts.text(index) : QString();
+}
+
 QString shownName(const QString &fileName)
 {
     return QDir::toNativeSeparators(fileName);

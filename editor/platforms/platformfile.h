@@ -28,6 +28,9 @@ QString problemAt(const QString &fileName, int line, const QString &reason);
 // The category that takes the questions a file puts into none: named after the file, without its suffix.
 QString categoryNameFor(const QString &fileName);
 
+// The element's text in the language; empty when it has none there.
+QString textIn(const LanguageTexts &texts, qint64 langId);
+
 // The file's name as messages show it.
 QString shownName(const QString &fileName);
 

@@ -203,15 +203,8 @@ QToolButton *MainForm::createImportMenu()
     QAction *importPlatform =
         newAction(tr("Import from a learning platform..."), QStringLiteral("importPlatform"));
     connect(importPlatform, &QAction::triggered, this, [this] {
-        if (!currentBank)
-            return;
-        PlatformDialog ask(PlatformDialog::Purpose::Import, currentBank->languages, this);
-        if (Dialogs::exec(&ask) != QDialog::Accepted)
-            return;
-        const QString file =
-            Dialogs::openFileName(this, tr("Import from a learning platform"), QString(), ask.fileFilter());
-        if (!file.isEmpty())
-            emit importPlatformFile(file, ask.format(), ask.language());
+        if (const std::optional<PlatformChoice> chosen = askPlatformFile(PlatformDialog::Purpose::Import))
+            emit importPlatformFile(chosen->file, chosen->format, chosen->language);
     });
     return newToolButton(QStringLiteral("Import"),
                          {importSingle, importMulti, importQuizApp, importPlatform});
@@ -230,17 +223,25 @@ QToolButton *MainForm::createExportMenu()
     QAction *exportPlatform =
         newAction(tr("Export for a learning platform..."), QStringLiteral("exportPlatform"));
     connect(exportPlatform, &QAction::triggered, this, [this] {
-        if (!currentBank)
-            return;
-        PlatformDialog ask(PlatformDialog::Purpose::Export, currentBank->languages, this);
-        if (Dialogs::exec(&ask) != QDialog::Accepted)
-            return;
-        const QString file =
-            Dialogs::saveFileName(this, tr("Export for a learning platform"), QString(), ask.fileFilter());
-        if (!file.isEmpty())
-            emit exportPlatformFile(file, ask.format(), ask.language().id);
+        if (const std::optional<PlatformChoice> chosen = askPlatformFile(PlatformDialog::Purpose::Export))
+            emit exportPlatformFile(chosen->file, chosen->format, chosen->language.id);
     });
     return newToolButton(QStringLiteral("Export"), {exportCsv, exportPlatform});
+}
+
+std::optional<MainForm::PlatformChoice> MainForm::askPlatformFile(PlatformDialog::Purpose purpose)
+{
+    if (!currentBank)
+        return std::nullopt;
+    PlatformDialog ask(purpose, currentBank->languages, this);
+    if (Dialogs::exec(&ask) != QDialog::Accepted)
+        return std::nullopt;
+    const QString file = purpose == PlatformDialog::Purpose::Import
+                             ? Dialogs::openFileName(this, ask.windowTitle(), QString(), ask.fileFilter())
+                             : Dialogs::saveFileName(this, ask.windowTitle(), QString(), ask.fileFilter());
+    if (file.isEmpty())
+        return std::nullopt;
+    return PlatformChoice{file, ask.format(), ask.language()};
 }
 
 QToolButton *MainForm::createExtrasMenu()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/platforms/platformformat.h"
+#include "editor/ui/platformdialog.h"
 
 #include "editor/csv/examplefiles.h"
 #include "editor/model/bankedits.h"
@@ -9,6 +10,8 @@
 
 #include <QFileDialog>
 #include <QMainWindow>
+
+#include <optional>
 
 class AlternativeImportWidget;
 class BankHistory;
@@ -103,6 +106,15 @@ private slots:
     void openChosenFile(const QString &path);
 
 private:
+    // A learning platform's file with its format and bank language, as the user chose them; none when
+    // the user cancelled.
+    struct PlatformChoice
+    {
+        QString file;
+        PlatformFormat format;
+        languageType language;
+    };
+    std::optional<PlatformChoice> askPlatformFile(PlatformDialog::Purpose purpose);
     void createWindows();
     // Each menu with its actions and their dialogs, connected.
     QToolButton *createFileMenu();
