@@ -163,11 +163,8 @@ QByteArray write(const UserDataBase &bank, qint64 langId, QStringList &leftOut)
         for (const Question &question : category.questions) {
             if (question.state == Deleted)
                 continue;
-            if (const QString why = writeQuestion(question, langId, out); !why.isEmpty()) {
-                leftOut.append(QStringLiteral("%1 / %2: %3")
-                                   .arg(PlatformFile::textIn(category.texts, langId),
-                                        PlatformFile::textIn(question.texts, langId), why));
-            }
+            if (const QString why = writeQuestion(question, langId, out); !why.isEmpty())
+                leftOut.append(PlatformFile::leftOutLine(category, question, langId, why));
         }
     }
     return out.toUtf8();

@@ -377,7 +377,7 @@ QByteArray write(const UserDataBase &bank, qint64 langId, QStringList &leftOut)
                                 : right == 0             ? tr("it has no right answer")
                                                          : QString();
             if (!why.isEmpty()) {
-                leftOut.append(QStringLiteral("%1 / %2: %3").arg(categoryText, text, why));
+                leftOut.append(PlatformFile::leftOutLine(category, question, langId, why));
                 continue;
             }
             // A text GIFT would read as a comment, a category or a format is marked plain.

@@ -38,6 +38,12 @@ QString textIn(const LanguageTexts &texts, qint64 langId)
     return index >= 0 ? texts.text(index) : QString();
 }
 
+QString leftOutLine(const Category &category, const Question &question, qint64 langId, const QString &why)
+{
+    return QStringLiteral("%1 / %2: %3")
+        .arg(textIn(category.texts, langId), textIn(question.texts, langId), why);
+}
+
 QString shownName(const QString &fileName)
 {
     return QDir::toNativeSeparators(fileName);

@@ -31,6 +31,9 @@ QString categoryNameFor(const QString &fileName);
 // The element's text in the language; empty when it has none there.
 QString textIn(const LanguageTexts &texts, qint64 langId);
 
+// How an export names a question it left out: "category / question: why".
+QString leftOutLine(const Category &category, const Question &question, qint64 langId, const QString &why);
+
 // The file's name as messages show it.
 QString shownName(const QString &fileName);
 

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "editor/platforms/platformformat.h"
-#include "editor/ui/platformdialog.h"
-
 #include "editor/csv/examplefiles.h"
 #include "editor/model/bankedits.h"
 #include "editor/model/changestate.h"
 #include "editor/model/userdatabase.h"
+#include "editor/platforms/platformformat.h"
+#include "editor/ui/platformdialog.h"
 
 #include <QFileDialog>
 #include <QMainWindow>
