@@ -16,6 +16,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <optional>
 
 namespace BatchCommands {
 
@@ -95,11 +96,31 @@ QList<Category> readCsv(ImportKind kind, const QString &file, const QList<qint64
     return failure.isEmpty() ? categories : QList<Category>();
 }
 
-// The file's questions as new categories, read as a learning platform writes them.
-QList<Category> readPlatformFile(PlatformFormat format, const QString &file, const languageType &language,
+// The learning platform's format an import reads; none for the CSV layouts.
+std::optional<PlatformFormat> platformFormatOf(ImportKind kind)
+{
+    switch (kind) {
+    case ImportKind::SingleLanguage:
+    case ImportKind::MultiLanguage:
+    case ImportKind::QuizApp:
+        break;
+    case ImportKind::Aiken:
+        return PlatformFormat::Aiken;
+    case ImportKind::Gift:
+        return PlatformFormat::Gift;
+    case ImportKind::MoodleXml:
+        return PlatformFormat::MoodleXml;
+    }
+    return std::nullopt;
+}
+
+// The file's questions as new categories, read as a learning platform writes them; texts without a
+// language of their own go into receiving.
+QList<Category> readPlatformFile(PlatformFormat format, const QString &file,
+                                 const QList<languageType> &languages, const languageType &receiving,
                                  QString &failure, int &imported, QStringList &leftOut)
 {
-    ImportedQuestions parsed = PlatformFormats::importFile(format, file, language);
+    ImportedQuestions parsed = PlatformFormats::importFile(format, file, languages, receiving);
     failure = parsed.problem;
     imported = questionCount(parsed.categories);
     leftOut = parsed.leftOut;
@@ -124,13 +145,17 @@ QString importInto(Modell &model, ImportKind kind, const QString &file, const QL
     }
     QString failure;
     QList<Category> importedCategories;
-    if (kind == ImportKind::Aiken || kind == ImportKind::Gift) {
-        const qint64 id = langIds.value(0, 1);
-        const auto language = std::find_if(bank.languages.begin(), bank.languages.end(),
-                                           [id](const languageType &each) { return each.id == id; });
-        importedCategories = readPlatformFile(
-            kind == ImportKind::Gift ? PlatformFormat::Gift : PlatformFormat::Aiken, file,
-            language != bank.languages.end() ? *language : languageType(id), failure, imported, leftOut);
+    if (const std::optional<PlatformFormat> format = platformFormatOf(kind)) {
+        // Without --langs: the bank's first language.
+        const auto receiving =
+            langIds.isEmpty()
+                ? bank.languages.begin()
+                : std::find_if(bank.languages.begin(), bank.languages.end(),
+                               [&langIds](const languageType &each) { return each.id == langIds.first(); });
+        if (receiving == bank.languages.end())
+            return QStringLiteral("the database has no language to take the texts.");
+        importedCategories =
+            readPlatformFile(*format, file, bank.languages, *receiving, failure, imported, leftOut);
     } else {
         importedCategories = readCsv(kind, file, langIds, failure, imported, paddedLines);
     }

@@ -16,7 +16,8 @@ enum class ImportKind
     MultiLanguage,
     QuizApp,
     Aiken,
-    Gift
+    Gift,
+    MoodleXml
 };
 
 // Imports the file into the database (created when it does not exist) with those language ids, merges

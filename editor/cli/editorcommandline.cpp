@@ -15,7 +15,8 @@ EditorCommandLine::EditorCommandLine()
           "languages. -NLL lifts the limit of three languages.")),
       importOption(
           QStringLiteral("import"),
-          QStringLiteral("Import <kind> (single, multi, quizapp, or aiken or gift from a learning platform) "
+          QStringLiteral("Import <kind> (single, multi, quizapp, or aiken, gift or moodlexml from a learning "
+                         "platform) "
                          "from the file given before the database, with the language ids of --langs, "
                          "and save."),
           QStringLiteral("kind")),
@@ -27,8 +28,8 @@ EditorCommandLine::EditorCommandLine()
                    QStringLiteral("file")),
       exportFormatOption(
           QStringLiteral("export"),
-          QStringLiteral("Export the database's questions as <format> (aiken or gift, as "
-                         "learning platforms read them) to the file given before the database."),
+          QStringLiteral("Export the database's questions as <format> (aiken, gift or moodlexml, "
+                         "as learning platforms read them) to the file given before the database."),
           QStringLiteral("format")),
       examplesOption(QStringLiteral("examples"),
                      QStringLiteral("Write the three example files into <folder>."),
@@ -81,8 +82,6 @@ void EditorCommandLine::process(const QCoreApplication &app)
     const int positionals = parser.positionalArguments().size();
     if (parser.isSet(importOption) && positionals != 2)
         failWithUsage(QStringLiteral("--import takes the file to import and the database."));
-    if (parser.isSet(importOption) && !parser.isSet(langsOption))
-        failWithUsage(QStringLiteral("--import needs --langs."));
     if (parser.isSet(exportFormatOption) && positionals != 2)
         failWithUsage(QStringLiteral("--export takes the file to write and the database."));
     if (parser.isSet(exportOption) && positionals != 1)
@@ -141,14 +140,20 @@ QString EditorCommandLine::importFile(QString &summary)
         {QStringLiteral("multi"), BatchCommands::ImportKind::MultiLanguage},
         {QStringLiteral("quizapp"), BatchCommands::ImportKind::QuizApp},
         {QStringLiteral("aiken"), BatchCommands::ImportKind::Aiken},
-        {QStringLiteral("gift"), BatchCommands::ImportKind::Gift}};
+        {QStringLiteral("gift"), BatchCommands::ImportKind::Gift},
+        {QStringLiteral("moodlexml"), BatchCommands::ImportKind::MoodleXml}};
     auto found =
         std::find_if(kinds.begin(), kinds.end(), [&kind](const auto &known) { return known.first == kind; });
     if (found == kinds.end())
         failWithUsage(
-            QStringLiteral("--import takes single, multi, quizapp, aiken or gift, not \"%1\".").arg(kind));
+            QStringLiteral("--import takes single, multi, quizapp, aiken, gift or moodlexml, not \"%1\".")
+                .arg(kind));
     const QStringList files = parser.positionalArguments();
-    return BatchCommands::importFile(found->second, files.at(0), langIds(), files.at(1), summary);
+    // A Moodle XML file names the languages of its texts; --langs then only takes those without.
+    if (!parser.isSet(langsOption) && found->second != BatchCommands::ImportKind::MoodleXml)
+        failWithUsage(QStringLiteral("--import needs --langs."));
+    const QList<qint64> ids = parser.isSet(langsOption) ? langIds() : QList<qint64>();
+    return BatchCommands::importFile(found->second, files.at(0), ids, files.at(1), summary);
 }
 
 QString EditorCommandLine::exportTo(QString &summary)
@@ -156,7 +161,7 @@ QString EditorCommandLine::exportTo(QString &summary)
     bool known = false;
     const PlatformFormat format = PlatformFormats::fromName(parser.value(exportFormatOption), known);
     if (!known)
-        failWithUsage(QStringLiteral("--export takes aiken or gift, not \"%1\".")
+        failWithUsage(QStringLiteral("--export takes aiken, gift or moodlexml, not \"%1\".")
                           .arg(parser.value(exportFormatOption)));
     const QList<qint64> ids = parser.isSet(langsOption) ? langIds() : QList<qint64>{0};
     if (ids.size() != 1)

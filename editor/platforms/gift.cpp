@@ -126,16 +126,6 @@ QList<Choice> choicesOf(const QString &answers)
     return choices;
 }
 
-QString trueWord(const QString &countryCode, bool truth)
-{
-    if (countryCode.compare(QLatin1String("DE"), Qt::CaseInsensitive) == 0)
-        return truth ? QStringLiteral("Wahr") : QStringLiteral("Falsch");
-    if (countryCode.compare(QLatin1String("EE"), Qt::CaseInsensitive) == 0 ||
-        countryCode.compare(QLatin1String("ET"), Qt::CaseInsensitive) == 0)
-        return truth ? QStringLiteral("Tõene") : QStringLiteral("Väär");
-    return truth ? QStringLiteral("True") : QStringLiteral("False");
-}
-
 // The blocks of the file; problem says where a brace is left open.
 QList<Block> blocksOf(const QString &text, const QString &fileName, QString &problem)
 {
@@ -279,7 +269,7 @@ ImportedQuestions parse(const QByteArray &utf8, const QString &fileName, qint64 
             }
             for (bool word : {true, false}) {
                 Answer answer(0);
-                answer.texts = {LanguageText(langId, trueWord(countryCode, word))};
+                answer.texts = {LanguageText(langId, PlatformFile::truthWord(countryCode, word))};
                 const bool right = word == isTrue;
                 answer.explanations = {
                     LanguageText(langId, bankText(feedback.value(right ? 1 : 0), html, media))};

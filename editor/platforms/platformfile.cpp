@@ -44,6 +44,16 @@ QString leftOutLine(const Category &category, const Question &question, qint64 l
         .arg(textIn(category.texts, langId), textIn(question.texts, langId), why);
 }
 
+QString truthWord(const QString &countryCode, bool truth)
+{
+    if (countryCode.compare(QLatin1String("DE"), Qt::CaseInsensitive) == 0)
+        return truth ? QStringLiteral("Wahr") : QStringLiteral("Falsch");
+    if (countryCode.compare(QLatin1String("EE"), Qt::CaseInsensitive) == 0 ||
+        countryCode.compare(QLatin1String("ET"), Qt::CaseInsensitive) == 0)
+        return truth ? QStringLiteral("Tõene") : QStringLiteral("Väär");
+    return truth ? QStringLiteral("True") : QStringLiteral("False");
+}
+
 QString shownName(const QString &fileName)
 {
     return QDir::toNativeSeparators(fileName);

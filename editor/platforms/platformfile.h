@@ -34,6 +34,9 @@ QString textIn(const LanguageTexts &texts, qint64 langId);
 // How an export names a question it left out: "category / question: why".
 QString leftOutLine(const Category &category, const Question &question, qint64 langId, const QString &why);
 
+// True or False in the language of the country code (DE, EN, EE; English for any other).
+QString truthWord(const QString &countryCode, bool truth);
+
 // The file's name as messages show it.
 QString shownName(const QString &fileName);
 

@@ -141,8 +141,9 @@ void Controller::importPlatformFile(const QString &path, PlatformFormat format, 
 {
     ImportedQuestions imported;
     WorkProgress progress;
-    besideTheWindow({tr("Reading %1 ...").arg(QDir::toNativeSeparators(path))}, progress,
-                    [&] { imported = PlatformFormats::importFile(format, path, language); });
+    besideTheWindow({tr("Reading %1 ...").arg(QDir::toNativeSeparators(path))}, progress, [&] {
+        imported = PlatformFormats::importFile(format, path, model->getUserDataBase()->languages, language);
+    });
     if (!imported.problem.isEmpty()) {
         report(tr("Import"), imported.problem);
         return;

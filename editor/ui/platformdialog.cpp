@@ -27,6 +27,7 @@ PlatformDialog::PlatformDialog(Purpose purpose, const QList<languageType> &langu
     auto *form = new QFormLayout;
     m_format->setObjectName(QStringLiteral("platformFormat"));
     m_format->addItem(tr("GIFT (categories, feedback, several right answers)"), int(PlatformFormat::Gift));
+    m_format->addItem(tr("Moodle XML (every language of the bank)"), int(PlatformFormat::MoodleXml));
     m_format->addItem(tr("Aiken (one right answer a question)"), int(PlatformFormat::Aiken));
     form->addRow(tr("&Format:"), m_format);
     m_language->setObjectName(QStringLiteral("platformLanguage"));
@@ -63,6 +64,13 @@ languageType PlatformDialog::language() const
 
 QString PlatformDialog::fileFilter() const
 {
-    return format() == PlatformFormat::Gift ? tr("GIFT files (*.gift *.txt);;All files (*)")
-                                            : tr("Aiken files (*.txt);;All files (*)");
+    switch (format()) {
+    case PlatformFormat::Gift:
+        return tr("GIFT files (*.gift *.txt);;All files (*)");
+    case PlatformFormat::MoodleXml:
+        return tr("Moodle XML files (*.xml);;All files (*)");
+    case PlatformFormat::Aiken:
+        break;
+    }
+    return tr("Aiken files (*.txt);;All files (*)");
 }

@@ -2,6 +2,7 @@
 #include "editor/model/modell.h"
 #include "editor/platforms/aiken.h"
 #include "editor/platforms/gift.h"
+#include "editor/platforms/moodlexml.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -260,6 +261,118 @@ private slots:
         for (int i = 0; i < 3; ++i)
             QCOMPARE(answers.at(i).explanations.text(0),
                      bank.categories.first().questions.first().answers.at(i).explanations.text(0));
+    }
+
+    // As a platform's export writes it: CDATA, HTML, hints and general feedback, categories under
+    // $course$, the multi-language filters' spans and {mlang}, a question kind the bank cannot hold.
+    void moodleXmlAsPlatformsWriteIt()
+    {
+        const QByteArray file = R"(<?xml version="1.0" encoding="UTF-8"?>
+<quiz>
+  <question type="category">
+    <category><text>$course$/Default for Keeled</text></category>
+    <info format="moodle_auto_format"><text>The default category.</text></info>
+  </question>
+  <question type="multichoice">
+    <name><text>Õun</text></name>
+    <questiontext format="html">
+      <text><![CDATA[<p><span lang="de" class="multilang">Was ist ein <b>Apfel</b>?</span><span lang="et" class="multilang">Mis on õun?</span></p>]]></text>
+    </questiontext>
+    <generalfeedback format="html"><text>Puuvili.</text></generalfeedback>
+    <defaultgrade>1.0000000</defaultgrade>
+    <single>true</single>
+    <answer fraction="100" format="html">
+      <text><![CDATA[{mlang de}Obst{mlang}{mlang et}Puuvili{mlang}]]></text>
+      <feedback format="html"><text><![CDATA[<p>Richtig &amp; gut</p>]]></text></feedback>
+    </answer>
+    <answer fraction="-50" format="moodle_auto_format">
+      <text>Gemüse</text>
+      <feedback format="html"><text></text></feedback>
+    </answer>
+    <hint format="html"><text>Denk nach.</text></hint>
+  </question>
+  <question type="truefalse">
+    <name><text>Tallinn</text></name>
+    <questiontext format="moodle_auto_format"><text>Tallinn on pealinn.</text></questiontext>
+    <answer fraction="100"><text>true</text><feedback><text>Jah.</text></feedback></answer>
+    <answer fraction="0"><text>false</text><feedback><text>Ei.</text></feedback></answer>
+  </question>
+  <question type="shortanswer">
+    <name><text>Kurz</text></name>
+    <questiontext><text>Wer?</text></questiontext>
+  </question>
+</quiz>
+)";
+        const QList<languageType> languages{languageType(1, QStringLiteral("DE")),
+                                            languageType(2, QStringLiteral("EN")),
+                                            languageType(3, QStringLiteral("EE"))};
+        const ImportedQuestions imported =
+            MoodleXml::parse(file, QStringLiteral("kurs.xml"), languages, languages.at(2));
+        QCOMPARE(imported.problem, QString());
+        QCOMPARE(described(imported.categories, 1),
+                 (QStringList{QStringLiteral("(none): Was ist ein Apfel? | Obst*, (none)"),
+                              QStringLiteral("(none): (none) | (none)*, (none)")}));
+        QCOMPARE(described(imported.categories, 3),
+                 (QStringList{QStringLiteral("Default for Keeled: Mis on õun? | Puuvili*, Gemüse"),
+                              QStringLiteral("Default for Keeled: Tallinn on pealinn. | Tõene*, Väär")}));
+        const QList<Answer> &answers = imported.categories.first().questions.first().answers;
+        QCOMPARE(answers.first().explanations.text(0), QStringLiteral("Richtig & gut"));
+        QCOMPARE(imported.leftOut, QStringList{QStringLiteral(
+                                       "kurs.xml, line 31 (Kurz): a question of the kind \"shortanswer\"")});
+    }
+
+    void malformedMoodleXmlIsRefusedWithItsLine()
+    {
+        const ImportedQuestions imported =
+            MoodleXml::parse("<quiz>\n<question type=\"multichoice\">\n</quiz>\n", QStringLiteral("f.xml"),
+                             {languageType(1, QStringLiteral("DE"))}, languageType(1, QStringLiteral("DE")));
+        QVERIFY2(imported.problem.startsWith(QStringLiteral("f.xml, line 3: ")),
+                 qPrintable(imported.problem));
+        QVERIFY(imported.categories.isEmpty());
+    }
+
+    // A bank in three languages, with German and Estonian letters, markup and line breaks, goes out and
+    // comes back with every text, right mark and explanation in every language.
+    void moodleXmlRoundTripInEveryLanguage()
+    {
+        const QList<languageType> languages{languageType(1, QStringLiteral("DE")),
+                                            languageType(2, QStringLiteral("EN")),
+                                            languageType(3, QStringLiteral("EE"))};
+        const auto three = [](const QString &text) {
+            return LanguageTexts{LanguageText(1, text + QStringLiteral(" Äpfel <b> & ]]>")),
+                                 LanguageText(2, text + QStringLiteral(" apples\nline")),
+                                 LanguageText(3, text + QStringLiteral(" õunad ž"))};
+        };
+        UserDataBase bank;
+        bank.languages = languages;
+        Category category(1);
+        category.texts = three(QStringLiteral("Küche"));
+        Question question(1);
+        question.texts = three(QStringLiteral("Frage"));
+        for (int i = 0; i < 3; ++i) {
+            Answer answer(i + 1);
+            answer.texts = three(QStringLiteral("Antwort %1").arg(i));
+            answer.explanations = three(QStringLiteral("Weil %1").arg(i));
+            answer.setTrue(i != 2);
+            question.addAnswer(answer);
+        }
+        category.addQuestion(question);
+        bank.categories = {category};
+        QStringList leftOut;
+        const QByteArray written = MoodleXml::write(bank, leftOut);
+        QCOMPARE(leftOut, QStringList());
+        const ImportedQuestions back =
+            MoodleXml::parse(written, QStringLiteral("back.xml"), languages, languages.first());
+        QCOMPARE(back.problem, QString());
+        for (const languageType &language : languages)
+            QCOMPARE(described(back.categories, language.id), described(bank.categories, language.id));
+        const QList<Answer> &answers = back.categories.first().questions.first().answers;
+        for (int i = 0; i < 3; ++i) {
+            const LanguageTexts &sent = bank.categories.first().questions.first().answers.at(i).explanations;
+            const LanguageTexts &got = answers.at(i).explanations;
+            for (int k = 0; k < sent.size(); ++k)
+                QCOMPARE(got.text(got.indexOf(sent.langId(k))), sent.text(k));
+        }
     }
 };
 
