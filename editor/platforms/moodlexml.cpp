@@ -250,13 +250,29 @@ QString html(const QString &text)
     return text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
 }
 
-// The element's texts as HTML: a multi-language span per language, or the one text as it is.
+// Whether the text is still the placeholder the bank holds for a language nobody wrote.
+bool isPlaceholder(const QString &text)
+{
+    return text.trimmed() == QLatin1String("SAMPLE TEXT");
+}
+
+// The element's texts as HTML: a multi-language span per language that has a text of its own (a
+// platform would show the placeholder to learners; read back, such a language gets it again), or the
+// element's one text as it is.
 QString htmlOf(const LanguageTexts &texts, const QList<languageType> &languages)
 {
+    QList<int> written;
+    for (int i = 0; i < texts.size(); ++i) {
+        if (!isPlaceholder(texts.text(i)))
+            written.append(i);
+    }
     if (texts.size() == 1)
         return html(texts.text(0));
+    // A text with one language left keeps its span, which says whose it is.
+    if (written.isEmpty() && !texts.isEmpty())
+        written.append(0);
     QString out;
-    for (int i = 0; i < texts.size(); ++i) {
+    for (int i : qAsConst(written)) {
         const qint64 langId = texts.langId(i);
         const auto language = std::find_if(languages.begin(), languages.end(),
                                            [langId](const languageType &l) { return l.id == langId; });

@@ -1,4 +1,5 @@
 #include "editor/cli/batchcommands.h"
+#include "editor/csv/bankmerge.h"
 #include "editor/model/modell.h"
 #include "editor/platforms/aiken.h"
 #include "editor/platforms/gift.h"
@@ -357,15 +358,31 @@ private slots:
             question.addAnswer(answer);
         }
         category.addQuestion(question);
+        Question untranslated(2);
+        untranslated.texts = {LanguageText(1, QStringLiteral("Nur Deutsch")),
+                              LanguageText(2, QStringLiteral(" SAMPLE TEXT ")),
+                              LanguageText(3, QStringLiteral(" SAMPLE TEXT "))};
+        Answer only(9);
+        only.texts = {LanguageText(1, QStringLiteral("Ja")), LanguageText(2, QStringLiteral(" SAMPLE TEXT ")),
+                      LanguageText(3, QStringLiteral(" SAMPLE TEXT "))};
+        only.setTrue(true);
+        untranslated.addAnswer(only);
+        category.addQuestion(untranslated);
         bank.categories = {category};
         QStringList leftOut;
         const QByteArray written = MoodleXml::write(bank, leftOut);
         QCOMPARE(leftOut, QStringList());
-        const ImportedQuestions back =
+        ImportedQuestions read =
             MoodleXml::parse(written, QStringLiteral("back.xml"), languages, languages.first());
-        QCOMPARE(back.problem, QString());
+        QCOMPARE(read.problem, QString());
+        // Into a bank, as an import goes: languages without a text get the placeholder again.
+        UserDataBase back;
+        back.languages = languages;
+        combineImported(back, std::move(read.categories));
         for (const languageType &language : languages)
             QCOMPARE(described(back.categories, language.id), described(bank.categories, language.id));
+        // A language still holding the placeholder is not written: a platform would show it to learners.
+        QVERIFY(!written.contains("SAMPLE TEXT"));
         const QList<Answer> &answers = back.categories.first().questions.first().answers;
         for (int i = 0; i < 3; ++i) {
             const LanguageTexts &sent = bank.categories.first().questions.first().answers.at(i).explanations;
