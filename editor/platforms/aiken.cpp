@@ -35,15 +35,6 @@ struct Pending
     bool isEmpty() const { return text.isEmpty() && choices.isEmpty(); }
 };
 
-// The lines of a text, whatever ends them (LF, CR LF, a lone CR).
-QStringList linesOf(const QString &text)
-{
-    QString unified = text;
-    unified.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    unified.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return unified.split(QLatin1Char('\n'));
-}
-
 } // namespace
 
 ImportedQuestions parse(const QByteArray &utf8, const QString &fileName, qint64 langId)
@@ -58,7 +49,7 @@ ImportedQuestions parse(const QByteArray &utf8, const QString &fileName, qint64 
         return result;
     };
 
-    const QStringList lines = linesOf(QString::fromUtf8(utf8));
+    const QStringList lines = PlatformFile::linesOf(QString::fromUtf8(utf8));
     for (int i = 0; i < lines.size(); ++i) {
         const int line = i + 1;
         const QString text = lines.at(i).trimmed();

@@ -139,10 +139,7 @@ QList<Block> blocksOf(const QString &text, const QString &fileName, QString &pro
             blocks.append(current);
         current = Block();
     };
-    QString unified = text;
-    unified.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
-        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    const QStringList lines = unified.split(QLatin1Char('\n'));
+    const QStringList lines = PlatformFile::linesOf(text);
     for (int i = 0; i < lines.size(); ++i) {
         const QString &line = lines.at(i);
         const QString trimmed = line.trimmed();
@@ -182,15 +179,6 @@ QList<Block> blocksOf(const QString &text, const QString &fileName, QString &pro
     return blocks;
 }
 
-// The bank's category path: the part after a platform's own top ($course$/, $system$/, ...).
-QString categoryName(const QString &path)
-{
-    static const QRegularExpression top(QStringLiteral("^\\$[a-z]+\\$/?"));
-    QString name = path;
-    name.remove(top);
-    return name.trimmed();
-}
-
 } // namespace
 
 ImportedQuestions parse(const QByteArray &utf8, const QString &fileName, qint64 langId,
@@ -204,10 +192,7 @@ ImportedQuestions parse(const QByteArray &utf8, const QString &fileName, qint64 
     QHash<QString, int> byName;
     int media = 0;
     const auto leaveOut = [&](const Block &block, const QString &name, const QString &why) {
-        result.leftOut.append(QStringLiteral("%1, line %2%3: %4")
-                                  .arg(PlatformFile::shownName(fileName))
-                                  .arg(block.line)
-                                  .arg(name.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(name), why));
+        result.leftOut.append(PlatformFile::leftOutAt(fileName, block.line, name, why));
     };
     for (const Block &block : blocks) {
         QString text = block.text.trimmed();
@@ -294,8 +279,8 @@ ImportedQuestions parse(const QByteArray &utf8, const QString &fileName, qint64 
                 question.addAnswer(answer);
             }
         }
-        const QString categoryText =
-            block.category.isEmpty() ? PlatformFile::categoryNameFor(fileName) : categoryName(block.category);
+        const QString categoryText = block.category.isEmpty() ? PlatformFile::categoryNameFor(fileName)
+                                                              : PlatformFile::categoryNameOf(block.category);
         auto known = byName.constFind(categoryText);
         if (known == byName.constEnd()) {
             Category category(-1);
@@ -305,12 +290,9 @@ ImportedQuestions parse(const QByteArray &utf8, const QString &fileName, qint64 
         }
         categories[known.value()].addQuestion(question);
     }
-    if (media > 0)
-        result.leftOut.append(
-            QCoreApplication::translate("Gift", "%n picture(s) or other media in the texts", nullptr, media));
+    result.leftOut += PlatformFile::mediaNote(media);
     if (categories.isEmpty()) {
-        result.problem =
-            PlatformFile::problemAt(fileName, 1, tr("the file holds no question the bank can take."));
+        result.problem = PlatformFile::nothingToTake(fileName);
         return result;
     }
     markImported(categories, langId);
@@ -339,10 +321,7 @@ QString escaped(const QString &text)
 // "%33.33333%": a right answer's share when several are right.
 QString share(int rightAnswers)
 {
-    return QStringLiteral("%") +
-           QString::number(100.0 / rightAnswers, 'f', 5)
-               .remove(QRegularExpression(QStringLiteral("\\.?0+$"))) +
-           QStringLiteral("%");
+    return QStringLiteral("%") + PlatformFile::shareOf(rightAnswers) + QStringLiteral("%");
 }
 
 } // namespace

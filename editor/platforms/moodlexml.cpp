@@ -146,13 +146,6 @@ LanguageTexts bankTexts(const Text &text, const QList<languageType> &languages, 
     return texts;
 }
 
-// The category's name: the path below the platform's own top ($course$/, $system$/, ...).
-QString categoryName(const QString &path)
-{
-    static const QRegularExpression top(QStringLiteral("^\\$[a-z]+\\$/?"));
-    return QString(path).remove(top).trimmed();
-}
-
 } // namespace
 
 ImportedQuestions parse(const QByteArray &utf8, const QString &fileName, const QList<languageType> &languages,
@@ -177,16 +170,12 @@ ImportedQuestions parse(const QByteArray &utf8, const QString &fileName, const Q
     int media = 0;
     for (const ReadQuestion &each : qAsConst(read)) {
         if (each.type == QLatin1String("category")) {
-            category = categoryName(each.categoryPath);
+            category = PlatformFile::categoryNameOf(each.categoryPath);
             continue;
         }
         if (each.type != QLatin1String("multichoice") && each.type != QLatin1String("truefalse")) {
-            result.leftOut.append(
-                QStringLiteral("%1, line %2%3: %4")
-                    .arg(PlatformFile::shownName(fileName))
-                    .arg(each.line)
-                    .arg(each.name.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(each.name),
-                         tr("a question of the kind \"%1\"").arg(each.type)));
+            result.leftOut.append(PlatformFile::leftOutAt(
+                fileName, each.line, each.name, tr("a question of the kind \"%1\"").arg(each.type)));
             continue;
         }
         Question question(-1);
@@ -223,12 +212,9 @@ ImportedQuestions parse(const QByteArray &utf8, const QString &fileName, const Q
         }
         categories[known.value()].addQuestion(question);
     }
-    if (media > 0)
-        result.leftOut.append(QCoreApplication::translate(
-            "MoodleXml", "%n picture(s) or other media in the texts", nullptr, media));
+    result.leftOut += PlatformFile::mediaNote(media);
     if (categories.isEmpty()) {
-        result.problem =
-            PlatformFile::problemAt(fileName, 1, tr("the file holds no question the bank can take."));
+        result.problem = PlatformFile::nothingToTake(fileName);
         return result;
     }
     markAllNew(categories);
@@ -334,8 +320,7 @@ QByteArray write(const UserDataBase &bank, QStringList &leftOut)
             xml.writeTextElement(QStringLiteral("single"),
                                  right == 1 ? QStringLiteral("true") : QStringLiteral("false"));
             xml.writeTextElement(QStringLiteral("shuffleanswers"), QStringLiteral("1"));
-            const QString share =
-                QString::number(100.0 / right, 'f', 5).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
+            const QString share = PlatformFile::shareOf(right);
             for (const Answer &answer : question.answers) {
                 if (answer.state == Deleted)
                     continue;

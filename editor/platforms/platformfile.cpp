@@ -44,6 +44,49 @@ QString leftOutLine(const Category &category, const Question &question, qint64 l
         .arg(textIn(category.texts, langId), textIn(question.texts, langId), why);
 }
 
+QStringList linesOf(const QString &text)
+{
+    QString unified = text;
+    unified.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return unified.split(QLatin1Char('\n'));
+}
+
+QString categoryNameOf(const QString &path)
+{
+    static const QRegularExpression top(QStringLiteral("^\\$[a-z]+\\$/?"));
+    return QString(path).remove(top).trimmed();
+}
+
+QString leftOutAt(const QString &fileName, int line, const QString &name, const QString &why)
+{
+    return QStringLiteral("%1, line %2%3: %4")
+        .arg(shownName(fileName))
+        .arg(line)
+        .arg(name.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(name), why);
+}
+
+QStringList mediaNote(int media)
+{
+    if (media == 0)
+        return {};
+    return {QCoreApplication::translate("PlatformFile", "%n picture(s) or other media in the texts", nullptr,
+                                        media)};
+}
+
+QString nothingToTake(const QString &fileName)
+{
+    return problemAt(
+        fileName, 1,
+        QCoreApplication::translate("PlatformFile", "the file holds no question the bank can take."));
+}
+
+QString shareOf(int rightAnswers)
+{
+    return QString::number(100.0 / rightAnswers, 'f', 5)
+        .remove(QRegularExpression(QStringLiteral("\\.?0+$")));
+}
+
 QString truthWord(const QString &countryCode, bool truth)
 {
     if (countryCode.compare(QLatin1String("DE"), Qt::CaseInsensitive) == 0)

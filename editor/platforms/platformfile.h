@@ -37,6 +37,25 @@ QString leftOutLine(const Category &category, const Question &question, qint64 l
 // True or False in the language of the country code (DE, EN, EE; English for any other).
 QString truthWord(const QString &countryCode, bool truth);
 
+// The lines of a text, whatever ends them (LF, CR LF, a lone CR).
+QStringList linesOf(const QString &text);
+
+// A category path as platforms write it, as the bank's category name: the part below the platform's own
+// top ($course$/, $system$/, ...).
+QString categoryNameOf(const QString &path);
+
+// How an import names a question it left out: "file, line N (name): why".
+QString leftOutAt(const QString &fileName, int line, const QString &name, const QString &why);
+
+// What an import adds to its left-out lines for the media it met in texts; empty for none.
+QStringList mediaNote(int media);
+
+// Why a file that yields no question is refused.
+QString nothingToTake(const QString &fileName);
+
+// A right answer's share of 100 when several are right, as platforms write it ("33.33333").
+QString shareOf(int rightAnswers);
+
 // The file's name as messages show it.
 QString shownName(const QString &fileName);
 
