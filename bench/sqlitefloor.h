@@ -34,12 +34,26 @@ public:
         sqlite3_bind_text(m_statement, column, value.constData(), value.size(), SQLITE_TRANSIENT);
         return *this;
     }
+    SqliteStatement &bind(int column, const QString &value) { return bind(column, value.toUtf8()); }
     // Runs the statement and makes it ready for the next values; false when the write failed.
     bool step()
     {
         const int result = sqlite3_step(m_statement);
         sqlite3_reset(m_statement);
         return result == SQLITE_DONE;
+    }
+    // The next row of a read; false at its end.
+    bool next() { return sqlite3_step(m_statement) == SQLITE_ROW; }
+    qint64 integer(int column) const { return sqlite3_column_int64(m_statement, column); }
+    QString text(int column) const
+    {
+        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column)),
+                                 sqlite3_column_bytes(m_statement, column));
+    }
+    QByteArray bytes(int column) const
+    {
+        return QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column)),
+                          sqlite3_column_bytes(m_statement, column));
     }
 
 private:

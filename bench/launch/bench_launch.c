@@ -1,4 +1,5 @@
-/* Runs a program and prints its wall time in milliseconds, its peak memory in KiB and its exit status.
+/* Runs a program and prints its wall time in milliseconds, its peak memory in KiB, its exit status and
+ * the processor time it used (user and system) in milliseconds.
  * A process's peak memory, as the system counts it, includes the memory of the process it was forked
  * from: this launcher is that process, and it stays small, so the figure is the program's own.
  * Usage: bench_launch OUTPUT PROGRAM [ARGUMENTS...]; the program's output goes to the file OUTPUT. */
@@ -31,6 +32,8 @@ int main(int argc, char **argv)
         return 2;
     clock_gettime(CLOCK_MONOTONIC, &end);
     double ms = (end.tv_sec - start.tv_sec) * 1e3 + (end.tv_nsec - start.tv_nsec) / 1e6;
-    printf("%.3f %ld %d\n", ms, usage.ru_maxrss, WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+    double cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                   (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+    printf("%.3f %ld %d %.3f\n", ms, usage.ru_maxrss, WIFEXITED(status) ? WEXITSTATUS(status) : -1, cpuMs);
     return 0;
 }

@@ -23,10 +23,11 @@ ProcessRun runProcess(const QString &program, const QStringList &arguments, cons
     if (!launcher.waitForFinished(-1))
         return run;
     const QStringList figures = QString::fromLatin1(launcher.readAllStandardOutput()).simplified().split(' ');
-    if (figures.size() == 3) {
+    if (figures.size() == 4) {
         run.ms = figures.at(0).toDouble();
         run.peakKiB = figures.at(1).toLong();
         run.exitCode = figures.at(2).toInt();
+        run.cpuMs = figures.at(3).toDouble();
     }
     QFile output(outputFile);
     if (output.open(QIODevice::ReadOnly))

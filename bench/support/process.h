@@ -4,11 +4,12 @@
 #include <QString>
 #include <QStringList>
 
-// A whole program run as a user runs it: its wall time from start to exit, and its peak memory as the
-// system counts it for the process.
+// A whole program run as a user runs it: its wall time from start to exit, the processor time it used,
+// and its peak memory as the system counts it for the process.
 struct ProcessRun
 {
     double ms = 0;
+    double cpuMs = 0; // user and system time
     long peakKiB = 0;
     int exitCode = -1;
     QByteArray output; // standard output and error
