@@ -34,7 +34,6 @@ public:
         sqlite3_bind_text(m_statement, column, value.constData(), value.size(), SQLITE_TRANSIENT);
         return *this;
     }
-    SqliteStatement &bind(int column, const QString &value) { return bind(column, value.toUtf8()); }
     // Runs the statement and makes it ready for the next values; false when the write failed.
     bool step()
     {

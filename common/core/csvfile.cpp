@@ -54,15 +54,15 @@ QString headerRowProblem(const QString &fileName, int line)
         .arg(line);
 }
 
-QString sizeProblem(const QString &fileName, qint64 size)
+QString sizeProblem(const QString &fileName, qint64 size, qint64 largest)
 {
-    if (size <= largestSize)
+    if (size <= largest)
         return QString();
     constexpr qint64 mebibyte = 1024 * 1024;
     return QCoreApplication::translate("CsvFile", "%1 is too large: %2 MiB, at most %3 MiB can be read.")
         .arg(QDir::toNativeSeparators(fileName))
         .arg((size + mebibyte - 1) / mebibyte) // rounded up
-        .arg(largestSize / mebibyte);
+        .arg(largest / mebibyte);
 }
 
 bool needsFormulaGuard(const char *text, int size)

@@ -20,8 +20,8 @@ QString headerRowProblem(const QString &fileName, int line);
 // A larger file is refused by name instead of filling the memory.
 constexpr qint64 largestSize = 256 * 1024 * 1024;
 
-// Why a file of this size is refused, naming it; empty when it can be read.
-QString sizeProblem(const QString &fileName, qint64 size);
+// Why a file of this size is refused, naming it; empty when it can be read. largest is the limit.
+QString sizeProblem(const QString &fileName, qint64 size, qint64 largest = largestSize);
 
 // Whether a field starting with these bytes is written with an apostrophe before it, so that no
 // spreadsheet takes it for a formula (=, +, -, @, tab, CR) and an apostrophe the text itself starts with

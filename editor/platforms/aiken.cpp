@@ -145,7 +145,7 @@ QString writeQuestion(const Question &question, qint64 langId, QString &out)
 
 } // namespace
 
-QByteArray write(const UserDataBase &bank, qint64 langId, QStringList &leftOut)
+void write(const UserDataBase &bank, qint64 langId, QStringList &leftOut, QIODevice &device)
 {
     QString out;
     for (const Category &category : bank.categories) {
@@ -156,9 +156,10 @@ QByteArray write(const UserDataBase &bank, qint64 langId, QStringList &leftOut)
                 continue;
             if (const QString why = writeQuestion(question, langId, out); !why.isEmpty())
                 leftOut.append(PlatformFile::leftOutLine(category, question, langId, why));
+            PlatformFile::writeOnce(device, out, 1 << 15);
         }
     }
-    return out.toUtf8();
+    PlatformFile::writeOnce(device, out, 0);
 }
 
 } // namespace Aiken

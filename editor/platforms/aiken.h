@@ -4,6 +4,7 @@
 #include "editor/platforms/platformfile.h"
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +21,6 @@ ImportedQuestions parse(const QByteArray &utf8, const QString &fileName, qint64 
 // The bank's questions in the language langId. A question goes out only with one right answer, at most
 // 26 answers, and every text in that language on one line and not empty; each other one is left out and
 // named in leftOut ("category / question: why").
-QByteArray write(const UserDataBase &bank, qint64 langId, QStringList &leftOut);
+void write(const UserDataBase &bank, qint64 langId, QStringList &leftOut, QIODevice &device);
 
 } // namespace Aiken

@@ -326,7 +326,7 @@ QString share(int rightAnswers)
 
 } // namespace
 
-QByteArray write(const UserDataBase &bank, qint64 langId, QStringList &leftOut)
+void write(const UserDataBase &bank, qint64 langId, QStringList &leftOut, QIODevice &device)
 {
     QString out;
     for (const Category &category : bank.categories) {
@@ -370,9 +370,10 @@ QByteArray write(const UserDataBase &bank, qint64 langId, QStringList &leftOut)
                 out += QLatin1Char('\n');
             }
             out += QStringLiteral("}\n\n");
+            PlatformFile::writeOnce(device, out, 1 << 15);
         }
     }
-    return out.toUtf8();
+    PlatformFile::writeOnce(device, out, 0);
 }
 
 } // namespace Gift

@@ -4,6 +4,7 @@
 #include "editor/platforms/platformfile.h"
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +24,6 @@ ImportedQuestions parse(const QByteArray &utf8, const QString &fileName, qint64 
 // The bank's questions in the language langId, a $CATEGORY before each category; one right answer is
 // written "=", several share 100 percent, explanations are their answers' feedback. A question without a
 // text in that language, or without a right answer, is left out and named in leftOut.
-QByteArray write(const UserDataBase &bank, qint64 langId, QStringList &leftOut);
+void write(const UserDataBase &bank, qint64 langId, QStringList &leftOut, QIODevice &device);
 
 } // namespace Gift

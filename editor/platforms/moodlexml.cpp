@@ -148,27 +148,23 @@ LanguageTexts bankTexts(const Text &text, const QList<languageType> &languages, 
 
 } // namespace
 
-ImportedQuestions parse(const QByteArray &utf8, const QString &fileName, const QList<languageType> &languages,
+ImportedQuestions parse(QIODevice &file, const QString &fileName, const QList<languageType> &languages,
                         const languageType &receiving)
 {
     ImportedQuestions result;
-    QXmlStreamReader xml(utf8);
-    QList<ReadQuestion> read;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement() && xml.name() == QLatin1String("question"))
-            read.append(questionOf(xml));
-    }
-    if (xml.hasError()) {
-        result.problem =
-            PlatformFile::problemAt(fileName, int(xml.lineNumber()), xml.errorString() + QLatin1Char('.'));
-        return result;
-    }
     QList<Category> categories;
     QHash<QString, int> byName;
     QString category = PlatformFile::categoryNameFor(fileName);
     int media = 0;
-    for (const ReadQuestion &each : qAsConst(read)) {
+    // Each question becomes the bank's as soon as it is read, so that only the file's reader is held.
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement() || xml.name() != QLatin1String("question"))
+            continue;
+        const ReadQuestion each = questionOf(xml);
+        if (xml.hasError())
+            break;
         if (each.type == QLatin1String("category")) {
             category = PlatformFile::categoryNameOf(each.categoryPath);
             continue;
@@ -211,6 +207,12 @@ ImportedQuestions parse(const QByteArray &utf8, const QString &fileName, const Q
             categories.append(made);
         }
         categories[known.value()].addQuestion(question);
+    }
+    if (xml.hasError()) {
+        result.problem =
+            PlatformFile::problemAt(fileName, int(xml.lineNumber()), xml.errorString() + QLatin1Char('.'));
+        result.leftOut.clear();
+        return result;
     }
     result.leftOut += PlatformFile::mediaNote(media);
     if (categories.isEmpty()) {
@@ -282,9 +284,8 @@ void writeText(QXmlStreamWriter &xml, const QString &element, const QString &htm
 
 } // namespace
 
-QByteArray write(const UserDataBase &bank, QStringList &leftOut)
+void write(const UserDataBase &bank, QStringList &leftOut, QIODevice &out)
 {
-    QByteArray out;
     QXmlStreamWriter xml(&out);
     xml.setAutoFormatting(true);
     xml.writeStartDocument();
@@ -338,7 +339,6 @@ QByteArray write(const UserDataBase &bank, QStringList &leftOut)
     }
     xml.writeEndElement();
     xml.writeEndDocument();
-    return out;
 }
 
 } // namespace MoodleXml

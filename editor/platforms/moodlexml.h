@@ -4,7 +4,7 @@
 #include "editor/model/userdatabase.h"
 #include "editor/platforms/platformfile.h"
 
-#include <QByteArray>
+#include <QIODevice>
 #include <QList>
 #include <QString>
 
@@ -19,13 +19,14 @@ namespace MoodleXml {
 // bank); a text without them goes into the language receiving. An answer with a positive fraction is
 // right; its feedback becomes its explanation. Other question kinds are left out, a line each in leftOut.
 // A file that is no well-formed XML is refused with its line.
-ImportedQuestions parse(const QByteArray &utf8, const QString &fileName, const QList<languageType> &languages,
+// The file is read as a stream, a question at a time.
+ImportedQuestions parse(QIODevice &file, const QString &fileName, const QList<languageType> &languages,
                         const languageType &receiving);
 
 // The whole bank in every language: a category question before each category's questions, texts as
 // HTML with a multi-language span per language (the text alone where an element has one language), the right
 // answers' fractions sharing 100, explanations as answer feedback. A question without a right answer is left
 // out and named in leftOut.
-QByteArray write(const UserDataBase &bank, QStringList &leftOut);
+void write(const UserDataBase &bank, QStringList &leftOut, QIODevice &out);
 
 } // namespace MoodleXml

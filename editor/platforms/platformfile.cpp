@@ -97,6 +97,14 @@ QString truthWord(const QString &countryCode, bool truth)
     return truth ? QStringLiteral("True") : QStringLiteral("False");
 }
 
+void writeOnce(QIODevice &device, QString &pending, int atLeast)
+{
+    if (pending.size() <= atLeast)
+        return;
+    device.write(pending.toUtf8());
+    pending.clear();
+}
+
 QString shownName(const QString &fileName)
 {
     return QDir::toNativeSeparators(fileName);

@@ -3,6 +3,7 @@
 #include "editor/model/category.h"
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -17,6 +18,9 @@ struct ImportedQuestions
 };
 
 namespace PlatformFile {
+
+// The largest XML file an import reads; XML is read as a stream and is mostly markup.
+constexpr qint64 largestXmlSize = qint64(1024) * 1024 * 1024;
 
 // The file's text as UTF-8, decoded as every import decodes; empty with the reason in problem when it
 // cannot be read, is too large, or holds damaged UTF-8 (named with its line).
@@ -55,6 +59,10 @@ QString nothingToTake(const QString &fileName);
 
 // A right answer's share of 100 when several are right, as platforms write it ("33.33333").
 QString shareOf(int rightAnswers);
+
+// Writes what is pending to the device as UTF-8 and empties it, once it holds more than atLeast
+// characters; a writer's way of going out a piece at a time.
+void writeOnce(QIODevice &device, QString &pending, int atLeast);
 
 // The file's name as messages show it.
 QString shownName(const QString &fileName);

@@ -4,6 +4,7 @@
 #include "editor/platforms/platformfile.h"
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
 
@@ -25,8 +26,11 @@ PlatformFormat fromName(const QString &name, bool &found);
 ImportedQuestions parse(PlatformFormat format, const QByteArray &utf8, const QString &fileName,
                         const QList<languageType> &languages, const languageType &receiving);
 
-// The bank's questions in the language langId (Moodle XML: in every language); what the format cannot
-// hold is named in leftOut.
+// The bank's questions in the language langId (Moodle XML: in every language), written to the device;
+// what the format cannot hold is named in leftOut.
+void write(PlatformFormat format, const UserDataBase &bank, qint64 langId, QStringList &leftOut,
+           QIODevice &device);
+// The same, as the file's bytes.
 QByteArray write(PlatformFormat format, const UserDataBase &bank, qint64 langId, QStringList &leftOut);
 
 // Reads and parses the file, its texts into the language (whose country code names True and False).

@@ -2,6 +2,7 @@
 #include "editor/csv/bankmerge.h"
 #include "editor/model/modell.h"
 #include "editor/platforms/aiken.h"
+#include "editor/platforms/platformformat.h"
 #include "editor/platforms/gift.h"
 #include "editor/platforms/moodlexml.h"
 
@@ -155,7 +156,7 @@ private slots:
         category.addQuestion(question(QStringLiteral("Viele"), many));
         bank.categories = {category};
         QStringList leftOut;
-        const QByteArray written = Aiken::write(bank, 1, leftOut);
+        const QByteArray written = PlatformFormats::write(PlatformFormat::Aiken, bank, 1, leftOut);
         QCOMPARE(written, QByteArray("Passt\nA. Antwort 0\nB. Antwort 1\nANSWER: B\n\n"));
         QCOMPARE(leftOut,
                  (QStringList{
@@ -251,7 +252,7 @@ private slots:
         category.addQuestion(lone);
         bank.categories = {category};
         QStringList leftOut;
-        const QByteArray written = Gift::write(bank, 2, leftOut);
+        const QByteArray written = PlatformFormats::write(PlatformFormat::Gift, bank, 2, leftOut);
         QCOMPARE(leftOut, QStringList());
         const ImportedQuestions back =
             Gift::parse(written, QStringLiteral("back.gift"), 2, QStringLiteral("EN"));
@@ -307,8 +308,8 @@ private slots:
         const QList<languageType> languages{languageType(1, QStringLiteral("DE")),
                                             languageType(2, QStringLiteral("EN")),
                                             languageType(3, QStringLiteral("EE"))};
-        const ImportedQuestions imported =
-            MoodleXml::parse(file, QStringLiteral("kurs.xml"), languages, languages.at(2));
+        const ImportedQuestions imported = PlatformFormats::parse(
+            PlatformFormat::MoodleXml, file, QStringLiteral("kurs.xml"), languages, languages.at(2));
         QCOMPARE(imported.problem, QString());
         QCOMPARE(described(imported.categories, 1),
                  (QStringList{QStringLiteral("(none): Was ist ein Apfel? | Obst*, (none)"),
@@ -324,9 +325,10 @@ private slots:
 
     void malformedMoodleXmlIsRefusedWithItsLine()
     {
-        const ImportedQuestions imported =
-            MoodleXml::parse("<quiz>\n<question type=\"multichoice\">\n</quiz>\n", QStringLiteral("f.xml"),
-                             {languageType(1, QStringLiteral("DE"))}, languageType(1, QStringLiteral("DE")));
+        const ImportedQuestions imported = PlatformFormats::parse(
+            PlatformFormat::MoodleXml, "<quiz>\n<question type=\"multichoice\">\n</quiz>\n",
+            QStringLiteral("f.xml"), {languageType(1, QStringLiteral("DE"))},
+            languageType(1, QStringLiteral("DE")));
         QVERIFY2(imported.problem.startsWith(QStringLiteral("f.xml, line 3: ")),
                  qPrintable(imported.problem));
         QVERIFY(imported.categories.isEmpty());
@@ -370,10 +372,10 @@ private slots:
         category.addQuestion(untranslated);
         bank.categories = {category};
         QStringList leftOut;
-        const QByteArray written = MoodleXml::write(bank, leftOut);
+        const QByteArray written = PlatformFormats::write(PlatformFormat::MoodleXml, bank, 0, leftOut);
         QCOMPARE(leftOut, QStringList());
-        ImportedQuestions read =
-            MoodleXml::parse(written, QStringLiteral("back.xml"), languages, languages.first());
+        ImportedQuestions read = PlatformFormats::parse(
+            PlatformFormat::MoodleXml, written, QStringLiteral("back.xml"), languages, languages.first());
         QCOMPARE(read.problem, QString());
         // Into a bank, as an import goes: languages without a text get the placeholder again.
         UserDataBase back;
