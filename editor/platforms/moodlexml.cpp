@@ -111,16 +111,21 @@ QList<QPair<QString, QString>> languageParts(const QString &text)
     static const QRegularExpression mlang(QStringLiteral("\\{mlang\\s+([A-Za-z_-]+)\\}(.*?)\\{mlang\\}"),
                                           QRegularExpression::DotMatchesEverythingOption);
     QList<QPair<QString, QString>> parts;
-    for (QRegularExpressionMatchIterator it = span.globalMatch(text); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        const QString attributes = match.captured(1);
-        const QRegularExpressionMatch lang = langAttribute.match(attributes);
-        if (lang.hasMatch() && attributes.contains(QLatin1String("multilang")))
-            parts.append({lang.captured(1), match.captured(2)});
+    // Most texts name no language; the expressions are spared them.
+    if (text.contains(QLatin1String("multilang"))) {
+        for (QRegularExpressionMatchIterator it = span.globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch match = it.next();
+            const QString attributes = match.captured(1);
+            const QRegularExpressionMatch lang = langAttribute.match(attributes);
+            if (lang.hasMatch() && attributes.contains(QLatin1String("multilang")))
+                parts.append({lang.captured(1), match.captured(2)});
+        }
     }
-    for (QRegularExpressionMatchIterator it = mlang.globalMatch(text); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        parts.append({match.captured(1), match.captured(2)});
+    if (text.contains(QLatin1String("{mlang"))) {
+        for (QRegularExpressionMatchIterator it = mlang.globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch match = it.next();
+            parts.append({match.captured(1), match.captured(2)});
+        }
     }
     return parts;
 }

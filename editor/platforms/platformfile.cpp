@@ -143,6 +143,9 @@ QString plainText(const QString &html, int &media)
         {QStringLiteral("mdash"), u'—'},  {QStringLiteral("bdquo"), u'„'},  {QStringLiteral("ldquo"), u'“'},
         {QStringLiteral("rdquo"), u'”'},  {QStringLiteral("lsquo"), u'‘'},  {QStringLiteral("rsquo"), u'’'},
     };
+    // Most texts are plain already.
+    if (!html.contains(QLatin1Char('<')) && !html.contains(QLatin1Char('&')))
+        return html.trimmed();
     QString text = html;
     media += int(text.count(mediaTag));
     text.replace(lineBreak, QStringLiteral("\n"));
