@@ -1,5 +1,7 @@
 #include "editor/platforms/gift.h"
 
+#include "editor/platforms/multilang.h"
+
 #include <QCoreApplication>
 #include <QRegularExpression>
 
@@ -65,12 +67,19 @@ QString unescaped(const QString &text)
     return plain;
 }
 
-// A text of the file as the bank holds it: unescaped, and plain where it is written as HTML.
-QString bankText(const QString &text, bool html, int &media)
+// What a text of the file becomes in the bank: unescaped, plain where it is written as HTML or Markdown,
+// in each language its multi-language parts name, else in the language receiving.
+struct TextReader
 {
-    const QString plain = unescaped(text).trimmed();
-    return html ? PlatformFile::plainText(plain, media) : plain;
-}
+    const QList<languageType> &languages;
+    const languageType &receiving;
+    int media = 0;
+
+    LanguageTexts operator()(const QString &text, PlatformFile::TextFormat format)
+    {
+        return MultiLang::bankTexts(unescaped(text).trimmed(), format, languages, receiving, media);
+    }
+};
 
 struct Choice
 {
@@ -181,8 +190,8 @@ QList<Block> blocksOf(const QString &text, const QString &fileName, QString &pro
 
 } // namespace
 
-ImportedQuestions parse(const QByteArray &utf8, const QString &fileName, qint64 langId,
-                        const QString &countryCode)
+ImportedQuestions parse(const QByteArray &utf8, const QString &fileName, const QList<languageType> &languages,
+                        const languageType &receiving)
 {
     ImportedQuestions result;
     const QList<Block> blocks = blocksOf(QString::fromUtf8(utf8), fileName, result.problem);
@@ -190,7 +199,7 @@ ImportedQuestions parse(const QByteArray &utf8, const QString &fileName, qint64 
         return result;
     QList<Category> categories;
     QHash<QString, int> byName;
-    int media = 0;
+    TextReader bankTexts{languages, receiving};
     const auto leaveOut = [&](const Block &block, const QString &name, const QString &why) {
         result.leftOut.append(PlatformFile::leftOutAt(fileName, block.line, name, why));
     };
@@ -204,10 +213,13 @@ ImportedQuestions parse(const QByteArray &utf8, const QString &fileName, qint64 
                 text = text.mid(end + 2).trimmed();
             }
         }
-        bool html = false;
+        // Without a mark a text is plain; [moodle], the platform's own format, takes HTML.
+        PlatformFile::TextFormat textFormat = PlatformFile::TextFormat::Plain;
         static const QRegularExpression format(QStringLiteral("^\\[(html|moodle|plain|markdown)\\]"));
         if (const QRegularExpressionMatch match = format.match(text); match.hasMatch()) {
-            html = match.captured(1) == QLatin1String("html");
+            textFormat = match.captured(1) == QLatin1String("markdown") ? PlatformFile::TextFormat::Markdown
+                         : match.captured(1) == QLatin1String("plain")  ? PlatformFile::TextFormat::Plain
+                                                                        : PlatformFile::TextFormat::Html;
             text = text.mid(match.capturedLength());
         }
         const int open = findUnescaped(text, QLatin1Char('{'));
@@ -228,7 +240,7 @@ ImportedQuestions parse(const QByteArray &utf8, const QString &fileName, qint64 
             questionText += after.at(0).isLetterOrNumber() ? QStringLiteral(" ") + after : after;
         }
         Question question(-1);
-        question.texts = {LanguageText(langId, bankText(questionText, html, media))};
+        question.texts = bankTexts(questionText, textFormat);
         static const QRegularExpression truth(QStringLiteral("^(T|F|TRUE|FALSE)\\s*(#.*)?$"),
                                               QRegularExpression::CaseInsensitiveOption |
                                                   QRegularExpression::DotMatchesEverythingOption);
@@ -254,10 +266,9 @@ ImportedQuestions parse(const QByteArray &utf8, const QString &fileName, qint64 
             }
             for (bool word : {true, false}) {
                 Answer answer(0);
-                answer.texts = {LanguageText(langId, PlatformFile::truthWord(countryCode, word))};
+                answer.texts = MultiLang::truthWords(question.texts, word, languages, receiving);
                 const bool right = word == isTrue;
-                answer.explanations = {
-                    LanguageText(langId, bankText(feedback.value(right ? 1 : 0), html, media))};
+                answer.explanations = bankTexts(feedback.value(right ? 1 : 0), textFormat);
                 answer.setTrue(right);
                 question.addAnswer(answer);
             }
@@ -273,8 +284,8 @@ ImportedQuestions parse(const QByteArray &utf8, const QString &fileName, qint64 
             }
             for (const Choice &choice : choices) {
                 Answer answer(0);
-                answer.texts = {LanguageText(langId, bankText(choice.text, html, media))};
-                answer.explanations = {LanguageText(langId, bankText(choice.feedback, html, media))};
+                answer.texts = bankTexts(choice.text, textFormat);
+                answer.explanations = bankTexts(choice.feedback, textFormat);
                 answer.setTrue(choice.right);
                 question.addAnswer(answer);
             }
@@ -284,18 +295,18 @@ ImportedQuestions parse(const QByteArray &utf8, const QString &fileName, qint64 
         auto known = byName.constFind(categoryText);
         if (known == byName.constEnd()) {
             Category category(-1);
-            category.texts = {LanguageText(langId, categoryText)};
+            category.texts = bankTexts(categoryText, PlatformFile::TextFormat::Plain);
             known = byName.insert(categoryText, int(categories.size()));
             categories.append(category);
         }
         categories[known.value()].addQuestion(question);
     }
-    result.leftOut += PlatformFile::mediaNote(media);
+    result.leftOut += PlatformFile::mediaNote(bankTexts.media);
     if (categories.isEmpty()) {
         result.problem = PlatformFile::nothingToTake(fileName);
         return result;
     }
-    markImported(categories, langId);
+    markAllNew(categories);
     result.categories = std::move(categories);
     return result;
 }

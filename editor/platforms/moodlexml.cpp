@@ -1,8 +1,9 @@
 #include "editor/platforms/moodlexml.h"
 
+#include "editor/platforms/multilang.h"
+
 #include <QCoreApplication>
 #include <QHash>
-#include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -18,7 +19,7 @@ QString tr(const char *text)
 struct Text
 {
     QString text;
-    bool html = true; // Moodle's exports write HTML unless a format says otherwise
+    PlatformFile::TextFormat format = PlatformFile::TextFormat::Html;
 };
 
 struct ReadAnswer
@@ -38,17 +39,22 @@ struct ReadQuestion
     QList<ReadAnswer> answers;
 };
 
-bool isHtml(const QXmlStreamReader &xml)
+// The format of the texts inside the element the reader stands on: HTML unless it says otherwise, as
+// the platforms' own "moodle_auto_format" takes HTML too.
+PlatformFile::TextFormat formatOf(const QXmlStreamReader &xml)
 {
     const QStringRef format = xml.attributes().value(QLatin1String("format"));
-    return format.isEmpty() || format == QLatin1String("html");
+    if (format == QLatin1String("plain_text"))
+        return PlatformFile::TextFormat::Plain;
+    return format == QLatin1String("markdown") ? PlatformFile::TextFormat::Markdown
+                                               : PlatformFile::TextFormat::Html;
 }
 
 // The <text> inside the element the reader stands on, read to the element's end.
 Text textOf(QXmlStreamReader &xml)
 {
     Text text;
-    text.html = isHtml(xml);
+    text.format = formatOf(xml);
     while (xml.readNextStartElement()) {
         if (xml.name() == QLatin1String("text"))
             text.text = xml.readElementText();
@@ -74,7 +80,7 @@ ReadQuestion questionOf(QXmlStreamReader &xml)
         } else if (name == QLatin1String("answer")) {
             ReadAnswer answer;
             answer.fraction = xml.attributes().value(QLatin1String("fraction")).toDouble();
-            answer.text.html = isHtml(xml);
+            answer.text.format = formatOf(xml);
             while (xml.readNextStartElement()) {
                 if (xml.name() == QLatin1String("text"))
                     answer.text.text = xml.readElementText();
@@ -89,66 +95,6 @@ ReadQuestion questionOf(QXmlStreamReader &xml)
         }
     }
     return question;
-}
-
-// Whether a file's language code names the bank's language: case aside, and Estonian is "et" in
-// files and EE in the bank.
-bool sameLanguage(const QString &fileCode, const QString &bankCode)
-{
-    if (fileCode.compare(bankCode, Qt::CaseInsensitive) == 0)
-        return true;
-    return fileCode.compare(QLatin1String("et"), Qt::CaseInsensitive) == 0 &&
-           bankCode.compare(QLatin1String("EE"), Qt::CaseInsensitive) == 0;
-}
-
-// The parts of a text the multi-language filters show for each language, in the order they stand.
-QList<QPair<QString, QString>> languageParts(const QString &text)
-{
-    static const QRegularExpression span(QStringLiteral("<span\\b([^>]*)>(.*?)</span>"),
-                                         QRegularExpression::DotMatchesEverythingOption |
-                                             QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression langAttribute(QStringLiteral("\\blang\\s*=\\s*[\"']([^\"']+)[\"']"));
-    static const QRegularExpression mlang(QStringLiteral("\\{mlang\\s+([A-Za-z_-]+)\\}(.*?)\\{mlang\\}"),
-                                          QRegularExpression::DotMatchesEverythingOption);
-    QList<QPair<QString, QString>> parts;
-    // Most texts name no language; the expressions are spared them.
-    if (text.contains(QLatin1String("multilang"))) {
-        for (QRegularExpressionMatchIterator it = span.globalMatch(text); it.hasNext();) {
-            const QRegularExpressionMatch match = it.next();
-            const QString attributes = match.captured(1);
-            const QRegularExpressionMatch lang = langAttribute.match(attributes);
-            if (lang.hasMatch() && attributes.contains(QLatin1String("multilang")))
-                parts.append({lang.captured(1), match.captured(2)});
-        }
-    }
-    if (text.contains(QLatin1String("{mlang"))) {
-        for (QRegularExpressionMatchIterator it = mlang.globalMatch(text); it.hasNext();) {
-            const QRegularExpressionMatch match = it.next();
-            parts.append({match.captured(1), match.captured(2)});
-        }
-    }
-    return parts;
-}
-
-// A text of the file as the bank's texts: one per bank language the filters name, else the whole text in
-// the receiving language.
-LanguageTexts bankTexts(const Text &text, const QList<languageType> &languages, const languageType &receiving,
-                        int &media)
-{
-    const auto plain = [&text, &media](const QString &part) {
-        return text.html ? PlatformFile::plainText(part, media) : part.trimmed();
-    };
-    LanguageTexts texts;
-    for (const auto &[code, part] : languageParts(text.text)) {
-        for (const languageType &language : languages) {
-            if (language.state != Deleted && sameLanguage(code, language.countryCode) &&
-                texts.indexOf(language.id) < 0)
-                texts.append(LanguageText(language.id, plain(part)));
-        }
-    }
-    if (texts.isEmpty())
-        texts.append(LanguageText(receiving.id, plain(text.text)));
-    return texts;
 }
 
 } // namespace
@@ -180,34 +126,30 @@ ImportedQuestions parse(QIODevice &file, const QString &fileName, const QList<la
             continue;
         }
         Question question(-1);
-        question.texts = bankTexts(each.questionText, languages, receiving, media);
+        question.texts = MultiLang::bankTexts(each.questionText.text, each.questionText.format, languages,
+                                              receiving, media);
         for (const ReadAnswer &read : each.answers) {
             Answer answer(0);
             if (each.type == QLatin1String("truefalse")) {
                 // The words True and False in every language the question is in.
-                const bool word =
-                    read.text.text.trimmed().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
-                for (int i = 0; i < question.texts.size(); ++i) {
-                    const qint64 langId = question.texts.langId(i);
-                    const auto language =
-                        std::find_if(languages.begin(), languages.end(),
-                                     [langId](const languageType &l) { return l.id == langId; });
-                    answer.texts.append(LanguageText(
-                        langId, PlatformFile::truthWord(language != languages.end() ? language->countryCode
-                                                                                    : receiving.countryCode,
-                                                        word)));
-                }
+                answer.texts = MultiLang::truthWords(
+                    question.texts,
+                    read.text.text.trimmed().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0,
+                    languages, receiving);
             } else {
-                answer.texts = bankTexts(read.text, languages, receiving, media);
+                answer.texts =
+                    MultiLang::bankTexts(read.text.text, read.text.format, languages, receiving, media);
             }
-            answer.explanations = bankTexts(read.feedback, languages, receiving, media);
+            answer.explanations =
+                MultiLang::bankTexts(read.feedback.text, read.feedback.format, languages, receiving, media);
             answer.setTrue(read.fraction > 0);
             question.addAnswer(answer);
         }
         auto known = byName.constFind(category);
         if (known == byName.constEnd()) {
             Category made(-1);
-            made.texts = bankTexts(Text{category, true}, languages, receiving, media);
+            made.texts =
+                MultiLang::bankTexts(category, PlatformFile::TextFormat::Html, languages, receiving, media);
             known = byName.insert(category, int(categories.size()));
             categories.append(made);
         }

@@ -174,4 +174,32 @@ QString plainText(const QString &html, int &media)
     return plain.trimmed();
 }
 
+QString plainTextOf(const QString &text, TextFormat format, int &media)
+{
+    if (format == TextFormat::Plain)
+        return text.trimmed();
+    if (format == TextFormat::Html)
+        return plainText(text, media);
+    static const QRegularExpression picture(QStringLiteral("!\\[[^\\]]*\\]\\([^)]*\\)"));
+    static const QRegularExpression link(QStringLiteral("\\[([^\\]]*)\\]\\([^)]*\\)"));
+    // Marks around text, never a run of marks alone such as a blank "_____".
+    static const QRegularExpression strong(QStringLiteral("(\\*\\*|__)(?=[^\\s*_])(.+?)(?<=[^\\s*_])\\1"));
+    static const QRegularExpression emphasis(
+        QStringLiteral("(?<![\\w*\\\\])([*_])(?=[^\\s*_])(.+?)(?<=[^\\s\\\\*_])\\1(?![\\w*])"));
+    static const QRegularExpression code(QStringLiteral("`([^`]*)`"));
+    static const QRegularExpression lineMark(QStringLiteral("^ {0,3}(#{1,6}\\s+|>\\s?)"),
+                                             QRegularExpression::MultilineOption);
+    static const QRegularExpression escape(QStringLiteral("\\\\([\\\\`*_{}\\[\\]()#+\\-.!>])"));
+    QString plain = text;
+    media += int(plain.count(picture));
+    plain.remove(picture)
+        .replace(link, QStringLiteral("\\1"))
+        .replace(strong, QStringLiteral("\\2"))
+        .replace(emphasis, QStringLiteral("\\2"))
+        .replace(code, QStringLiteral("\\1"))
+        .remove(lineMark)
+        .replace(escape, QStringLiteral("\\1"));
+    return plainText(plain, media);
+}
+
 } // namespace PlatformFile

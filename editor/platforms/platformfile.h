@@ -67,8 +67,21 @@ void writeOnce(QIODevice &device, QString &pending, int atLeast);
 // The file's name as messages show it.
 QString shownName(const QString &fileName);
 
+// How a platform's text is written.
+enum class TextFormat
+{
+    Plain,
+    Html, // also the platforms' own "auto" format, which takes HTML
+    Markdown
+};
+
 // The plain text the bank holds of a text written as HTML: <br> and paragraph ends as line breaks, other
 // tags dropped, character references decoded; each picture or other media element is counted in media.
 QString plainText(const QString &html, int &media);
+
+// The plain text the bank holds of a text in the format: HTML as above; Markdown without its marks
+// (emphasis, headings, quotes, code marks, backslash escapes), a link as its text, a picture left out
+// and counted in media, and HTML within it as above.
+QString plainTextOf(const QString &text, TextFormat format, int &media);
 
 } // namespace PlatformFile

@@ -30,7 +30,7 @@ ImportedQuestions parse(PlatformFormat format, const QByteArray &utf8, const QSt
     case PlatformFormat::Aiken:
         break;
     case PlatformFormat::Gift:
-        return Gift::parse(utf8, fileName, receiving.id, receiving.countryCode);
+        return Gift::parse(utf8, fileName, languages, receiving);
     case PlatformFormat::MoodleXml: {
         QBuffer file;
         file.setData(utf8);

@@ -2,9 +2,9 @@
 #include "editor/csv/bankmerge.h"
 #include "editor/model/modell.h"
 #include "editor/platforms/aiken.h"
-#include "editor/platforms/platformformat.h"
 #include "editor/platforms/gift.h"
 #include "editor/platforms/moodlexml.h"
+#include "editor/platforms/platformformat.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -30,6 +30,13 @@ QStringList described(const QList<Category> &categories, qint64 langId)
         }
     }
     return lines;
+}
+
+// A bank's languages: German, English, Estonian.
+QList<languageType> bankLanguages()
+{
+    return {languageType(1, QStringLiteral("DE")), languageType(2, QStringLiteral("EN")),
+            languageType(3, QStringLiteral("EE"))};
 }
 
 void writeFile(const QString &path, const QByteArray &bytes)
@@ -186,9 +193,13 @@ private slots:
             "::Essay:: Schreibe.{}\n\n"
             "[html]Ist <b>fett</b> &amp; &otilde;ige?<br>Zeile<img src=\"x.png\">{=Ja ~Nein}\n\n"
             "Nur eine Beschreibung.\n\n"
-            "1 + 2 \\= 3 \\{wahr\\}? {=ja ~nein}\n";
+            "1 + 2 \\= 3 \\{wahr\\}? {=ja ~nein}\n\n"
+            "[markdown]\\#\\# Ist **fett** _schräg_ und [verlinkt](http\\://x.ee)? ![Bild](b.png){=`Ja` "
+            "~Nein}\n\n"
+            "\\{mlang de\\}Hallo?\\{mlang\\}\\{mlang et\\}Tere?\\{mlang\\}{=<span lang\\=\"de\" "
+            "class\\=\"multilang\">Ja</span><span lang\\=\"et\" class\\=\"multilang\">Jah</span> ~Ei}\n";
         const ImportedQuestions imported =
-            Gift::parse(file, QStringLiteral("quelle.gift"), 3, QStringLiteral("EE"));
+            Gift::parse(file, QStringLiteral("quelle.gift"), bankLanguages(), bankLanguages().at(2));
         QCOMPARE(imported.problem, QString());
         QCOMPARE(
             described(imported.categories, 3),
@@ -200,7 +211,15 @@ private slots:
                 QStringLiteral("Erdkunde/Flüsse: From | Jerusalem, Bethlehem, Galilee*, Nazareth*"),
                 QStringLiteral("Erdkunde/Flüsse: Ist fett & õige?\nZeile | Ja*, Nein"),
                 QStringLiteral("Erdkunde/Flüsse: 1 + 2 = 3 {wahr}? | ja*, nein"),
+                QStringLiteral("Erdkunde/Flüsse: Ist fett schräg und verlinkt? | Ja*, Nein"),
+                QStringLiteral("Erdkunde/Flüsse: Tere? | Jah*, Ei"),
             }));
+        // Each language its multi-language parts name; the others keep none, for the import to fill.
+        const Question &greeting = imported.categories.first().questions.last();
+        QCOMPARE(greeting.texts.text(greeting.texts.indexOf(1)), QStringLiteral("Hallo?"));
+        QCOMPARE(greeting.answers.first().texts.text(greeting.answers.first().texts.indexOf(1)),
+                 QStringLiteral("Ja"));
+        QCOMPARE(greeting.answers.last().texts.indexOf(1), -1);
         const Question &first = imported.categories.first().questions.first();
         QCOMPARE(first.answers.at(1).explanations.text(0), QStringLiteral("Richtig: die Donau."));
         const Question &trueFalse = imported.categories.first().questions.at(2);
@@ -212,14 +231,53 @@ private slots:
                                        QStringLiteral("quelle.gift, line 26 (Match): a matching question"),
                                        QStringLiteral("quelle.gift, line 28 (Essay): an essay question"),
                                        QStringLiteral("quelle.gift, line 32: a description, not a question"),
-                                       QStringLiteral("1 picture(s) or other media in the texts"),
+                                       QStringLiteral("2 picture(s) or other media in the texts"),
                                    }));
+    }
+
+    void textFormatsBecomePlainText_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("plain");
+        QTest::addColumn<int>("media");
+        const int markdown = int(PlatformFile::TextFormat::Markdown);
+        QTest::newRow("markdown marks")
+            << markdown << QStringLiteral("# Titel\n**fett** und *schräg*, __auch__ _so_")
+            << QStringLiteral("Titel\nfett und schräg, auch so") << 0;
+        QTest::newRow("markdown link and picture")
+            << markdown << QStringLiteral("Siehe [die Seite](https://x.ee/a_b) ![Bild](p.png)")
+            << QStringLiteral("Siehe die Seite") << 1;
+        QTest::newRow("markdown keeps a blank and names")
+            << markdown << QStringLiteral("my_var is _____ here") << QStringLiteral("my_var is _____ here")
+            << 0;
+        QTest::newRow("markdown escapes and code")
+            << markdown << QStringLiteral("\\*nicht\\* `a*b`") << QStringLiteral("*nicht* a*b") << 0;
+        QTest::newRow("markdown quote holding HTML")
+            << markdown << QStringLiteral("> Zitat &amp; <b>mehr</b>") << QStringLiteral("Zitat & mehr") << 0;
+        QTest::newRow("html") << int(PlatformFile::TextFormat::Html)
+                              << QStringLiteral("a<br>b &otilde;<img src=x>") << QStringLiteral("a\nb õ")
+                              << 1;
+        QTest::newRow("plain") << int(PlatformFile::TextFormat::Plain) << QStringLiteral(" <b>x</b> **y** ")
+                               << QStringLiteral("<b>x</b> **y**") << 0;
+    }
+
+    void textFormatsBecomePlainText()
+    {
+        QFETCH(int, format);
+        QFETCH(QString, text);
+        QFETCH(QString, plain);
+        QFETCH(int, media);
+        int counted = 0;
+        QCOMPARE(PlatformFile::plainTextOf(text, PlatformFile::TextFormat(format), counted), plain);
+        QCOMPARE(counted, media);
     }
 
     void giftWithAnOpenBraceIsRefusedWithItsLine()
     {
-        const ImportedQuestions imported = Gift::parse("Eins? {=a ~b}\n\nZwei? {\n=a\n\n~b\n",
-                                                       QStringLiteral("f.gift"), 1, QStringLiteral("DE"));
+        const ImportedQuestions imported =
+            Gift::parse("Eins? {=a ~b}\n\nZwei? {\n=a\n\n~b\n", QStringLiteral("f.gift"), bankLanguages(),
+                        bankLanguages().at(0));
         QCOMPARE(imported.problem, QStringLiteral("f.gift, line 3: a { that is never closed."));
         QVERIFY(imported.categories.isEmpty());
     }
@@ -255,7 +313,7 @@ private slots:
         const QByteArray written = PlatformFormats::write(PlatformFormat::Gift, bank, 2, leftOut);
         QCOMPARE(leftOut, QStringList());
         const ImportedQuestions back =
-            Gift::parse(written, QStringLiteral("back.gift"), 2, QStringLiteral("EN"));
+            Gift::parse(written, QStringLiteral("back.gift"), bankLanguages(), bankLanguages().at(1));
         QCOMPARE(back.problem, QString());
         QCOMPARE(back.leftOut, QStringList());
         QCOMPARE(described(back.categories, 2), described(bank.categories, 2));
@@ -295,7 +353,7 @@ private slots:
   </question>
   <question type="truefalse">
     <name><text>Tallinn</text></name>
-    <questiontext format="moodle_auto_format"><text>Tallinn on pealinn.</text></questiontext>
+    <questiontext format="markdown"><text>**Tallinn** on _pealinn_.</text></questiontext>
     <answer fraction="100"><text>true</text><feedback><text>Jah.</text></feedback></answer>
     <answer fraction="0"><text>false</text><feedback><text>Ei.</text></feedback></answer>
   </question>
