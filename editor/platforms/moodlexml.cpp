@@ -191,6 +191,16 @@ bool isPlaceholder(const QString &text)
     return text.trimmed() == QLatin1String("SAMPLE TEXT");
 }
 
+// The name a platform lists a question by: its first text someone wrote.
+QString nameOf(const LanguageTexts &texts)
+{
+    for (int i = 0; i < texts.size(); ++i) {
+        if (!isPlaceholder(texts.text(i)))
+            return texts.text(i);
+    }
+    return texts.isEmpty() ? QString() : texts.text(0);
+}
+
 // The element's texts as HTML: a multi-language span per language that has a text of its own (a
 // platform would show the placeholder to learners; read back, such a language gets it again), or the
 // element's one text as it is.
@@ -261,8 +271,7 @@ void write(const UserDataBase &bank, QStringList &leftOut, QIODevice &out)
             xml.writeStartElement(QStringLiteral("question"));
             xml.writeAttribute(QStringLiteral("type"), QStringLiteral("multichoice"));
             xml.writeStartElement(QStringLiteral("name"));
-            xml.writeTextElement(QStringLiteral("text"),
-                                 question.texts.isEmpty() ? QString() : question.texts.text(0));
+            xml.writeTextElement(QStringLiteral("text"), nameOf(question.texts));
             xml.writeEndElement();
             writeText(xml, QStringLiteral("questiontext"), htmlOf(question.texts, bank.languages));
             xml.writeTextElement(QStringLiteral("single"),

@@ -419,11 +419,13 @@ private slots:
         }
         category.addQuestion(question);
         Question untranslated(2);
-        untranslated.texts = {LanguageText(1, QStringLiteral("Nur Deutsch")),
-                              LanguageText(2, QStringLiteral(" SAMPLE TEXT ")),
+        // Written in the second language only: the first language's placeholder names nothing either.
+        untranslated.texts = {LanguageText(1, QStringLiteral(" SAMPLE TEXT ")),
+                              LanguageText(2, QStringLiteral("Only English")),
                               LanguageText(3, QStringLiteral(" SAMPLE TEXT "))};
         Answer only(9);
-        only.texts = {LanguageText(1, QStringLiteral("Ja")), LanguageText(2, QStringLiteral(" SAMPLE TEXT ")),
+        only.texts = {LanguageText(1, QStringLiteral(" SAMPLE TEXT ")),
+                      LanguageText(2, QStringLiteral("Yes")),
                       LanguageText(3, QStringLiteral(" SAMPLE TEXT "))};
         only.setTrue(true);
         untranslated.addAnswer(only);
