@@ -11,6 +11,8 @@
 // The inputs are the benchmarks' own: no text needs quoting on the way in, every element has its texts
 // in every language. What the programs do for other files (quoting on the way out excepted) is not done
 // here.
+#include "bench/floor/floorbank.h"
+
 #include <sqlite3.h>
 
 #include <cstdio>
@@ -59,17 +61,6 @@ public:
 private:
     sqlite3_stmt *m_handle = nullptr;
 };
-
-sqlite3 *openBank(const char *path)
-{
-    sqlite3 *db = nullptr;
-    if (sqlite3_open_v2(path, &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-        std::fprintf(stderr, "%s\n", sqlite3_errmsg(db));
-        sqlite3_close(db);
-        return nullptr;
-    }
-    return db;
-}
 
 std::string readFile(const char *path)
 {
@@ -131,15 +122,6 @@ void appendField(std::string &out, const std::string &text, bool keepEmpty)
         out += c;
     }
     out += '"';
-}
-
-bool commit(sqlite3 *db, bool written)
-{
-    written = written && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
-    if (!written)
-        std::fprintf(stderr, "%s\n", sqlite3_errmsg(db));
-    sqlite3_close(db);
-    return written;
 }
 
 bool quizImport(const char *csvPath, const char *bankPath)

@@ -12,6 +12,7 @@
 //
 // The files are the benchmark's own: every text of the bank in every language, HTML only as the
 // program writes it. What the program does for other files is not done here.
+#include "bench/floor/floorbank.h"
 #include "bench/sqlitefloor.h"
 
 #include <QFile>
@@ -28,26 +29,6 @@ namespace {
 // What the bank holds for a language nobody wrote: as a text, and as an explanation.
 const QByteArray placeholderText(" SAMPLE TEXT ");
 const QByteArray placeholderExplanation("SAMPLE TEXT");
-
-sqlite3 *openBank(const char *path)
-{
-    sqlite3 *db = nullptr;
-    if (sqlite3_open_v2(path, &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-        std::fprintf(stderr, "%s\n", sqlite3_errmsg(db));
-        sqlite3_close(db);
-        return nullptr;
-    }
-    return db;
-}
-
-bool commit(sqlite3 *db, bool written)
-{
-    written = written && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
-    if (!written)
-        std::fprintf(stderr, "%s\n", sqlite3_errmsg(db));
-    sqlite3_close(db);
-    return written;
-}
 
 struct Language
 {
