@@ -5,11 +5,12 @@
 #include <QStringList>
 
 // One question of a finished quiz as it was shown and answered: what the review shows, and what a
-// repeat of the wrong answers asks again. Kept in memory only.
+// repeat of the wrong answers asks again, and what the bank keeps of it (QuizResponses).
 struct AnsweredQuestion
 {
     struct Answer
     {
+        qint64 id = 0;
         QString text;
         bool ticked = false;
         bool right = false;

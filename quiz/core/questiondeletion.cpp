@@ -1,6 +1,7 @@
 #include "quiz/core/questiondeletion.h"
 
 #include "quiz/core/databaselumoraapp.h"
+#include "quiz/core/quizresponses.h"
 
 QString deleteQuestions(DatabaseLumoraApp &database, const QList<qint64> &questionIds)
 {
@@ -16,6 +17,7 @@ QString deleteQuestions(DatabaseLumoraApp &database, const QList<qint64> &questi
             database.deleteAnswer(answerId);
         database.deleteQuestion(questionId);
     }
+    QuizResponses::deleteFor(database.statements(), questionIds);
     for (qint64 categoryId : qAsConst(categoryIds)) {
         if (!database.categoryHasQuestions(categoryId))
             database.deleteCategory(categoryId);

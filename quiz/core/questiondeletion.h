@@ -5,6 +5,6 @@
 
 class DatabaseLumoraApp;
 
-// Deletes the questions with their answers, texts and links, all or none; a category goes with its last
-// question. Returns SQLite's message when nothing was deleted, or an empty text.
+// Deletes the questions with their answers, texts, links and the results kept of them, all or none; a
+// category goes with its last question. Returns SQLite's message when nothing was deleted, or an empty text.
 QString deleteQuestions(DatabaseLumoraApp &database, const QList<qint64> &questionIds);

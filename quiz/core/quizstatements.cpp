@@ -106,6 +106,19 @@ void QuizStatements::beginWrites()
     m_inserts = std::make_unique<RowWriter>(database(), quizSqlLog());
 }
 
+void QuizStatements::execute(const QString &statement)
+{
+    if (m_transaction && !m_writeError.isEmpty())
+        return; // the transaction is lost already
+    QSqlQuery query(database());
+    if (!query.exec(statement)) {
+        logSqlFailure(quizSqlLog(), statement, query.lastError());
+        if (m_transaction)
+            m_writeError = errorSentence(query.lastError());
+    }
+    endLockWait();
+}
+
 void QuizStatements::insert(const QString &statement, const QVariantList &values)
 {
     if (!m_inserts) {

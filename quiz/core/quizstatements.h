@@ -51,6 +51,9 @@ public:
 
     // Runs a statement prepared once per connection; the caller reads it, then it is finished.
     QSqlQuery &run(const QString &statement, const QVariantList &values = {}) const;
+    // Runs a statement once, unprepared, as a server takes a table's making; within a write a failure
+    // fails the write.
+    void execute(const QString &statement);
     // Inserts a row; within a write transaction without the driver's conversions.
     void insert(const QString &statement, const QVariantList &values);
     // The first value of the first row; 0 or an empty text when there is none. NULL reads as empty.

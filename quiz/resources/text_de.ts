@@ -261,6 +261,14 @@ Wenn die Erklärung angegeben ist, ist die Frage richtig.</translation>
         <source>The question bank %1 cannot be read, so what was asked for cannot be shown.</source>
         <translation>Die Fragenbank %1 kann nicht gelesen werden, daher kann das Gewünschte nicht angezeigt werden.</translation>
     </message>
+    <message>
+        <source>The answers given could not be kept: %1</source>
+        <translation>Die gegebenen Antworten konnten nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>The questions answered so far are kept in your results.</source>
+        <translation>Die bisher beantworteten Fragen bleiben in Ihren Ergebnissen.</translation>
+    </message>
 </context>
 <context>
     <name>Countdown</name>
@@ -674,6 +682,10 @@ Wenn die Erklärung angegeben ist, ist die Frage richtig.</translation>
             <numerusform>%n Fragen wurden ausgelassen: sie wurden während des Quiz gelöscht.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The results could not be kept in the question bank: %1</source>
+        <translation>Die Ergebnisse konnten nicht in der Fragenbank gespeichert werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>QuizReview</name>
@@ -735,6 +747,34 @@ Wenn die Erklärung angegeben ist, ist die Frage richtig.</translation>
     <message>
         <source>There are no questions in the chosen categories.</source>
         <translation>In den gewählten Kategorien gibt es keine Fragen.</translation>
+    </message>
+    <message>
+        <source>&amp;Name (optional):</source>
+        <translation>&amp;Name (freiwillig):</translation>
+    </message>
+    <message>
+        <source>&amp;Forget my results</source>
+        <translation>Meine Ergebnisse &amp;vergessen</translation>
+    </message>
+    <message>
+        <source>Shown with your results to whoever keeps the question bank. Without a name, your results are kept under a number this computer made for you.</source>
+        <translation>Wird mit Ihren Ergebnissen denen gezeigt, die die Fragenbank pflegen. Ohne Namen werden Ihre Ergebnisse unter einer Nummer gespeichert, die dieser Computer für Sie erzeugt hat.</translation>
+    </message>
+    <message>
+        <source>The name cannot be kept: the settings file cannot be written.</source>
+        <translation>Der Name kann nicht gespeichert werden: Die Einstellungsdatei kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Delete all results of your quizzes on this computer from the question bank?</source>
+        <translation>Alle Ergebnisse Ihrer Quizze auf diesem Computer aus der Fragenbank löschen?</translation>
+    </message>
+    <message>
+        <source>Your results are deleted.</source>
+        <translation>Ihre Ergebnisse sind gelöscht.</translation>
+    </message>
+    <message>
+        <source>Your results could not be deleted: %1</source>
+        <translation>Ihre Ergebnisse konnten nicht gelöscht werden: %1</translation>
     </message>
 </context>
 <context>

@@ -261,6 +261,14 @@ Kui seletus on seatud, on vastus õige.</translation>
         <source>The question bank %1 cannot be read, so what was asked for cannot be shown.</source>
         <translation>Küsimuste panka %1 ei saa lugeda, seega ei saa soovitut näidata.</translation>
     </message>
+    <message>
+        <source>The answers given could not be kept: %1</source>
+        <translation>Antud vastuseid ei saanud salvestada: %1</translation>
+    </message>
+    <message>
+        <source>The questions answered so far are kept in your results.</source>
+        <translation>Seni vastatud küsimused jäävad sinu tulemustesse.</translation>
+    </message>
 </context>
 <context>
     <name>Countdown</name>
@@ -674,6 +682,10 @@ Kui seletus on seatud, on vastus õige.</translation>
             <numerusform>%n küsimust jäeti välja: need kustutati viktoriini ajal.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The results could not be kept in the question bank: %1</source>
+        <translation>Tulemusi ei saanud küsimuste panka salvestada: %1</translation>
+    </message>
 </context>
 <context>
     <name>QuizReview</name>
@@ -735,6 +747,34 @@ Kui seletus on seatud, on vastus õige.</translation>
     <message>
         <source>There are no questions in the chosen categories.</source>
         <translation>Valitud kategooriates pole küsimusi.</translation>
+    </message>
+    <message>
+        <source>&amp;Name (optional):</source>
+        <translation>&amp;Nimi (vabatahtlik):</translation>
+    </message>
+    <message>
+        <source>&amp;Forget my results</source>
+        <translation>&amp;Unusta minu tulemused</translation>
+    </message>
+    <message>
+        <source>Shown with your results to whoever keeps the question bank. Without a name, your results are kept under a number this computer made for you.</source>
+        <translation>Näidatakse koos sinu tulemustega neile, kes küsimuste panka haldavad. Ilma nimeta salvestatakse sinu tulemused numbri all, mille see arvuti sulle lõi.</translation>
+    </message>
+    <message>
+        <source>The name cannot be kept: the settings file cannot be written.</source>
+        <translation>Nime ei saa salvestada: seadete faili ei saa kirjutada.</translation>
+    </message>
+    <message>
+        <source>Delete all results of your quizzes on this computer from the question bank?</source>
+        <translation>Kas kustutada kõik sinu selle arvuti viktoriinide tulemused küsimuste pangast?</translation>
+    </message>
+    <message>
+        <source>Your results are deleted.</source>
+        <translation>Sinu tulemused on kustutatud.</translation>
+    </message>
+    <message>
+        <source>Your results could not be deleted: %1</source>
+        <translation>Sinu tulemusi ei saanud kustutada: %1</translation>
     </message>
 </context>
 <context>

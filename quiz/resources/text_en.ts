@@ -261,6 +261,14 @@ If explanation is set, the answer is correct.</translation>
         <source>The question bank %1 cannot be read, so what was asked for cannot be shown.</source>
         <translation>The question bank %1 cannot be read, so what was asked for cannot be shown.</translation>
     </message>
+    <message>
+        <source>The answers given could not be kept: %1</source>
+        <translation>The answers given could not be kept: %1</translation>
+    </message>
+    <message>
+        <source>The questions answered so far are kept in your results.</source>
+        <translation>The questions answered so far are kept in your results.</translation>
+    </message>
 </context>
 <context>
     <name>Countdown</name>
@@ -674,6 +682,10 @@ If explanation is set, the answer is correct.</translation>
             <numerusform>%n questions were left out: deleted while the quiz ran.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The results could not be kept in the question bank: %1</source>
+        <translation>The results could not be kept in the question bank: %1</translation>
+    </message>
 </context>
 <context>
     <name>QuizReview</name>
@@ -735,6 +747,34 @@ If explanation is set, the answer is correct.</translation>
     <message>
         <source>There are no questions in the chosen categories.</source>
         <translation>There are no questions in the chosen categories.</translation>
+    </message>
+    <message>
+        <source>&amp;Name (optional):</source>
+        <translation>&amp;Name (optional):</translation>
+    </message>
+    <message>
+        <source>&amp;Forget my results</source>
+        <translation>&amp;Forget my results</translation>
+    </message>
+    <message>
+        <source>Shown with your results to whoever keeps the question bank. Without a name, your results are kept under a number this computer made for you.</source>
+        <translation>Shown with your results to whoever keeps the question bank. Without a name, your results are kept under a number this computer made for you.</translation>
+    </message>
+    <message>
+        <source>The name cannot be kept: the settings file cannot be written.</source>
+        <translation>The name cannot be kept: the settings file cannot be written.</translation>
+    </message>
+    <message>
+        <source>Delete all results of your quizzes on this computer from the question bank?</source>
+        <translation>Delete all results of your quizzes on this computer from the question bank?</translation>
+    </message>
+    <message>
+        <source>Your results are deleted.</source>
+        <translation>Your results are deleted.</translation>
+    </message>
+    <message>
+        <source>Your results could not be deleted: %1</source>
+        <translation>Your results could not be deleted: %1</translation>
     </message>
 </context>
 <context>

@@ -166,7 +166,7 @@ void Controller::showQuizEvaluation(int numberOfTrueAnsweredQuestions, int numbe
     if (auto *shown =
             showScreen<QuizEvaluation>(QT_TR_NOOP("Quiz Evaluation"), [&](QuizEvaluation *evaluation) {
                 evaluation->setResults(numberOfTrueAnsweredQuestions, numberOfQuestions,
-                                       averageTimePerQuestion, droppedQuestions);
+                                       averageTimePerQuestion, droppedQuestions, finished.keepFailure);
             }))
         quizEvaluation = shown;
 }
@@ -187,6 +187,14 @@ void Controller::keepAnsweredQuestions(const QList<AnsweredQuestion> &questions,
 {
     finished.questions = questions;
     finished.secondsPerQuestion = secondsPerQuestion;
+    finished.keepFailure = keepResults(questions);
+}
+
+void Controller::keepCancelledQuiz(const QList<AnsweredQuestion> &questions)
+{
+    if (const QString failure = keepResults(questions); !failure.isEmpty())
+        Dialogs::warning(this, tr("Question bank"),
+                         tr("The answers given could not be kept: %1").arg(failure));
 }
 
 void Controller::repeatWrongAnswers()
@@ -234,7 +242,8 @@ void Controller::showQuizCancelWindow()
         showCentred(cancelWindow);
         return;
     }
-    cancelWindow = new CancelWindow(tr("Do you want to cancel the quiz?"));
+    cancelWindow = new CancelWindow(tr("Do you want to cancel the quiz?") + QLatin1Char('\n') +
+                                    tr("The questions answered so far are kept in your results."));
     connect(cancelWindow, &CancelWindow::clickedYes, this, &Controller::quizQuitted);
     connect(cancelWindow, &CancelWindow::clickedYes, this, &Controller::showMenu);
     showCentred(cancelWindow);

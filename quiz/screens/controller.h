@@ -45,8 +45,11 @@ public:
     };
     // The plan the next quiz follows instead of the stored settings, once; none for an ordinary quiz.
     std::optional<RepeatPlan> takeRepeatPlan();
-    // The questions of the quiz just finished, for its review and a repeat; in memory only.
+    // The questions of the quiz just finished, for its review and a repeat, and kept in the bank as
+    // this learner's results; the evaluation says when they could not be kept.
     void keepAnsweredQuestions(const QList<AnsweredQuestion> &questions, int secondsPerQuestion);
+    // The questions answered before the quiz was cancelled, kept in the bank; says when they could not be.
+    void keepCancelledQuiz(const QList<AnsweredQuestion> &questions);
     const QList<AnsweredQuestion> &getAnsweredQuestions() const { return finished.questions; }
 
 signals:
@@ -121,6 +124,11 @@ public slots:
     void setENQuestionText(qint64 questionId, QString ENQuestionText);
     void setEEQuestionText(qint64 questionId, QString EEQuestionText);
     void setQuestionAnswer(qint64 answerId, qint64 questionId, int isAnswerTrue);
+    // Keeps the questions asked as this learner's results, in the current language; returns why they
+    // could not be kept, or an empty text.
+    QString keepResults(const QList<AnsweredQuestion> &questions);
+    // Deletes every result of this machine's learner; returns why not, or an empty text.
+    QString forgetMyResults();
     // Deletes the questions together, or none of them: returns SQLite's message when nothing was deleted.
     QString deleteQuestionsAndAnswers(const QList<qint64> &questionIds);
 
@@ -188,6 +196,7 @@ private:
         int droppedQuestions = 0;
         int secondsPerQuestion = 0;
         QList<AnsweredQuestion> questions;
+        QString keepFailure; // why its results are not in the bank
     };
     FinishedQuiz finished;
     std::optional<RepeatPlan> repeatPlan;

@@ -4,6 +4,7 @@
 #include "quiz/core/questiondeletion.h"
 #include "quiz/core/questionimport.h"
 #include "quiz/core/quizcsvwriter.h"
+#include "quiz/core/quizresponses.h"
 #include "quiz/screens/controller.h"
 
 // Writing several rows at once
@@ -26,6 +27,19 @@ QString Controller::importQuestions(QList<QuizCsvQuestion> questions)
 QString Controller::exportQuestions(QString fileName, QStringList *leftOut)
 {
     return QuizCsvWriter::exportAll(fileName, database, leftOut);
+}
+
+// Results
+
+QString Controller::keepResults(const QList<AnsweredQuestion> &questions)
+{
+    return QuizResponses::keep(database.statements(), questions, getCurrentLanguageId(), Learner::current(),
+                               QDateTime::currentDateTime());
+}
+
+QString Controller::forgetMyResults()
+{
+    return QuizResponses::forget(database.statements(), Learner::current().id);
 }
 
 // Settings

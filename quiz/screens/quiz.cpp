@@ -44,6 +44,8 @@ Quiz::Quiz(Controller *controller, QWidget *parent) : QWidget(parent), controlle
     ui.countdown->start(seconds);
 
     connect(controller, &Controller::quizQuitted, ui.countdown, &Countdown::stop);
+    connect(controller, &Controller::quizQuitted, this,
+            [this] { this->controller->keepCancelledQuiz(answered); });
     connect(ui.pbCancel, &QPushButton::clicked, controller, &Controller::showQuizCancelWindow);
     connect(ui.pbForward, &QPushButton::clicked, this, &Quiz::nextStep);
 
@@ -182,7 +184,7 @@ void Quiz::checkQuestion()
     const QStringList texts = answers->getAnswerTexts();
     const QList<bool> ticked = answers->getTickedFlags();
     for (int i = 0; i < texts.size(); ++i)
-        record.answers.append({texts.at(i), ticked.at(i), trueFlags.at(i)});
+        record.answers.append({answerIds.at(i), texts.at(i), ticked.at(i), trueFlags.at(i)});
     record.explanations = lines;
     record.answeredCorrectly = answers->isAnsweredCorrectly();
     record.timedOut = timedOut;

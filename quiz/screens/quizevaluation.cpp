@@ -41,11 +41,15 @@ QuizEvaluation::QuizEvaluation(Controller *controller, QWidget *parent)
 }
 
 void QuizEvaluation::setResults(int numberOfTrueAnsweredQuestions, int numberOfQuestions, int usedSeconds,
-                                int droppedQuestions)
+                                int droppedQuestions, const QString &keepFailure)
 {
-    ui.tlDropped->setVisible(droppedQuestions > 0);
-    ui.tlDropped->setText(
-        tr("%n question(s) were left out: deleted while the quiz ran.", "", droppedQuestions));
+    QStringList notes;
+    if (droppedQuestions > 0)
+        notes << tr("%n question(s) were left out: deleted while the quiz ran.", "", droppedQuestions);
+    if (!keepFailure.isEmpty())
+        notes << tr("The results could not be kept in the question bank: %1").arg(keepFailure);
+    ui.tlDropped->setVisible(!notes.isEmpty());
+    ui.tlDropped->setText(notes.join(QLatin1Char('\n')));
     ui.tlCorrect->setText(QString::number(numberOfTrueAnsweredQuestions) + QStringLiteral(" / ") +
                           QString::number(numberOfQuestions));
     // A run without questions has no share and no average: it shows 0 for both.

@@ -13,8 +13,9 @@ class QuizEvaluation : public QWidget
 public:
     QuizEvaluation(Controller *controller, QWidget *parent = nullptr);
 
+    // keepFailure: why the results are not in the bank, or an empty text.
     void setResults(int numberOfTrueAnsweredQuestions, int numberOfQuestions, int usedSeconds,
-                    int droppedQuestions = 0);
+                    int droppedQuestions = 0, const QString &keepFailure = QString());
 
 private:
     Ui::QuizEvaluation ui;

@@ -1,6 +1,7 @@
 #include "quiz/screens/quizsettings.h"
 
 #include "common/widgets/dialogs.h"
+#include "quiz/core/learner.h"
 #include "quiz/screens/controller.h"
 #include "quiz/widgets/checklistmodel.h"
 #include "quiz/widgets/redmark.h"
@@ -35,8 +36,12 @@ QuizSettings::QuizSettings(Controller *controller, QWidget *parent) : QWidget(pa
     ui.sfQuestionNumber->setSpokenName(SpokenName::fromCaption(ui.label->text()));
     ui.sfTimePerQuestion->setSpokenName(SpokenName::fromCaption(ui.label_2->text()));
     ui.categoryList->setAccessibleName(SpokenName::fromCaption(ui.tlCategories->text()));
-    chainTabOrder(
-        {ui.sfQuestionNumber, ui.cbTime, ui.sfTimePerQuestion, ui.categoryList, ui.pbMenu, ui.pbStart});
+    // The name is this machine's; results carry it from the next quiz on.
+    ui.leName->setText(Learner::current().name);
+    ui.leName->setToolTip(tr("Shown with your results to whoever keeps the question bank. Without a name, "
+                             "your results are kept under a number this computer made for you."));
+    chainTabOrder({ui.sfQuestionNumber, ui.cbTime, ui.sfTimePerQuestion, ui.categoryList, ui.leName,
+                   ui.pbForget, ui.pbMenu, ui.pbStart});
 
     // The numbers have their values; choosing the categories is what is left to do.
     ui.categoryList->setFocus();
@@ -44,6 +49,30 @@ QuizSettings::QuizSettings(Controller *controller, QWidget *parent) : QWidget(pa
     connect(ui.cbTime, &QCheckBox::stateChanged, this, &QuizSettings::timeStateSlot);
     connect(ui.pbMenu, &QPushButton::clicked, controller, &Controller::showMenu);
     connect(ui.pbStart, &QPushButton::clicked, this, &QuizSettings::startQuiz);
+    connect(ui.leName, &QLineEdit::editingFinished, this, &QuizSettings::keepName);
+    connect(ui.pbForget, &QPushButton::clicked, this, &QuizSettings::forgetResults);
+}
+
+void QuizSettings::keepName()
+{
+    if (ui.leName->text().trimmed() == Learner::current().name)
+        return;
+    if (!Learner::setName(ui.leName->text()))
+        Dialogs::warning(this, tr("Quiz settings"),
+                         tr("The name cannot be kept: the settings file cannot be written."));
+}
+
+void QuizSettings::forgetResults()
+{
+    if (Dialogs::question(this, tr("Quiz settings"),
+                          tr("Delete all results of your quizzes on this computer from the question bank?"),
+                          QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+    const QString failure = controller->forgetMyResults();
+    if (failure.isEmpty())
+        Dialogs::information(this, tr("Quiz settings"), tr("Your results are deleted."));
+    else
+        Dialogs::warning(this, tr("Quiz settings"), tr("Your results could not be deleted: %1").arg(failure));
 }
 
 void QuizSettings::timeStateSlot(int timeState)
@@ -71,6 +100,7 @@ void QuizSettings::startQuiz()
         return;
     }
     saveQuizSettings();
+    keepName();
     if (!controller->anyQuestionIn(categoryIds)) {
         Dialogs::information(this, tr("Quiz settings"),
                              tr("There are no questions in the chosen categories."));

@@ -6,7 +6,8 @@
 
 class Controller;
 
-// Sets up a quiz: number of questions, time limit, categories. "&Start" stores them and opens the quiz.
+// Sets up a quiz: number of questions, time limit, categories, and the learner's name on this machine.
+// "&Start" stores them and opens the quiz.
 class QuizSettings : public QWidget
 {
     Q_OBJECT
@@ -19,6 +20,11 @@ public slots:
     void startQuiz();
 
 private:
+    // Keeps the name given, when it changed.
+    void keepName();
+    // Deletes this learner's results from the bank, after asking.
+    void forgetResults();
+
     static constexpr int minimumQuestions = 1;
     static constexpr int maximumQuestions = 30;
     static constexpr int minimumSeconds = 5;

@@ -8,16 +8,19 @@
 #include "tests/support/sqlqueries.h"
 
 #include <QCoreApplication>
+#include <QSettings>
 
 #include <optional>
 
 // A new working directory holding a freshly provisioned quiz database, which the test's own default
-// connection reads.
+// connection reads, and the quiz's settings file.
 class ProvisionedDirectory : public ScratchDirectory
 {
 public:
     ProvisionedDirectory()
     {
+        // The quiz's settings file (the learner, the password) is the test's own, never the user's.
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, path());
         provisionDatabaseFile();
         // Opened once the file is there: a connection would create an empty one.
         fileConnection.emplace(QuizBankAddress::fileName);

@@ -21,6 +21,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -228,6 +229,8 @@ private slots:
                                      settings->findChild<QCheckBox *>("cbTime"),
                                      settings->findChild<SettingForm *>("sfTimePerQuestion")->focusProxy(),
                                      settings->findChild<CheckListView *>("categoryList"),
+                                     settings->findChild<QLineEdit *>("leName"),
+                                     settings->findChild<QPushButton *>("pbForget"),
                                      settings->findChild<QPushButton *>("pbMenu"),
                                      settings->findChild<QPushButton *>("pbStart")};
         expected.first()->setFocus();

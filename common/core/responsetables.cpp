@@ -1,0 +1,73 @@
+#include "common/core/responsetables.h"
+
+#include <QCryptographicHash>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace ResponseTables {
+
+QStringList create(const SqlDialect &dialect)
+{
+    const bool server = dialect.engine() == SqlDialect::Engine::PostgreSQL;
+    return {
+        QStringLiteral("CREATE TABLE IF NOT EXISTS response ("
+                       "response_id %1 PRIMARY KEY, "
+                       "question_id BIGINT NOT NULL, "
+                       "question_print VARCHAR(16) NOT NULL, "
+                       "answered_at VARCHAR(20) NOT NULL, "
+                       "outcome VARCHAR(8) NOT NULL, "
+                       "seconds INTEGER NOT NULL, "
+                       "lang_id BIGINT NOT NULL, "
+                       "learner_id VARCHAR(40) NOT NULL, "
+                       "learner TEXT NOT NULL)")
+            .arg(server ? QStringLiteral("BIGINT") : QStringLiteral("INTEGER")),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS response_question ON response (question_id)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS response_learner ON response (learner_id)"),
+        QStringLiteral("CREATE TABLE IF NOT EXISTS response_answer ("
+                       "response_id BIGINT NOT NULL, "
+                       "answer_id BIGINT NOT NULL, "
+                       "PRIMARY KEY (response_id, answer_id))"),
+    };
+}
+
+const QList<BankTableShape> &tables()
+{
+    static const QList<BankTableShape> shapes{
+        {QStringLiteral("response"),
+         {QStringLiteral("response_id"), QStringLiteral("question_id"), QStringLiteral("question_print"),
+          QStringLiteral("answered_at"), QStringLiteral("outcome"), QStringLiteral("seconds"),
+          QStringLiteral("lang_id"), QStringLiteral("learner_id"), QStringLiteral("learner")},
+         QStringLiteral("response_id"),
+         QStringLiteral("response_id"),
+         false},
+        {QStringLiteral("response_answer"),
+         {QStringLiteral("response_id"), QStringLiteral("answer_id")},
+         QString(),
+         QStringLiteral("response_id, answer_id"),
+         false},
+    };
+    return shapes;
+}
+
+bool present(const QSqlDatabase &db)
+{
+    QSqlQuery query(db);
+    query.prepare(SqlDialect::of(db).tableExists());
+    query.addBindValue(QVariant(QStringLiteral("response")));
+    return query.exec() && query.next();
+}
+
+QStringList deleteForQuestion()
+{
+    return {QStringLiteral("DELETE FROM response_answer WHERE response_id IN "
+                           "(SELECT response_id FROM response WHERE question_id = ?)"),
+            QStringLiteral("DELETE FROM response WHERE question_id = ?")};
+}
+
+QString fingerprint(const QString &questionText)
+{
+    return QString::fromLatin1(
+        QCryptographicHash::hash(questionText.toUtf8(), QCryptographicHash::Sha1).toHex().left(16));
+}
+
+} // namespace ResponseTables

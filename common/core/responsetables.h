@@ -1,0 +1,39 @@
+#pragma once
+
+#include "common/core/banktables.h"
+#include "common/core/sqldialect.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+// The answers learners gave, kept beside the questions in two tables of their own: `response`, a row per
+// question asked (when, by whom, in which interface language, right, wrong or time up, seconds taken, and
+// a fingerprint of the question's text as it was asked), and `response_answer`, the answers ticked. A
+// bank gets them the first time the quiz keeps results; banks made before, and the tables of the
+// template, stay as they are.
+namespace ResponseTables {
+
+// What a question asked came to.
+inline const QString right = QStringLiteral("right");
+inline const QString wrong = QStringLiteral("wrong");
+inline const QString timeUp = QStringLiteral("time up");
+
+// Makes the tables and their indexes where they are missing.
+QStringList create(const SqlDialect &dialect);
+
+// The two tables, as a copy of the bank reads and writes them.
+const QList<BankTableShape> &tables();
+
+// Whether the bank holds them; false also when the look fails.
+bool present(const QSqlDatabase &db);
+
+// Deletes the responses to the question whose id is bound, ticked answers first.
+QStringList deleteForQuestion();
+
+// The fingerprint of a question's text: a response counts for a question only while the question's
+// text in the response's language still has it, so that an id given again after a deletion, or a text
+// rewritten, starts a history of its own.
+QString fingerprint(const QString &questionText);
+
+} // namespace ResponseTables

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// Who answers the quiz on this machine: an id made once per machine and user, which every result
+// carries, and the name the learner may give in the settings (empty when none). Both are kept in the
+// quiz's settings file, never in the bank.
+struct Learner
+{
+    QString id;
+    QString name;
+
+    // The learner of this machine and user; the id is made on first use.
+    static Learner current();
+    // Keeps the name; false when the settings file cannot be written.
+    static bool setName(const QString &name);
+};

@@ -1,0 +1,71 @@
+#include "quiz/core/quizresponses.h"
+
+#include "common/core/responsetables.h"
+#include "common/core/sqldialect.h"
+#include "quiz/core/quizstatements.h"
+
+namespace QuizResponses {
+
+namespace {
+
+QString outcomeOf(const AnsweredQuestion &question)
+{
+    if (question.timedOut)
+        return ResponseTables::timeUp;
+    return question.answeredCorrectly ? ResponseTables::right : ResponseTables::wrong;
+}
+
+} // namespace
+
+QString keep(QuizStatements &statements, const QList<AnsweredQuestion> &asked, qint64 langId,
+             const Learner &learner, const QDateTime &when)
+{
+    if (asked.isEmpty())
+        return QString();
+    statements.beginWrites();
+    for (const QString &statement : ResponseTables::create(SqlDialect::of(statements.database())))
+        statements.execute(statement);
+    // The writers of a bank take turns, so the ids after the largest stay this writer's own.
+    qint64 responseId =
+        statements.readId(QStringLiteral("SELECT COALESCE(MAX(response_id), 0) FROM response"));
+    const QString at = when.toUTC().toString(Qt::ISODate);
+    for (const AnsweredQuestion &question : asked) {
+        ++responseId;
+        statements.insert(QStringLiteral("INSERT INTO response (response_id, question_id, question_print, "
+                                         "answered_at, outcome, seconds, lang_id, learner_id, learner) "
+                                         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                          {responseId, question.questionId, ResponseTables::fingerprint(question.text), at,
+                           outcomeOf(question), question.seconds, langId, learner.id, learner.name});
+        for (const AnsweredQuestion::Answer &answer : question.answers) {
+            if (answer.ticked)
+                statements.insert(
+                    QStringLiteral("INSERT INTO response_answer (response_id, answer_id) VALUES (?, ?)"),
+                    {responseId, answer.id});
+        }
+    }
+    return statements.finishWrites();
+}
+
+void deleteFor(QuizStatements &statements, const QList<qint64> &questionIds)
+{
+    if (!ResponseTables::present(statements.database()))
+        return;
+    for (qint64 questionId : questionIds) {
+        for (const QString &statement : ResponseTables::deleteForQuestion())
+            statements.run(statement, {questionId});
+    }
+}
+
+QString forget(QuizStatements &statements, const QString &learnerId)
+{
+    if (!ResponseTables::present(statements.database()))
+        return QString();
+    statements.beginWrites();
+    statements.run(QStringLiteral("DELETE FROM response_answer WHERE response_id IN "
+                                  "(SELECT response_id FROM response WHERE learner_id = ?)"),
+                   {learnerId});
+    statements.run(QStringLiteral("DELETE FROM response WHERE learner_id = ?"), {learnerId});
+    return statements.finishWrites();
+}
+
+} // namespace QuizResponses
