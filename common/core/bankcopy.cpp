@@ -3,6 +3,7 @@
 #include "common/core/bankconnection.h"
 #include "common/core/bankpresence.h"
 #include "common/core/banktables.h"
+#include "common/core/responsetables.h"
 #include "common/core/sqldialect.h"
 #include "common/core/sqlfailure.h"
 #include "common/core/transactionguard.h"
@@ -109,6 +110,25 @@ QString copyTable(const QSqlDatabase &from, const QSqlDatabase &to, const BankTa
     return insertRows(to, table, values);
 }
 
+// The learners' results, where the source keeps any: the target keeps only the source's rows.
+QString copyResponses(const QSqlDatabase &from, const QSqlDatabase &to)
+{
+    const bool kept = ResponseTables::present(from);
+    QStringList make = kept ? ResponseTables::create(SqlDialect::of(to)) : QStringList();
+    if (kept || ResponseTables::present(to)) {
+        for (const BankTableShape &table : ResponseTables::tables())
+            make << QStringLiteral("DELETE FROM %1").arg(table.name);
+    }
+    if (const QString failure = runAll(to, make); !failure.isEmpty() || !kept)
+        return failure;
+    for (const BankTableShape &table : ResponseTables::tables()) {
+        int rows = 0;
+        if (const QString failure = copyTable(from, to, table, rows); !failure.isEmpty())
+            return failure;
+    }
+    return QString();
+}
+
 // Makes the target an empty bank: the tables where it has none, else its rows gone. Refuses a target
 // that holds questions.
 QString emptyTarget(const QSqlDatabase &to, const BankAddress &address)
@@ -177,6 +197,8 @@ QString copy(const BankAddress &from, const BankAddress &to, QString &summary)
         if (table.name == QLatin1String("question"))
             questions = rows;
     }
+    if (failure.isEmpty())
+        failure = copyResponses(source.database(), target.database());
     if (failure.isEmpty())
         failure = runAll(target.database(), SqlDialect::of(target.database()).afterCopiedIds());
     read.exec(QStringLiteral("ROLLBACK"));

@@ -2,6 +2,8 @@
 
 #include "editor/platforms/platformformat.h"
 
+#include <QByteArray>
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -32,6 +34,9 @@ QString exportTo(PlatformFormat format, const QString &out, qint64 langId, const
                  QString &summary);
 // The database's problems (BankCheck), a line each.
 QString checkBank(const QString &database, QStringList &problems);
+// What the learners' results say of each question asked (BankStatistics), in the bank's first language,
+// as CSV; since, when valid, leaves out older results.
+QString statistics(const QString &database, const QDate &since, QByteArray &csv);
 // The whole bank at one address (a file or a server's URL) into another that holds no questions.
 QString copyBank(const QString &from, const QString &to, QString &summary);
 // The three example files into the folder.

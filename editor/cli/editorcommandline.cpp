@@ -3,6 +3,7 @@
 #include "editor/cli/batchcommands.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QTextStream>
 
 #include <algorithm>
@@ -42,7 +43,14 @@ EditorCommandLine::EditorCommandLine()
                  QStringLiteral("Copy the whole bank at <from> to the database given, a file or "
                                 "postgresql://[user@]host[:port]/dbname, which must hold no questions. The "
                                 "server's password comes from PGPASSWORD or ~/.pgpass."),
-                 QStringLiteral("from"))
+                 QStringLiteral("from")),
+      statisticsOption(QStringLiteral("statistics"),
+                       QStringLiteral("Write what the quiz's kept results say of each question asked to "
+                                      "standard output, as CSV; exit status 1 when the database cannot be "
+                                      "read.")),
+      sinceOption(QStringLiteral("since"),
+                  QStringLiteral("With --statistics, only the results from that day on."),
+                  QStringLiteral("YYYY-MM-DD"))
 {
     addCommand(importOption);
     parser.addOption(langsOption);
@@ -51,6 +59,8 @@ EditorCommandLine::EditorCommandLine()
     addCommand(examplesOption);
     addCommand(checkOption);
     addCommand(copyOption);
+    addCommand(statisticsOption);
+    parser.addOption(sinceOption);
     parser.addPositionalArgument(
         QStringLiteral("database"),
         QStringLiteral("The question database to open or work on; a file that does not exist is created as a "
@@ -90,6 +100,13 @@ void EditorCommandLine::process(const QCoreApplication &app)
         failWithUsage(QStringLiteral("--check takes the database."));
     if (parser.isSet(copyOption) && positionals != 1)
         failWithUsage(QStringLiteral("--copy-bank takes the bank to copy to."));
+    if (parser.isSet(statisticsOption) && positionals != 1)
+        failWithUsage(QStringLiteral("--statistics takes the database."));
+    if (parser.isSet(sinceOption) && !parser.isSet(statisticsOption))
+        failWithUsage(QStringLiteral("--since goes with --statistics."));
+    if (parser.isSet(sinceOption) && !QDate::fromString(parser.value(sinceOption), Qt::ISODate).isValid())
+        failWithUsage(
+            QStringLiteral("--since takes a day as YYYY-MM-DD, not \"%1\".").arg(parser.value(sinceOption)));
     if (parser.isSet(examplesOption) && positionals != 0)
         failWithUsage(QStringLiteral("--examples takes no database."));
     if (!hasCommand() && positionals > 1)
@@ -102,6 +119,8 @@ int EditorCommandLine::runCommand()
     QString failure;
     if (parser.isSet(checkOption))
         return checkBank();
+    if (parser.isSet(statisticsOption))
+        return writeStatistics();
     if (parser.isSet(importOption))
         failure = importFile(summary);
     else if (parser.isSet(copyOption))
@@ -130,6 +149,20 @@ int EditorCommandLine::checkBank()
     for (const QString &problem : qAsConst(problems))
         out << problem << '\n';
     return problems.isEmpty() ? 0 : 1;
+}
+
+int EditorCommandLine::writeStatistics()
+{
+    QByteArray csv;
+    if (const QString failure =
+            BatchCommands::statistics(parser.positionalArguments().at(0),
+                                      QDate::fromString(parser.value(sinceOption), Qt::ISODate), csv);
+        !failure.isEmpty()) {
+        warn(failure);
+        return 1;
+    }
+    std::fwrite(csv.constData(), 1, size_t(csv.size()), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
 QString EditorCommandLine::importFile(QString &summary)

@@ -28,6 +28,8 @@ private:
     QList<qint64> langIds() const;
     // Prints the bank's problems; 0 when it has none, 1 when it has some or cannot be read.
     int checkBank();
+    // Writes the statistics as CSV to standard output; 0, or 1 when the database cannot be read.
+    int writeStatistics();
     [[noreturn]] void failWithUsage(const QString &problem) const;
 
     const QCommandLineOption importOption;
@@ -37,4 +39,6 @@ private:
     const QCommandLineOption examplesOption;
     const QCommandLineOption checkOption;
     const QCommandLineOption copyOption;
+    const QCommandLineOption statisticsOption;
+    const QCommandLineOption sinceOption;
 };

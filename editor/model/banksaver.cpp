@@ -1,5 +1,6 @@
 #include "editor/model/banksaver.h"
 
+#include "common/core/responsetables.h"
 #include "common/core/sqldialect.h"
 #include "common/core/transactionguard.h"
 
@@ -86,6 +87,7 @@ bool BankSaver::writePlan(const SavePlan &plan)
                                           {BankTable::QuestionAnswer, QStringLiteral("answer_id")}}) ||
         !deleteRows(plan.deletedQuestions, {{BankTable::QuestionText, QStringLiteral("question_id")},
                                             {BankTable::Question, QStringLiteral("question_id")}}) ||
+        !deleteResponses(plan.deletedQuestions) ||
         !deleteRows(plan.deletedCategories, {{BankTable::CategoryText, QStringLiteral("category_id")},
                                              {BankTable::Category, QStringLiteral("category_id")}}))
         return false;
@@ -199,6 +201,20 @@ bool BankSaver::deleteRows(const QVector<qint64> &ids, const QList<QPair<BankTab
             return false;
     }
     return true;
+}
+
+// Right after deleteRows() of the questions, whose ids are still in its temporary table.
+bool BankSaver::deleteResponses(const QVector<qint64> &questionIds)
+{
+    if (questionIds.isEmpty() || !ResponseTables::present(m_db))
+        return true;
+    const QString deleted = SqlDialect::of(m_db).temporaryTable(QStringLiteral("deleted_ids"));
+    return run(QStringLiteral("DELETE FROM response_answer WHERE response_id IN (SELECT response_id FROM "
+                              "response WHERE question_id IN (SELECT id FROM %1))")
+                   .arg(deleted),
+               {}) &&
+           run(QStringLiteral("DELETE FROM response WHERE question_id IN (SELECT id FROM %1)").arg(deleted),
+               {});
 }
 
 bool BankSaver::insertTexts(BankTable textTable, qint64 id, const LanguageTexts &texts)

@@ -39,6 +39,8 @@ private:
     bool saveLanguage(const languageType &language);
     // Deletes the rows of these ids from each table, where the named column holds the id.
     bool deleteRows(const QVector<qint64> &ids, const QList<QPair<BankTable, QString>> &tables);
+    // Deletes the learners' results of the deleted questions, where the bank keeps any.
+    bool deleteResponses(const QVector<qint64> &questionIds);
     bool updateTexts(BankTable textTable, qint64 id, const LanguageTexts &texts);
     bool insertTexts(BankTable textTable, qint64 id, const LanguageTexts &texts);
     bool updateAnswer(const Answer &answer);
