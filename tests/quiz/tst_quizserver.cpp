@@ -2,6 +2,7 @@
 #include "common/core/bankcopy.h"
 #include "common/core/sqliteconnection.h"
 #include "common/core/transactionguard.h"
+#include "quiz/core/questiondeletion.h"
 #include "quiz/core/questionimport.h"
 #include "quiz/core/quizbankaddress.h"
 #include "quiz/core/quizbankchecks.h"
@@ -9,6 +10,7 @@
 #include "quiz/core/quizcsvwriter.h"
 #include "quiz/core/quizlog.h"
 #include "quiz/core/quizresources.h"
+#include "quiz/core/quizresponses.h"
 #include "tests/quiz/quizfixtures.h"
 #include "tests/support/fulldisk.h"
 #include "tests/support/sqlqueries.h"
@@ -158,6 +160,58 @@ private slots:
     // Each client chooses the first free ids inside its write; on a server the writers take turns, so
     // that no two take the same id and no row is lost or doubled. A room of learners importing at once
     // each waits its turn, longer than a file's busy timeout, and says that it waits.
+    // A room of learners finishing at once: the first results make the tables, each learner's rows keep
+    // their own id, nothing is lost; deleting a question on the server deletes its results too.
+    void learnersFinishingAtOnceKeepEveryResult()
+    {
+        const int learnerCount = 8;
+        const QStringList ids = rowsOf(server, QStringLiteral("SELECT question_id FROM question_answer "
+                                                              "GROUP BY question_id ORDER BY question_id"));
+        QVERIFY(ids.size() >= 3);
+        QStringList failures;
+        std::vector<std::thread> learners;
+        for (int learner = 0; learner < learnerCount; ++learner) {
+            failures << QStringLiteral("not run");
+            learners.emplace_back([&failures, &ids, learner] {
+                DatabaseLumoraApp quiz;
+                QList<AnsweredQuestion> asked;
+                for (int i = 0; i < 3; ++i) {
+                    AnsweredQuestion question;
+                    question.questionId = ids.at(i).toLongLong();
+                    question.text = quiz.getQuestionTextAt(question.questionId);
+                    question.answeredCorrectly = (learner + i) % 2 == 0;
+                    question.seconds = learner + i;
+                    const qint64 answerId = quiz.getFalseAnswerIdsToQuestionId(question.questionId).value(0);
+                    question.answers.append({answerId, QString(), !question.answeredCorrectly, false});
+                    asked.append(question);
+                }
+                failures[learner] = QuizResponses::keep(
+                    quiz.statements(), asked, 2,
+                    Learner{QStringLiteral("id-%1").arg(learner), QStringLiteral("Learner %1").arg(learner)},
+                    QDateTime::currentDateTimeUtc());
+            });
+        }
+        for (std::thread &learner : learners)
+            learner.join();
+        for (int learner = 0; learner < learnerCount; ++learner)
+            QCOMPARE(failures.at(learner), QString());
+        QCOMPARE(
+            rowsOf(server, QStringLiteral("SELECT learner_id || ' ' || COUNT(*) FROM response GROUP BY "
+                                          "learner_id ORDER BY learner_id")),
+            (QStringList{"id-0 3", "id-1 3", "id-2 3", "id-3 3", "id-4 3", "id-5 3", "id-6 3", "id-7 3"}));
+        QCOMPARE(rowsOf(server, QStringLiteral("SELECT COUNT(*) FROM response_answer")),
+                 QStringList{QString::number(learnerCount * 3 / 2)});
+
+        DatabaseLumoraApp quiz;
+        QCOMPARE(deleteQuestions(quiz, {ids.at(0).toLongLong()}), QString());
+        QCOMPARE(
+            rowsOf(server,
+                   QStringLiteral("SELECT COUNT(*) FROM response WHERE question_id = %1").arg(ids.at(0))),
+            QStringList{"0"});
+        QCOMPARE(rowsOf(server, QStringLiteral("SELECT COUNT(*) FROM response")),
+                 QStringList{QString::number(learnerCount * 2)});
+    }
+
     void clientsAddingAtOnceKeepEveryQuestion()
     {
         const int clientCount = 20;
