@@ -27,6 +27,8 @@ public:
     QString fileName() const;
     // The same for the eye: a file's whole path, or a server's address.
     QString shownBankName() const;
+    // Runs work beside the window, as the bank's reads and saves run; a re-read waits for it.
+    const WorkRunner &workRunner() const { return besideTheWindow; }
 
 signals:
     void onDataBaseOpen(UserDataBase *bank);

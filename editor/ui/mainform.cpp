@@ -11,6 +11,7 @@
 #include "editor/ui/multilangimportwidget.h"
 #include "editor/ui/platformdialog.h"
 #include "editor/ui/popupeditor.h"
+#include "editor/ui/statisticswindow.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -271,13 +272,46 @@ QToolButton *MainForm::createBankMenu()
 {
     QAction *find = newAction(tr("Find..."), QStringLiteral("find"), QKeySequence::Find);
     QAction *check = newAction(tr("Check the Bank"), QStringLiteral("check"), Qt::Key_F7);
+    QAction *statistics = newAction(tr("Statistics..."), QStringLiteral("statistics"), {});
+    connect(statistics, &QAction::triggered, this, &MainForm::showStatistics);
     connect(find, &QAction::triggered, bankDocks, &BankDocks::showFind);
     connect(check, &QAction::triggered, bankDocks, &BankDocks::showCheck);
     connect(bankDocks, &BankDocks::jumpTo, this, &MainForm::showElementAt);
     connect(history, &BankHistory::edited, bankDocks, &BankDocks::bankEdited);
     connect(this, &MainForm::newLangIndexChosen, bankDocks,
             [this] { bankDocks->setPlaceLanguage(standardLanguageId()); });
-    return newToolButton(tr("Bank"), {find, check});
+    return newToolButton(tr("Bank"), {find, check, statistics});
+}
+
+void MainForm::showStatistics()
+{
+    if (!currentBank)
+        return;
+    if (statisticsWindow) {
+        statisticsWindow->reload();
+    } else {
+        statisticsWindow = new StatisticsWindow(controller->fileName(), standardLanguageId(),
+                                                controller->workRunner(), this);
+        connect(statisticsWindow, &StatisticsWindow::showQuestion, this,
+                [this](qint64 categoryId, qint64 questionId) {
+                    if (!currentBank)
+                        return;
+                    for (int c = 0; c < currentBank->categories.size(); ++c) {
+                        const QList<Question> &questions = currentBank->categories.at(c).questions;
+                        for (int q = 0; q < questions.size(); ++q) {
+                            if (currentBank->categories.at(c).id == categoryId &&
+                                questions.at(q).id == questionId) {
+                                showElementAt(c, q, -1);
+                                activateWindow();
+                                return;
+                            }
+                        }
+                    }
+                });
+    }
+    statisticsWindow->show();
+    statisticsWindow->raise();
+    statisticsWindow->activateWindow();
 }
 
 void MainForm::showElementAt(int category, int question, int answer)

@@ -9,6 +9,7 @@
 
 #include <QFileDialog>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <optional>
 
@@ -20,6 +21,7 @@ class ImportWidget;
 class LangEditor;
 class MultiLangImportWidget;
 class PopUpEditor;
+class StatisticsWindow;
 class QAction;
 class QComboBox;
 class QLabel;
@@ -127,6 +129,8 @@ private:
     QToolButton *createBankMenu();
     // Shows the element at these positions in the three lists (-1 below its level).
     void showElementAt(int category, int question, int answer);
+    // The statistics of the quiz's results, read anew; the window stays open beside the main window.
+    void showStatistics();
     qint64 standardLanguageId() const;
     void connectLists();
     // Asks what happens to unsaved changes; true when they are saved or may be discarded.
@@ -146,6 +150,7 @@ private:
     QComboBox *standardLanguageBox;
     QComboBox *lackingFilterBox;
     Controller *controller;
+    QPointer<StatisticsWindow> statisticsWindow; // at most one, closed by the user
     BankHistory *history;
     QAction *undoAction = nullptr;
     QAction *redoAction = nullptr;

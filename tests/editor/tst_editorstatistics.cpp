@@ -4,6 +4,7 @@
 #include "editor/cli/batchcommands.h"
 #include "editor/model/bankstatistics.h"
 #include "editor/model/modell.h"
+#include "editor/ui/statisticswindow.h"
 #include "quiz/core/databaselumoraapp.h"
 #include "quiz/core/databaseprovisioning.h"
 #include "quiz/core/quizbankaddress.h"
@@ -12,7 +13,14 @@
 #include "tests/support/scratchdirectory.h"
 #include "tests/support/sqlqueries.h"
 
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
 #include <QProcess>
+#include <QSignalSpy>
+#include <QTableView>
 #include <QTest>
 
 #include <memory>
@@ -154,6 +162,55 @@ private slots:
         QCOMPARE(learners.size(), 2);
         QCOMPARE(learners.first().name, anna.name);
         QCOMPARE(learners.last().id, nameless.id);
+    }
+
+    // The window: a row per question asked, sorted by share right; the chart of the category drawn
+    // offscreen; the learner filter reads anew; a double-click asks for the question in the lists.
+    void statisticsWindowShowsTheQuestionsAndTheChart()
+    {
+        QCOMPARE(
+            QuizResponses::keep(quiz->statements(),
+                                {asked(*quiz, questions.at(0), 0, 4), asked(*quiz, questions.at(1), 2, 8),
+                                 asked(*quiz, questions.at(2), 0, 3)},
+                                2, anna, QDateTime::currentDateTimeUtc()),
+            QString());
+        QCOMPARE(QuizResponses::keep(quiz->statements(), {asked(*quiz, questions.at(0), 1, 6)}, 2, nameless,
+                                     QDateTime::currentDateTimeUtc()),
+                 QString());
+        StatisticsWindow window(QuizBankAddress::fileName, 2, runHere);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *table = window.findChild<QTableView *>(QStringLiteral("statisticsTable"));
+        const auto column = [table](int column) {
+            QStringList texts;
+            for (int row = 0; row < table->model()->rowCount(); ++row)
+                texts << table->model()->index(row, column).data().toString();
+            return texts;
+        };
+        QCOMPARE(column(StatisticsModel::Question),
+                 (QStringList{QStringLiteral("Zweite; \"zitiert\" Zeile (2)"), QStringLiteral("Erste (2)"),
+                              QStringLiteral("Dritte (2)")}));
+        QCOMPARE(column(StatisticsModel::ShareRight), (QStringList{"0 %", "50 %", "100 %"}));
+        QCOMPARE(column(StatisticsModel::MostChosenWrong).at(1), QStringLiteral("Erste answer 1"));
+
+        auto *chart = window.findChild<QtCharts::QChartView *>(QStringLiteral("statisticsChart"));
+        auto *series = qobject_cast<QtCharts::QBarSeries *>(chart->chart()->series().value(0));
+        QVERIFY(series);
+        QCOMPARE(series->barSets().first()->at(0), 50.0); // 2 of 4 in "Küche; Herd"
+        const QImage drawn = chart->grab().toImage();
+        QVERIFY(!drawn.isNull());
+        QVERIFY(drawn.pixel(drawn.width() / 2, drawn.height() / 2) != drawn.pixel(1, 1) ||
+                drawn.pixel(drawn.width() / 3, drawn.height() * 2 / 3) != drawn.pixel(1, 1));
+
+        auto *learner = window.findChild<QComboBox *>(QStringLiteral("statisticsLearner"));
+        QCOMPARE(learner->count(), 3);
+        learner->setCurrentIndex(learner->findData(nameless.id));
+        QCOMPARE(column(StatisticsModel::Question), QStringList{QStringLiteral("Erste (2)")});
+
+        QSignalSpy shown(&window, &StatisticsWindow::showQuestion);
+        emit table->doubleClicked(table->model()->index(0, StatisticsModel::Question));
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().at(1).toLongLong(), questions.at(0));
     }
 
     // A question id given again after its question went (by a program that kept no results), or a text

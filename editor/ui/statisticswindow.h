@@ -1,0 +1,91 @@
+#pragma once
+
+#include "editor/model/bankstatistics.h"
+#include "editor/model/workprogress.h"
+
+#include <QAbstractTableModel>
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QSortFilterProxyModel;
+class QTableView;
+
+namespace QtCharts {
+class QChartView;
+}
+
+// The questions asked, a row each (BankStatistics), as a table that sorts by any column.
+class StatisticsModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    enum Column
+    {
+        Category,
+        Question,
+        Asked,
+        ShareRight,
+        AverageSeconds,
+        TimeUps,
+        MostChosenWrong,
+        ItsShare,
+        ColumnCount
+    };
+    // The role whose value sorts a column: numbers as numbers.
+    static constexpr int sortRole = Qt::UserRole;
+    // The role that holds a row's category id, for the filter.
+    static constexpr int categoryRole = Qt::UserRole + 1;
+
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void setQuestions(QList<BankStatistics::Question> questions);
+    const BankStatistics::Question &question(int row) const { return m_questions.at(row); }
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    QList<BankStatistics::Question> m_questions;
+};
+
+// What the quiz's results say of the bank: a bar chart of the share answered right in each category,
+// and the questions asked with their figures, narrowed by category, learner and day. The results are
+// read from the saved bank on a connection of the window's own, beside the window; a double-click on a
+// question shows it in the three lists.
+class StatisticsWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    // The bank at the address; texts in the language langId; the reads run through runner.
+    StatisticsWindow(const QString &bankAddress, qint64 langId, WorkRunner runner, QWidget *parent = nullptr);
+
+    // Reads the results again, as the filters say.
+    void reload();
+
+signals:
+    void showQuestion(qint64 categoryId, qint64 questionId);
+
+private:
+    void fillFilters();
+    void applyCategory();
+    void drawChart();
+
+    QString m_address;
+    qint64 m_langId;
+    WorkRunner m_runner;
+    QString m_failure; // why the last read failed
+    QComboBox *m_category;
+    QComboBox *m_learner;
+    QCheckBox *m_sinceChosen;
+    QDateEdit *m_since;
+    QLabel *m_summary;
+    QtCharts::QChartView *m_chart;
+    QTableView *m_table;
+    StatisticsModel *m_model;
+    QSortFilterProxyModel *m_shown;
+};
