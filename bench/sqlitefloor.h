@@ -41,6 +41,7 @@ public:
         sqlite3_reset(m_statement);
         return result == SQLITE_DONE;
     }
+    sqlite3_stmt *handle() const { return m_statement; }
     // The next row of a read; false at its end.
     bool next() { return sqlite3_step(m_statement) == SQLITE_ROW; }
     qint64 integer(int column) const { return sqlite3_column_int64(m_statement, column); }
