@@ -59,7 +59,7 @@ bool insertResults(const QString &path, SampleBank::Size size, int results, QStr
                               QString::fromUtf8(SampleBank::text(SampleBank::Text::Question, q, 2)))
                               .toUtf8());
         SqliteStatement response(db, "INSERT INTO response VALUES (?, ?, ?, ?, ?, ?, 2, ?, ?)");
-        SqliteStatement ticked(db, "INSERT INTO response_answer VALUES (?, ?)");
+        SqliteStatement ticked(db, "INSERT INTO response_answer VALUES (?, ?, ?)");
         for (int r = 0; written && r < results; ++r) {
             const int question = 1 + int((qint64(r) * 7919) % size.questions());
             const bool timeUp = r % 5 == 0;
@@ -81,7 +81,10 @@ bool insertResults(const QString &path, SampleBank::Size size, int results, QStr
                           .step();
             if (!timeUp) {
                 const qint64 answer = answerIds.at((question - 1) * 4 + (wrong ? 1 + r % 3 : 0));
-                written = written && ticked.bind(1, qint64(r + 1)).bind(2, answer).step();
+                written = written && ticked.bind(1, qint64(r + 1))
+                                         .bind(2, answer)
+                                         .bind(3, QByteArray(wrong ? "false" : "true"))
+                                         .step();
             }
         }
     }

@@ -51,8 +51,9 @@ bool statistics(const char *bankPath, const char *outPath)
     }();
     QHash<QPair<qint64, qint64>, QByteArray> prints;
     {
-        SqliteStatement rows(db, "SELECT question_id, lang_id, question_text FROM question_lang WHERE "
-                                 "question_id IN (SELECT DISTINCT question_id FROM response)");
+        SqliteStatement rows(
+            db, "SELECT question_id, lang_id, question_text FROM question_lang WHERE "
+                "(question_id, lang_id) IN (SELECT DISTINCT question_id, lang_id FROM response)");
         sqlite3_stmt *row = nullptr;
         while (rows.next()) {
             int size = 0;
@@ -84,17 +85,21 @@ bool statistics(const char *bankPath, const char *outPath)
             figures.timeUps += rows.integer(6);
         }
     }
+    QHash<qint64, QByteArray> wrongTexts;
     {
-        SqliteStatement rows(db,
-                             "SELECT r.question_id, r.lang_id, r.question_print, ra.answer_id, COUNT(*) "
-                             "FROM response r JOIN response_answer ra ON ra.response_id = r.response_id "
-                             "JOIN question_answer qa ON qa.answer_id = ra.answer_id AND qa.question_id = "
-                             "r.question_id WHERE qa.is_True = 'false' "
-                             "GROUP BY r.question_id, r.lang_id, r.question_print, ra.answer_id");
+        SqliteStatement rows(db, "SELECT g.question_id, g.lang_id, g.question_print, g.answer_id, g.times, "
+                                 "al.answer_text FROM (SELECT r.question_id, r.lang_id, r.question_print, "
+                                 "ra.answer_id, COUNT(*) AS times FROM response_answer ra JOIN response r ON "
+                                 "r.response_id = ra.response_id WHERE ra.is_True = 'false' GROUP BY "
+                                 "r.question_id, r.lang_id, r.question_print, ra.answer_id) g LEFT JOIN "
+                                 "answer_lang al ON al.answer_id = g.answer_id AND al.lang_id = ?");
+        rows.bind(1, first);
         QHash<QPair<qint64, qint64>, long long> picks;
         while (rows.next()) {
-            if (counts(rows.handle()))
-                picks[{rows.integer(0), rows.integer(3)}] += rows.integer(4);
+            if (!counts(rows.handle()))
+                continue;
+            picks[{rows.integer(0), rows.integer(3)}] += rows.integer(4);
+            wrongTexts.insert(rows.integer(3), rows.bytes(5));
         }
         for (auto pick = picks.constBegin(); pick != picks.constEnd(); ++pick) {
             Figures &figures = byQuestion[pick.key().first];
@@ -104,16 +109,6 @@ bool statistics(const char *bankPath, const char *outPath)
                 figures.wrongAnswer = pick.key().second;
             }
         }
-    }
-    QHash<qint64, QByteArray> wrongTexts;
-    {
-        SqliteStatement rows(db,
-                             "SELECT al.answer_id, al.answer_text FROM answer_lang al JOIN question_answer "
-                             "qa ON qa.answer_id = al.answer_id WHERE al.lang_id = ? AND qa.is_True = "
-                             "'false' AND qa.question_id IN (SELECT DISTINCT question_id FROM response)");
-        rows.bind(1, first);
-        while (rows.next())
-            wrongTexts.insert(rows.integer(0), rows.bytes(1));
     }
     SqliteStatement texts(db,
                           "SELECT q.question_id, ql.question_text, cl.category_text FROM question q "

@@ -21,11 +21,14 @@ QStringList create(const SqlDialect &dialect)
                        "learner_id VARCHAR(40) NOT NULL, "
                        "learner TEXT NOT NULL)")
             .arg(server ? QStringLiteral("BIGINT") : QStringLiteral("INTEGER")),
-        QStringLiteral("CREATE INDEX IF NOT EXISTS response_question ON response (question_id)"),
+        // Holds all the statistics read of a result, so that they are counted from the index alone.
+        QStringLiteral("CREATE INDEX IF NOT EXISTS response_question ON response "
+                       "(question_id, lang_id, question_print, outcome, seconds)"),
         QStringLiteral("CREATE INDEX IF NOT EXISTS response_learner ON response (learner_id)"),
         QStringLiteral("CREATE TABLE IF NOT EXISTS response_answer ("
                        "response_id BIGINT NOT NULL, "
                        "answer_id BIGINT NOT NULL, "
+                       "is_True VARCHAR(5) NOT NULL, "
                        "PRIMARY KEY (response_id, answer_id))"),
     };
 }
@@ -41,7 +44,7 @@ const QList<BankTableShape> &tables()
          QStringLiteral("response_id"),
          false},
         {QStringLiteral("response_answer"),
-         {QStringLiteral("response_id"), QStringLiteral("answer_id")},
+         {QStringLiteral("response_id"), QStringLiteral("answer_id"), QStringLiteral("is_True")},
          QString(),
          QStringLiteral("response_id, answer_id"),
          false},

@@ -9,7 +9,8 @@
 
 // The answers learners gave, kept beside the questions in two tables of their own: `response`, a row per
 // question asked (when, by whom, in which interface language, right, wrong or time up, seconds taken, and
-// a fingerprint of the question's text as it was asked), and `response_answer`, the answers ticked. A
+// a fingerprint of the question's text as it was asked), and `response_answer`, the answers ticked, each
+// with whether it was right when asked ('true' or 'false', as the bank's links say it). A
 // bank gets them the first time the quiz keeps results; banks made before, and the tables of the
 // template, stay as they are.
 namespace ResponseTables {

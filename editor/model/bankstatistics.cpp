@@ -23,10 +23,10 @@ struct Group
     QString print;
 };
 
-// The conditions of the filter on the results r, with their values in order.
+// The conditions of the filter on the results r, each after an AND, with their values in order.
 QString conditions(const Filter &filter, QVariantList &values)
 {
-    QString where = QStringLiteral(" WHERE 1 = 1");
+    QString where;
     if (filter.since.isValid()) {
         where += QStringLiteral(" AND r.answered_at >= ?");
         values << filter.since.toString(Qt::ISODate);
@@ -74,8 +74,8 @@ bool read(const QSqlDatabase &db, const Filter &filter, qint64 langId, QList<Que
     // The texts the results were given to: a group counts only while its question still has that text.
     QHash<QPair<qint64, qint64>, QString> prints;
     if (!run(query,
-             QStringLiteral("SELECT question_id, lang_id, question_text FROM question_lang WHERE question_id "
-                            "IN (SELECT DISTINCT question_id FROM response)"),
+             QStringLiteral("SELECT question_id, lang_id, question_text FROM question_lang WHERE "
+                            "(question_id, lang_id) IN (SELECT DISTINCT question_id, lang_id FROM response)"),
              {}, failure))
         return false;
     while (query.next())
@@ -89,7 +89,7 @@ bool read(const QSqlDatabase &db, const Filter &filter, qint64 langId, QList<Que
     if (!run(query,
              QStringLiteral("SELECT r.question_id, r.lang_id, r.question_print, COUNT(*), "
                             "SUM(CASE WHEN r.outcome = '%1' THEN 1 ELSE 0 END), SUM(r.seconds), "
-                            "SUM(CASE WHEN r.outcome = '%2' THEN 1 ELSE 0 END) FROM response r%3 "
+                            "SUM(CASE WHEN r.outcome = '%2' THEN 1 ELSE 0 END) FROM response r WHERE 1 = 1%3 "
                             "GROUP BY r.question_id, r.lang_id, r.question_print")
                  .arg(ResponseTables::right, ResponseTables::timeUp, where),
              values, failure))
@@ -107,22 +107,36 @@ bool read(const QSqlDatabase &db, const Filter &filter, qint64 langId, QList<Que
         question.timeUps += query.value(6).toInt();
     }
 
-    // How often each wrong answer was ticked.
-    QHash<qint64, QHash<qint64, int>> wrongPicks;
+    // How often each wrong answer was ticked, with its text: wrong as it was when ticked.
+    struct Pick
+    {
+        qint64 answerId = 0;
+        int times = 0;
+        QString text;
+    };
+    QHash<qint64, QHash<qint64, Pick>> wrongPicks;
+    QVariantList pickValues = values;
+    pickValues << langId;
     if (!run(query,
-             QStringLiteral("SELECT r.question_id, r.lang_id, r.question_print, ra.answer_id, COUNT(*) "
-                            "FROM response r JOIN response_answer ra ON ra.response_id = r.response_id "
-                            "JOIN question_answer qa ON qa.answer_id = ra.answer_id "
-                            "AND qa.question_id = r.question_id%1 AND qa.is_True = 'false' "
-                            "GROUP BY r.question_id, r.lang_id, r.question_print, ra.answer_id")
+             QStringLiteral(
+                 "SELECT g.question_id, g.lang_id, g.question_print, g.answer_id, g.times, "
+                 "al.answer_text FROM (SELECT r.question_id, r.lang_id, r.question_print, "
+                 "ra.answer_id, COUNT(*) AS times FROM response_answer ra JOIN response r ON "
+                 "r.response_id = ra.response_id WHERE ra.is_True = 'false'%1 GROUP BY "
+                 "r.question_id, r.lang_id, r.question_print, ra.answer_id) g LEFT JOIN answer_lang "
+                 "al ON al.answer_id = g.answer_id AND al.lang_id = ?")
                  .arg(where),
-             values, failure))
+             pickValues, failure))
         return false;
     while (query.next()) {
         const Group group{query.value(0).toLongLong(), query.value(1).toLongLong(),
                           query.value(2).toString()};
-        if (counts(group))
-            wrongPicks[group.questionId][query.value(3).toLongLong()] += query.value(4).toInt();
+        if (!counts(group))
+            continue;
+        Pick &pick = wrongPicks[group.questionId][query.value(3).toLongLong()];
+        pick.answerId = query.value(3).toLongLong();
+        pick.times += query.value(4).toInt();
+        pick.text = query.value(5).toString();
     }
 
     // The texts shown, in the language asked for.
@@ -142,35 +156,19 @@ bool read(const QSqlDatabase &db, const Filter &filter, qint64 langId, QList<Que
         found->second.text = query.value(2).toString();
         found->second.category = query.value(3).toString();
     }
-    QHash<qint64, qint64> mostChosen; // question id -> answer id
     for (auto picks = wrongPicks.constBegin(); picks != wrongPicks.constEnd(); ++picks) {
         const auto found = byId.find(picks.key());
         if (found == byId.end())
             continue;
         // The most often ticked; of equals, the first answer.
-        qint64 answerId = 0;
-        for (auto pick = picks->constBegin(); pick != picks->constEnd(); ++pick) {
-            if (pick.value() > found->second.mostChosenWrongTimes ||
-                (pick.value() == found->second.mostChosenWrongTimes && pick.key() < answerId)) {
-                found->second.mostChosenWrongTimes = pick.value();
-                answerId = pick.key();
-            }
+        const Pick *most = nullptr;
+        for (const Pick &pick : picks.value()) {
+            if (!most || pick.times > most->times ||
+                (pick.times == most->times && pick.answerId < most->answerId))
+                most = &pick;
         }
-        mostChosen.insert(picks.key(), answerId);
-    }
-    if (!mostChosen.isEmpty()) {
-        QHash<qint64, QString> answerTexts;
-        if (!run(query,
-                 QStringLiteral("SELECT al.answer_id, al.answer_text FROM answer_lang al "
-                                "JOIN question_answer qa ON qa.answer_id = al.answer_id "
-                                "WHERE al.lang_id = ? AND qa.is_True = 'false' AND qa.question_id IN "
-                                "(SELECT DISTINCT question_id FROM response)"),
-                 {langId}, failure))
-            return false;
-        while (query.next())
-            answerTexts.insert(query.value(0).toLongLong(), query.value(1).toString());
-        for (auto chosen = mostChosen.constBegin(); chosen != mostChosen.constEnd(); ++chosen)
-            byId[chosen.key()].mostChosenWrong = answerTexts.value(chosen.value());
+        found->second.mostChosenWrong = most->text;
+        found->second.mostChosenWrongTimes = most->times;
     }
     for (auto &entry : byId)
         questions.append(std::move(entry.second));

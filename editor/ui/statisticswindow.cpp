@@ -177,7 +177,20 @@ StatisticsWindow::StatisticsWindow(const QString &bankAddress, qint64 langId, Wo
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->verticalHeader()->hide();
-    m_table->horizontalHeader()->setSectionResizeMode(StatisticsModel::Question, QHeaderView::Stretch);
+    // The numbers take what their header and figures need; the texts share the rest. Measured from the
+    // header, not the rows, which may be many.
+    QHeaderView *header = m_table->horizontalHeader();
+    for (int column = StatisticsModel::Asked; column < StatisticsModel::ColumnCount; ++column) {
+        if (column == StatisticsModel::MostChosenWrong)
+            continue;
+        const QString title = m_model->headerData(column, Qt::Horizontal).toString();
+        header->resizeSection(column, std::max(fontMetrics().horizontalAdvance(title),
+                                               fontMetrics().horizontalAdvance(QStringLiteral("100.0 s"))) +
+                                          16);
+    }
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(StatisticsModel::Question, QHeaderView::Stretch);
+    header->setSectionResizeMode(StatisticsModel::MostChosenWrong, QHeaderView::Stretch);
     m_table->setWordWrap(false);
 
     auto *layout = new QVBoxLayout(this);

@@ -39,8 +39,9 @@ QString keep(QuizStatements &statements, const QList<AnsweredQuestion> &asked, q
         for (const AnsweredQuestion::Answer &answer : question.answers) {
             if (answer.ticked)
                 statements.insert(
-                    QStringLiteral("INSERT INTO response_answer (response_id, answer_id) VALUES (?, ?)"),
-                    {responseId, answer.id});
+                    QStringLiteral("INSERT INTO response_answer (response_id, answer_id, is_True) "
+                                   "VALUES (?, ?, ?)"),
+                    {responseId, answer.id, answer.right ? QStringLiteral("true") : QStringLiteral("false")});
         }
     }
     return statements.finishWrites();
