@@ -12,10 +12,12 @@
 #include <QCryptographicHash>
 #include <QHash>
 #include <QPair>
+#include <QSet>
 
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -49,43 +51,35 @@ bool statistics(const char *bankPath, const char *outPath)
         SqliteStatement rows(db, "SELECT MIN(lang_id) FROM lang");
         return rows.next() ? rows.integer(0) : 0;
     }();
-    QHash<QPair<qint64, qint64>, QByteArray> prints;
+    // The groups of results by question, language and the text's print, as they come.
+    struct Group
     {
-        SqliteStatement rows(
-            db, "SELECT question_id, lang_id, question_text FROM question_lang WHERE "
-                "(question_id, lang_id) IN (SELECT DISTINCT question_id, lang_id FROM response)");
-        sqlite3_stmt *row = nullptr;
-        while (rows.next()) {
-            int size = 0;
-            row = rows.handle();
-            const char *bytes = text(row, 2, size);
-            prints.insert({rows.integer(0), rows.integer(1)}, fingerprint(bytes, size));
-        }
-    }
-    const auto counts = [&prints](sqlite3_stmt *row) {
-        int size = 0;
-        const char *print = text(row, 2, size);
-        const QByteArray &current =
-            prints.value({sqlite3_column_int64(row, 0), sqlite3_column_int64(row, 1)});
-        return current.size() == size && std::memcmp(current.constData(), print, size_t(size)) == 0;
+        qint64 question, lang;
+        QByteArray print;
+        long long asked, right, seconds, timeUps;
     };
-    std::map<qint64, Figures> byQuestion;
+    std::vector<Group> groups;
+    QSet<QPair<qint64, qint64>> asked;
     {
         SqliteStatement rows(db,
-                             "SELECT question_id, lang_id, question_print, COUNT(*), "
-                             "SUM(outcome = 'right'), SUM(seconds), SUM(outcome = 'time up') FROM response "
+                             "SELECT question_id, lang_id, question_print, COUNT(*), SUM(outcome = 'right'), "
+                             "SUM(seconds), SUM(outcome = 'time up') FROM response "
                              "GROUP BY question_id, lang_id, question_print");
         while (rows.next()) {
-            if (!counts(rows.handle()))
-                continue;
-            Figures &figures = byQuestion[rows.integer(0)];
-            figures.asked += rows.integer(3);
-            figures.right += rows.integer(4);
-            figures.seconds += rows.integer(5);
-            figures.timeUps += rows.integer(6);
+            groups.push_back({rows.integer(0), rows.integer(1), rows.bytes(2), rows.integer(3),
+                              rows.integer(4), rows.integer(5), rows.integer(6)});
+            asked.insert({rows.integer(0), rows.integer(1)});
         }
     }
-    QHash<qint64, QByteArray> wrongTexts;
+    struct Pick
+    {
+        qint64 question, lang;
+        QByteArray print;
+        qint64 answer;
+        long long times;
+        QByteArray text;
+    };
+    std::vector<Pick> picks;
     {
         SqliteStatement rows(db, "SELECT g.question_id, g.lang_id, g.question_print, g.answer_id, g.times, "
                                  "al.answer_text FROM (SELECT r.question_id, r.lang_id, r.question_print, "
@@ -94,38 +88,78 @@ bool statistics(const char *bankPath, const char *outPath)
                                  "r.question_id, r.lang_id, r.question_print, ra.answer_id) g LEFT JOIN "
                                  "answer_lang al ON al.answer_id = g.answer_id AND al.lang_id = ?");
         rows.bind(1, first);
-        QHash<QPair<qint64, qint64>, long long> picks;
+        while (rows.next())
+            picks.push_back({rows.integer(0), rows.integer(1), rows.bytes(2), rows.integer(3),
+                             rows.integer(4), rows.bytes(5)});
+    }
+    QHash<QPair<qint64, qint64>, QByteArray> prints;
+    struct Shown
+    {
+        qint64 category;
+        QByteArray text;
+        Figures figures;
+    };
+    std::map<qint64, Shown> shown;
+    {
+        SqliteStatement rows(db, "SELECT ql.question_id, ql.lang_id, ql.question_text, q.category_id FROM "
+                                 "question_lang ql JOIN question q ON q.question_id = ql.question_id");
         while (rows.next()) {
-            if (!counts(rows.handle()))
-                continue;
-            picks[{rows.integer(0), rows.integer(3)}] += rows.integer(4);
-            wrongTexts.insert(rows.integer(3), rows.bytes(5));
-        }
-        for (auto pick = picks.constBegin(); pick != picks.constEnd(); ++pick) {
-            Figures &figures = byQuestion[pick.key().first];
-            if (pick.value() > figures.wrongTimes ||
-                (pick.value() == figures.wrongTimes && pick.key().second < figures.wrongAnswer)) {
-                figures.wrongTimes = pick.value();
-                figures.wrongAnswer = pick.key().second;
-            }
+            const QPair<qint64, qint64> key{rows.integer(0), rows.integer(1)};
+            int size = 0;
+            const char *bytes = text(rows.handle(), 2, size);
+            if (asked.contains(key))
+                prints.insert(key, fingerprint(bytes, size));
+            if (key.second == first)
+                shown[key.first] = {rows.integer(3), QByteArray(bytes, size), {}};
         }
     }
-    SqliteStatement texts(db,
-                          "SELECT q.question_id, ql.question_text, cl.category_text FROM question q "
-                          "LEFT JOIN question_lang ql ON ql.question_id = q.question_id AND ql.lang_id = ? "
-                          "LEFT JOIN category_lang cl ON cl.category_id = q.category_id AND cl.lang_id = ? "
-                          "WHERE q.question_id IN (SELECT DISTINCT question_id FROM response) "
-                          "ORDER BY q.question_id");
-    texts.bind(1, first).bind(2, first);
+    QHash<qint64, QByteArray> categories;
+    {
+        SqliteStatement rows(db, "SELECT category_id, category_text FROM category_lang WHERE lang_id = ?");
+        rows.bind(1, first);
+        while (rows.next())
+            categories.insert(rows.integer(0), rows.bytes(1));
+    }
+    const auto counts = [&prints](qint64 question, qint64 lang, const QByteArray &print) {
+        return prints.value({question, lang}) == print;
+    };
+    for (const Group &group : groups) {
+        const auto found = shown.find(group.question);
+        if (found == shown.end() || !counts(group.question, group.lang, group.print))
+            continue;
+        Figures &figures = found->second.figures;
+        figures.asked += group.asked;
+        figures.right += group.right;
+        figures.seconds += group.seconds;
+        figures.timeUps += group.timeUps;
+    }
+    QHash<QPair<qint64, qint64>, long long> times;
+    QHash<qint64, QByteArray> wrongTexts;
+    for (const Pick &pick : picks) {
+        if (!counts(pick.question, pick.lang, pick.print))
+            continue;
+        times[{pick.question, pick.answer}] += pick.times;
+        wrongTexts.insert(pick.answer, pick.text);
+    }
+    for (auto pick = times.constBegin(); pick != times.constEnd(); ++pick) {
+        const auto found = shown.find(pick.key().first);
+        if (found == shown.end())
+            continue;
+        Figures &figures = found->second.figures;
+        if (pick.value() > figures.wrongTimes ||
+            (pick.value() == figures.wrongTimes && pick.key().second < figures.wrongAnswer)) {
+            figures.wrongTimes = pick.value();
+            figures.wrongAnswer = pick.key().second;
+        }
+    }
     QByteArray pending = "question_id;category;question;asked;right;share_right;average_seconds;time_ups;"
                          "most_chosen_wrong;its_share\n";
-    while (texts.next()) {
-        const auto found = byQuestion.find(texts.integer(0));
-        if (found == byQuestion.end())
+    for (const auto &[question, entry] : shown) {
+        const Figures &f = entry.figures;
+        if (f.asked == 0)
             continue;
-        const Figures &f = found->second;
-        pending += QByteArray::number(texts.integer(0)) + ';' + texts.bytes(2) + ';' + texts.bytes(1) + ';' +
-                   QByteArray::number(f.asked) + ';' + QByteArray::number(f.right) + ';' +
+        pending += QByteArray::number(question) + ';' + categories.value(entry.category) + ';' + entry.text +
+                   ';' + QByteArray::number(f.asked) + ';' + QByteArray::number(f.right) + ';' +
                    QByteArray::number(double(f.right) / f.asked, 'f', 3) + ';' +
                    QByteArray::number(double(f.seconds) / f.asked, 'f', 1) + ';' +
                    QByteArray::number(f.timeUps) + ';' + wrongTexts.value(f.wrongAnswer) + ';' +

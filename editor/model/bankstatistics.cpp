@@ -4,9 +4,11 @@
 #include "common/core/responsetables.h"
 
 #include <QHash>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariantList>
+#include <QVector>
 
 #include <algorithm>
 #include <map>
@@ -71,21 +73,15 @@ bool read(const QSqlDatabase &db, const Filter &filter, qint64 langId, QList<Que
     const QString where = conditions(filter, values);
     QSqlQuery query(db);
 
-    // The texts the results were given to: a group counts only while its question still has that text.
-    QHash<QPair<qint64, qint64>, QString> prints;
-    if (!run(query,
-             QStringLiteral("SELECT question_id, lang_id, question_text FROM question_lang WHERE "
-                            "(question_id, lang_id) IN (SELECT DISTINCT question_id, lang_id FROM response)"),
-             {}, failure))
-        return false;
-    while (query.next())
-        prints.insert({query.value(0).toLongLong(), query.value(1).toLongLong()},
-                      ResponseTables::fingerprint(query.value(2).toString()));
-    const auto counts = [&prints](const Group &group) {
-        return prints.value({group.questionId, group.langId}) == group.print;
+    // The results of each question by the language and text it was asked in.
+    struct Counted
+    {
+        Group group;
+        int asked, right, timeUps;
+        qint64 seconds;
     };
-
-    std::map<qint64, Question> byId;
+    QVector<Counted> counted;
+    QSet<QPair<qint64, qint64>> asked; // question and language
     if (!run(query,
              QStringLiteral("SELECT r.question_id, r.lang_id, r.question_print, COUNT(*), "
                             "SUM(CASE WHEN r.outcome = '%1' THEN 1 ELSE 0 END), SUM(r.seconds), "
@@ -97,24 +93,22 @@ bool read(const QSqlDatabase &db, const Filter &filter, qint64 langId, QList<Que
     while (query.next()) {
         const Group group{query.value(0).toLongLong(), query.value(1).toLongLong(),
                           query.value(2).toString()};
-        if (!counts(group))
-            continue;
-        Question &question = byId[group.questionId];
-        question.questionId = group.questionId;
-        question.asked += query.value(3).toInt();
-        question.right += query.value(4).toInt();
-        question.seconds += query.value(5).toLongLong();
-        question.timeUps += query.value(6).toInt();
+        asked.insert({group.questionId, group.langId});
+        counted.append({group, query.value(3).toInt(), query.value(4).toInt(), query.value(6).toInt(),
+                        query.value(5).toLongLong()});
     }
+    if (counted.isEmpty())
+        return true;
 
     // How often each wrong answer was ticked, with its text: wrong as it was when ticked.
     struct Pick
     {
-        qint64 answerId = 0;
-        int times = 0;
+        Group group;
+        qint64 answerId;
+        int times;
         QString text;
     };
-    QHash<qint64, QHash<qint64, Pick>> wrongPicks;
+    QVector<Pick> picks;
     QVariantList pickValues = values;
     pickValues << langId;
     if (!run(query,
@@ -128,50 +122,80 @@ bool read(const QSqlDatabase &db, const Filter &filter, qint64 langId, QList<Que
                  .arg(where),
              pickValues, failure))
         return false;
-    while (query.next()) {
-        const Group group{query.value(0).toLongLong(), query.value(1).toLongLong(),
-                          query.value(2).toString()};
-        if (!counts(group))
-            continue;
-        Pick &pick = wrongPicks[group.questionId][query.value(3).toLongLong()];
-        pick.answerId = query.value(3).toLongLong();
-        pick.times += query.value(4).toInt();
-        pick.text = query.value(5).toString();
-    }
+    while (query.next())
+        picks.append({{query.value(0).toLongLong(), query.value(1).toLongLong(), query.value(2).toString()},
+                      query.value(3).toLongLong(),
+                      query.value(4).toInt(),
+                      query.value(5).toString()});
 
-    // The texts shown, in the language asked for.
+    // The questions' texts now: the fingerprints of those asked, and what is shown. Read whole rather than
+    // looked up by the results, which would take a pass over every result.
+    QHash<QPair<qint64, qint64>, QString> prints;
+    std::map<qint64, Question> byId;
     if (!run(query,
-             QStringLiteral("SELECT q.question_id, q.category_id, ql.question_text, cl.category_text "
-                            "FROM question q "
-                            "LEFT JOIN question_lang ql ON ql.question_id = q.question_id AND ql.lang_id = ? "
-                            "LEFT JOIN category_lang cl ON cl.category_id = q.category_id AND cl.lang_id = ? "
-                            "WHERE q.question_id IN (SELECT DISTINCT question_id FROM response)"),
-             {langId, langId}, failure))
+             QStringLiteral("SELECT ql.question_id, ql.lang_id, ql.question_text, q.category_id FROM "
+                            "question_lang ql JOIN question q ON q.question_id = ql.question_id"),
+             {}, failure))
         return false;
     while (query.next()) {
-        const auto found = byId.find(query.value(0).toLongLong());
-        if (found == byId.end())
-            continue;
-        found->second.categoryId = query.value(1).toLongLong();
-        found->second.text = query.value(2).toString();
-        found->second.category = query.value(3).toString();
+        const QPair<qint64, qint64> key{query.value(0).toLongLong(), query.value(1).toLongLong()};
+        if (asked.contains(key))
+            prints.insert(key, ResponseTables::fingerprint(query.value(2).toString()));
+        if (key.second == langId) {
+            Question &question = byId[key.first];
+            question.questionId = key.first;
+            question.categoryId = query.value(3).toLongLong();
+            question.text = query.value(2).toString();
+        }
     }
-    for (auto picks = wrongPicks.constBegin(); picks != wrongPicks.constEnd(); ++picks) {
-        const auto found = byId.find(picks.key());
+    QHash<qint64, QString> categoryTexts;
+    if (!run(query, QStringLiteral("SELECT category_id, category_text FROM category_lang WHERE lang_id = ?"),
+             {langId}, failure))
+        return false;
+    while (query.next())
+        categoryTexts.insert(query.value(0).toLongLong(), query.value(1).toString());
+
+    // A result counts while its question's text in its language is the one asked.
+    const auto counts = [&prints](const Group &group) {
+        return prints.value({group.questionId, group.langId}) == group.print;
+    };
+    for (const Counted &each : qAsConst(counted)) {
+        const auto found = byId.find(each.group.questionId);
+        if (found == byId.end() || !counts(each.group))
+            continue;
+        found->second.asked += each.asked;
+        found->second.right += each.right;
+        found->second.timeUps += each.timeUps;
+        found->second.seconds += each.seconds;
+    }
+    QHash<QPair<qint64, qint64>, Pick> byAnswer; // question and answer
+    for (const Pick &pick : qAsConst(picks)) {
+        if (!counts(pick.group))
+            continue;
+        Pick &sum = byAnswer[{pick.group.questionId, pick.answerId}];
+        sum.answerId = pick.answerId;
+        sum.times += pick.times;
+        sum.text = pick.text;
+    }
+    for (auto sum = byAnswer.constBegin(); sum != byAnswer.constEnd(); ++sum) {
+        const auto found = byId.find(sum.key().first);
         if (found == byId.end())
             continue;
         // The most often ticked; of equals, the first answer.
-        const Pick *most = nullptr;
-        for (const Pick &pick : picks.value()) {
-            if (!most || pick.times > most->times ||
-                (pick.times == most->times && pick.answerId < most->answerId))
-                most = &pick;
+        Question &question = found->second;
+        if (sum->times > question.mostChosenWrongTimes ||
+            (sum->times == question.mostChosenWrongTimes && sum->answerId < question.mostChosenWrongId)) {
+            question.mostChosenWrongTimes = sum->times;
+            question.mostChosenWrongId = sum->answerId;
+            question.mostChosenWrong = sum->text;
         }
-        found->second.mostChosenWrong = most->text;
-        found->second.mostChosenWrongTimes = most->times;
     }
-    for (auto &entry : byId)
+    for (auto &entry : byId) {
+        if (entry.second.asked == 0)
+            continue;
+        entry.second.category = categoryTexts.value(entry.second.categoryId);
         questions.append(std::move(entry.second));
+    }
     return true;
 }
 

@@ -23,6 +23,7 @@ struct Question
     int timeUps = 0;
     qint64 seconds = 0;      // all answers' together
     QString mostChosenWrong; // the wrong answer ticked most often; empty when none was
+    qint64 mostChosenWrongId = 0;
     int mostChosenWrongTimes = 0;
 
     double shareRight() const { return asked == 0 ? 0 : double(right) / asked; }
