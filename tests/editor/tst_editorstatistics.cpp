@@ -10,6 +10,7 @@
 #include "quiz/core/quizbankaddress.h"
 #include "quiz/core/quizresources.h"
 #include "quiz/core/quizresponses.h"
+#include "tests/editor/quizwrites.h"
 #include "tests/support/scratchdirectory.h"
 #include "tests/support/sqlqueries.h"
 
@@ -30,21 +31,6 @@ namespace {
 
 const Learner anna{QStringLiteral("id-anna"), QStringLiteral("Anna")};
 const Learner nameless{QStringLiteral("id-nameless"), QString()};
-
-qint64 addQuestion(DatabaseLumoraApp &quiz, qint64 categoryId, const QString &text)
-{
-    const qint64 questionId = quiz.addQuestion(categoryId);
-    for (int lang = 1; lang <= 3; ++lang)
-        quiz.setQuestionText(lang, questionId, QStringLiteral("%1 (%2)").arg(text).arg(lang).toUtf8());
-    for (int a = 0; a < 4; ++a) {
-        const qint64 answerId = quiz.addAnswer();
-        for (int lang = 1; lang <= 3; ++lang)
-            quiz.setAnswerText(lang, answerId, QStringLiteral("%1 answer %2").arg(text).arg(a).toUtf8(),
-                               a == 0 ? QByteArray("Because") : QByteArray());
-        quiz.setQuestionAnswer(answerId, questionId, a == 0);
-    }
-    return questionId;
-}
 
 // The question as the quiz asked it in English: its right answer first, then the wrong ones; ticked is
 // the position ticked (-1: none), a question without a tick ran out of time.
@@ -114,9 +100,9 @@ private slots:
         const qint64 categoryId = quiz->addCategory();
         for (int lang = 1; lang <= 3; ++lang)
             quiz->setCategoryText(lang, categoryId, "Küche; Herd");
-        questions = {addQuestion(*quiz, categoryId, QStringLiteral("Erste")),
-                     addQuestion(*quiz, categoryId, QStringLiteral("Zweite; \"zitiert\"\nZeile")),
-                     addQuestion(*quiz, categoryId, QStringLiteral("Dritte"))};
+        questions = {addQuizQuestion(*quiz, categoryId, QStringLiteral("Erste")),
+                     addQuizQuestion(*quiz, categoryId, QStringLiteral("Zweite; \"zitiert\"\nZeile")),
+                     addQuizQuestion(*quiz, categoryId, QStringLiteral("Dritte"))};
         QCOMPARE(quiz->finishWrites(), QString());
     }
 
@@ -226,7 +212,7 @@ private slots:
                                    .arg(questions.at(2)));
         quiz->beginWrites();
         const qint64 again =
-            addQuestion(*quiz, quiz->getCategoryIdForQuestionId(questions.at(0)), QStringLiteral("Neue"));
+            addQuizQuestion(*quiz, quiz->getCategoryIdForQuestionId(questions.at(0)), QStringLiteral("Neue"));
         QCOMPARE(quiz->finishWrites(), QString());
         QCOMPARE(again, questions.at(2));
         QCOMPARE(statistics().size(), 0);

@@ -8,6 +8,7 @@
 #include "quiz/core/quizbankaddress.h"
 #include "quiz/core/quizcsvreader.h"
 #include "quiz/core/quizresources.h"
+#include "tests/editor/quizwrites.h"
 #include "tests/support/scratchdirectory.h"
 #include "tests/support/sqlqueries.h"
 
@@ -24,22 +25,6 @@ namespace {
 using Element = BankConflict::Element;
 using Theirs = BankConflict::Theirs;
 using Mine = BankConflict::Mine;
-
-// Adds a question of four answers, the first right, in the three languages.
-qint64 addQuestion(DatabaseLumoraApp &quiz, qint64 categoryId, const QString &text)
-{
-    const qint64 questionId = quiz.addQuestion(categoryId);
-    for (int lang = 1; lang <= 3; ++lang)
-        quiz.setQuestionText(lang, questionId, QStringLiteral("%1 (%2)").arg(text).arg(lang).toUtf8());
-    for (int a = 0; a < 4; ++a) {
-        const qint64 answerId = quiz.addAnswer();
-        for (int lang = 1; lang <= 3; ++lang)
-            quiz.setAnswerText(lang, answerId, QStringLiteral("%1 answer %2").arg(text).arg(a).toUtf8(),
-                               a == 0 ? QByteArray("Because") : QByteArray());
-        quiz.setQuestionAnswer(answerId, questionId, a == 0);
-    }
-    return questionId;
-}
 
 qint64 addCategory(DatabaseLumoraApp &quiz, const QString &name)
 {
@@ -110,7 +95,7 @@ QList<qint64> replaceQuestion6(DatabaseLumoraApp &quiz)
 {
     deleteQuestions(quiz, {6});
     quiz.beginWrites();
-    const qint64 id = addQuestion(quiz, 2, QStringLiteral("Quiz's own"));
+    const qint64 id = addQuizQuestion(quiz, 2, QStringLiteral("Quiz's own"));
     quiz.finishWrites();
     return {id};
 }
@@ -120,8 +105,8 @@ QList<qint64> replaceCategory3(DatabaseLumoraApp &quiz)
 {
     deleteQuestions(quiz, {7});
     quiz.beginWrites();
-    const qint64 id = addQuestion(quiz, addCategory(quiz, QStringLiteral("Quiz's category")),
-                                  QStringLiteral("In the quiz's category"));
+    const qint64 id = addQuizQuestion(quiz, addCategory(quiz, QStringLiteral("Quiz's category")),
+                                      QStringLiteral("In the quiz's category"));
     quiz.finishWrites();
     return {id};
 }
@@ -135,7 +120,7 @@ QList<qint64> deleteCategory3(DatabaseLumoraApp &quiz)
 QList<qint64> addToAnimals(DatabaseLumoraApp &quiz)
 {
     quiz.beginWrites();
-    const qint64 id = addQuestion(quiz, 1, QStringLiteral("Added by the quiz"));
+    const qint64 id = addQuizQuestion(quiz, 1, QStringLiteral("Added by the quiz"));
     quiz.finishWrites();
     return {id};
 }
@@ -299,7 +284,7 @@ private slots:
         for (const auto &[name, questions] : categories) {
             const qint64 categoryId = addCategory(quiz, name);
             for (int i = 0; i < questions; ++i)
-                addQuestion(quiz, categoryId, QStringLiteral("Question %1").arg(++number));
+                addQuizQuestion(quiz, categoryId, QStringLiteral("Question %1").arg(++number));
         }
         QCOMPARE(quiz.finishWrites(), QString());
     }

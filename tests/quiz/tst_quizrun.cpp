@@ -16,6 +16,7 @@
 #include "tests/quiz/manualtime.h"
 #include "tests/quiz/questionbank.h"
 #include "tests/quiz/quizfixtures.h"
+#include "tests/quiz/quizreplies.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/guitest.h"
 
@@ -32,35 +33,6 @@
 #include <memory>
 
 using namespace GuiTest;
-
-namespace {
-
-enum class Reply
-{
-    Right,
-    Wrong,
-    TooLate
-};
-
-// Answers the question on display and moves on to the next one (or the evaluation); returns its text.
-QString reply(Quiz *quiz, ManualTime &time, Reply reply)
-{
-    auto *answers = quiz->findChild<QuestionAnswerWidget *>();
-    const QString question = answers->getQuestionText();
-    const QList<CheckBox *> boxes = answers->findChildren<CheckBox *>();
-    const QList<bool> right = answers->getTrueFlags();
-    if (reply == Reply::TooLate) {
-        time.advance(10000);
-    } else {
-        for (int i = 0; i < boxes.size(); ++i)
-            boxes.at(i)->setChecked(reply == Reply::Right ? right.at(i) : i == right.indexOf(false));
-        GuiTest::click(quiz, QStringLiteral("pbForward"));
-    }
-    GuiTest::click(quiz, QStringLiteral("pbForward"));
-    return question;
-}
-
-} // namespace
 
 class TestQuizRun : public QObject
 {
