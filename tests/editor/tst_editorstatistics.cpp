@@ -11,6 +11,7 @@
 #include "quiz/core/quizresources.h"
 #include "quiz/core/quizresponses.h"
 #include "tests/editor/quizwrites.h"
+#include "tests/support/accessibilityaudit.h"
 #include "tests/support/scratchdirectory.h"
 #include "tests/support/sqlqueries.h"
 
@@ -192,6 +193,8 @@ private slots:
         QCOMPARE(learner->count(), 3);
         learner->setCurrentIndex(learner->findData(nameless.id));
         QCOMPARE(column(StatisticsModel::Question), QStringList{QStringLiteral("Erste (2)")});
+
+        QCOMPARE(AccessibilityAudit::findings(&window), QStringList());
 
         QSignalSpy shown(&window, &StatisticsWindow::showQuestion);
         emit table->doubleClicked(table->model()->index(0, StatisticsModel::Question));
