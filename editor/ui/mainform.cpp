@@ -292,26 +292,28 @@ void MainForm::showStatistics()
     } else {
         statisticsWindow = new StatisticsWindow(controller->fileName(), standardLanguageId(),
                                                 controller->workRunner(), this);
-        connect(statisticsWindow, &StatisticsWindow::showQuestion, this,
-                [this](qint64 categoryId, qint64 questionId) {
-                    if (!currentBank)
-                        return;
-                    for (int c = 0; c < currentBank->categories.size(); ++c) {
-                        const QList<Question> &questions = currentBank->categories.at(c).questions;
-                        for (int q = 0; q < questions.size(); ++q) {
-                            if (currentBank->categories.at(c).id == categoryId &&
-                                questions.at(q).id == questionId) {
-                                showElementAt(c, q, -1);
-                                activateWindow();
-                                return;
-                            }
-                        }
-                    }
-                });
+        connect(statisticsWindow, &StatisticsWindow::showQuestion, this, &MainForm::showQuestion);
     }
     statisticsWindow->show();
     statisticsWindow->raise();
     statisticsWindow->activateWindow();
+}
+
+void MainForm::showQuestion(qint64 categoryId, qint64 questionId)
+{
+    if (!currentBank)
+        return;
+    const QList<Category> &categories = currentBank->categories;
+    const auto category = std::find_if(categories.begin(), categories.end(),
+                                       [categoryId](const Category &each) { return each.id == categoryId; });
+    if (category == categories.end())
+        return;
+    const auto question = std::find_if(category->questions.begin(), category->questions.end(),
+                                       [questionId](const Question &each) { return each.id == questionId; });
+    if (question == category->questions.end())
+        return;
+    showElementAt(int(category - categories.begin()), int(question - category->questions.begin()), -1);
+    activateWindow();
 }
 
 void MainForm::showElementAt(int category, int question, int answer)

@@ -131,6 +131,8 @@ private:
     void showElementAt(int category, int question, int answer);
     // The statistics of the quiz's results, read anew; the window stays open beside the main window.
     void showStatistics();
+    // Shows the saved question with these ids in the three lists, if the bank still has it there.
+    void showQuestion(qint64 categoryId, qint64 questionId);
     qint64 standardLanguageId() const;
     void connectLists();
     // Asks what happens to unsaved changes; true when they are saved or may be discarded.

@@ -1,5 +1,6 @@
 #include "common/core/bankconnection.h"
 #include "common/core/bankcopy.h"
+#include "common/core/responsetables.h"
 #include "editor/csv/csvmanager.h"
 #include "editor/csv/examplefiles.h"
 #include "editor/model/modell.h"
@@ -12,6 +13,7 @@
 #include "editor/ui/langeditor.h"
 #include "editor/ui/mainform.h"
 #include "editor/ui/popupeditor.h"
+#include "editor/ui/statisticswindow.h"
 #include "tests/editor/bankdump.h"
 #include "tests/editor/samplebank.h"
 #include "tests/support/accessibilityaudit.h"
@@ -41,6 +43,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStatusBar>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -1082,6 +1085,36 @@ private slots:
         const QByteArray written = TestFiles::contentOf(aiken);
         QVERIFY2(written.startsWith("Question 0 DE\nA. Answer 0 DE\nB. Answer 1 DE\n"), written.constData());
         QCOMPARE(written.count("ANSWER: A"), 5);
+    }
+
+    // Bank, Statistics: the window lists what the quiz kept, and a double-click shows the question.
+    void statisticsShowTheQuestionInTheLists()
+    {
+        openSampleBank();
+        {
+            const BankConnection::Scoped bankFile(BankAddress::fromText(path()), QStringLiteral("results"));
+            QSqlQuery query(bankFile.database());
+            for (const QString &statement : ResponseTables::create(SqlDialect::of(bankFile.database())))
+                QVERIFY(query.exec(statement));
+            const qint64 questionId = bank().categories.at(1).questions.at(1).id;
+            const QString text = bank().categories.at(1).questions.at(1).texts.text(1);
+            QVERIFY(
+                query.exec(QStringLiteral("INSERT INTO response VALUES (1, %1, '%2', '2026-12-18T08:00:00Z', "
+                                          "'right', 4, 2, 'id-1', 'Mari')")
+                               .arg(questionId)
+                               .arg(ResponseTables::fingerprint(text))));
+        }
+        trigger(QStringLiteral("statistics"));
+        auto *statistics = theWindow<StatisticsWindow>();
+        QVERIFY(statistics);
+        auto *table = statistics->findChild<QTableView *>(QStringLiteral("statisticsTable"));
+        QCOMPARE(table->model()->rowCount(), 1);
+        QCOMPARE(table->model()->index(0, StatisticsModel::Question).data().toString(),
+                 QStringLiteral("Question 1 DE"));
+        emit table->doubleClicked(table->model()->index(0, StatisticsModel::Question));
+        QCOMPARE(rowsOf(categories)->currentRow(), 1);
+        QCOMPARE(rowsOf(questions)->currentRow(), 1);
+        statistics->close();
     }
 
     void changesOfAnotherProgramAreReadOrSaid_data()
