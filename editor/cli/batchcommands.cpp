@@ -15,8 +15,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSqlError>
-#include <QSqlQuery>
 
 #include <algorithm>
 #include <optional>
@@ -265,17 +263,9 @@ QString statistics(const QString &database, const QDate &since, QByteArray &csv)
 {
     if (const QString missing = missingBank(database); !missing.isEmpty())
         return missing;
-    const BankConnection::Scoped connection(BankAddress::fromText(database), QStringLiteral("statistics"));
-    if (!connection.database().isOpen())
-        return QStringLiteral("%1 cannot be opened: %2")
-            .arg(native(database), connection.database().lastError().text());
-    QSqlQuery first(connection.database());
-    if (!first.exec(QStringLiteral("SELECT MIN(lang_id) FROM lang")) || !first.next())
-        return QStringLiteral("%1 cannot be read: %2").arg(native(database), first.lastError().text());
     QList<BankStatistics::Question> questions;
     QString failure;
-    if (!BankStatistics::read(connection.database(), {since, QString()}, first.value(0).toLongLong(),
-                              questions, failure))
+    if (!BankStatistics::read(database, {since, QString()}, 0, questions, failure))
         return QStringLiteral("%1 cannot be read: %2").arg(native(database), failure);
     csv = BankStatistics::csv(questions);
     return QString();

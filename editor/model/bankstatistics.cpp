@@ -1,5 +1,7 @@
 #include "editor/model/bankstatistics.h"
 
+#include "common/core/bankaddress.h"
+#include "common/core/bankconnection.h"
 #include "common/core/csvfile.h"
 #include "common/core/responsetables.h"
 
@@ -197,6 +199,31 @@ bool read(const QSqlDatabase &db, const Filter &filter, qint64 langId, QList<Que
         questions.append(std::move(entry.second));
     }
     return true;
+}
+
+bool read(const QString &address, const Filter &filter, qint64 langId, QList<Question> &questions,
+          QString &failure)
+{
+    const BankConnection::Scoped connection(BankAddress::fromText(address), QStringLiteral("statistics"));
+    if (!connection.database().isOpen()) {
+        failure = connection.database().lastError().text();
+        return false;
+    }
+    if (langId == 0) {
+        QSqlQuery first(connection.database());
+        if (!first.exec(QStringLiteral("SELECT MIN(lang_id) FROM lang")) || !first.next()) {
+            failure = first.lastError().text();
+            return false;
+        }
+        langId = first.value(0).toLongLong();
+    }
+    return read(connection.database(), filter, langId, questions, failure);
+}
+
+QList<Learner> learners(const QString &address)
+{
+    const BankConnection::Scoped connection(BankAddress::fromText(address), QStringLiteral("learners"));
+    return learners(connection.database());
 }
 
 QList<Learner> learners(const QSqlDatabase &db)

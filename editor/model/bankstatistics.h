@@ -51,8 +51,14 @@ struct Learner
 bool read(const QSqlDatabase &db, const Filter &filter, qint64 langId, QList<Question> &questions,
           QString &failure);
 
+// The same on a connection of its own to the bank at the address (a file or a server's URL), which must
+// exist; langId 0 takes the bank's first language.
+bool read(const QString &address, const Filter &filter, qint64 langId, QList<Question> &questions,
+          QString &failure);
+
 // The learners with results, by name, then id.
 QList<Learner> learners(const QSqlDatabase &db);
+QList<Learner> learners(const QString &address);
 
 // The questions as CSV: a header line, then a line per question, fields parted by ";" and quoted where
 // needed, shares as fractions with a dot.

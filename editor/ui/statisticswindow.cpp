@@ -1,8 +1,5 @@
 #include "editor/ui/statisticswindow.h"
 
-#include "common/core/bankaddress.h"
-#include "common/core/bankconnection.h"
-
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -16,7 +13,6 @@
 #include <QLabel>
 #include <QMap>
 #include <QSortFilterProxyModel>
-#include <QSqlError>
 #include <QTableView>
 #include <QValueAxis>
 #include <QVBoxLayout>
@@ -220,10 +216,8 @@ StatisticsWindow::StatisticsWindow(const QString &bankAddress, qint64 langId, Wo
 void StatisticsWindow::fillFilters()
 {
     QList<BankStatistics::Learner> learners;
-    m_runner({tr("Reading the results")}, WorkProgress(), [this, &learners] {
-        const BankConnection::Scoped connection(BankAddress::fromText(m_address), QStringLiteral("learners"));
-        learners = BankStatistics::learners(connection.database());
-    });
+    m_runner({tr("Reading the results")}, WorkProgress(),
+             [this, &learners] { learners = BankStatistics::learners(m_address); });
     const QSignalBlocker blocker(m_learner);
     m_learner->addItem(tr("every learner"), QString());
     for (const BankStatistics::Learner &learner : qAsConst(learners))
@@ -235,18 +229,11 @@ void StatisticsWindow::fillFilters()
 void StatisticsWindow::reload()
 {
     QList<BankStatistics::Question> questions;
-    QString &failure = m_failure;
-    failure.clear();
+    QString failure;
     const BankStatistics::Filter filter{m_sinceChosen->isChecked() ? m_since->date() : QDate(),
                                         m_learner->currentData().toString()};
-    m_runner({tr("Reading the results")}, WorkProgress(), [&] {
-        const BankConnection::Scoped connection(BankAddress::fromText(m_address),
-                                                QStringLiteral("statistics"));
-        if (!connection.database().isOpen())
-            failure = connection.database().lastError().text();
-        else
-            BankStatistics::read(connection.database(), filter, m_langId, questions, failure);
-    });
+    m_runner({tr("Reading the results")}, WorkProgress(),
+             [&] { BankStatistics::read(m_address, filter, m_langId, questions, failure); });
     // The categories met, for the filter, kept as chosen where they are still there.
     const QVariant chosen = m_category->currentData();
     QMap<QString, qint64> categories;
@@ -260,6 +247,7 @@ void StatisticsWindow::reload()
             m_category->addItem(category.key(), category.value());
         m_category->setCurrentIndex(std::max(0, m_category->findData(chosen)));
     }
+    m_failure = failure;
     m_model->setQuestions(std::move(questions));
     applyCategory();
     drawChart();
