@@ -88,6 +88,18 @@ bool insertResults(const QString &path, SampleBank::Size size, int results, QStr
             }
         }
     }
+    // The running totals, as the quiz keeps them beside its results.
+    written =
+        written &&
+        sqlite3_exec(db,
+                     "INSERT INTO response_total SELECT question_id, lang_id, question_print, COUNT(*), "
+                     "SUM(outcome = 'right'), SUM(seconds), SUM(outcome = 'time up') FROM response "
+                     "GROUP BY question_id, lang_id, question_print; "
+                     "INSERT INTO response_pick SELECT r.question_id, r.lang_id, r.question_print, "
+                     "ra.answer_id, COUNT(*) FROM response r JOIN response_answer ra ON ra.response_id = "
+                     "r.response_id WHERE ra.is_True = 'false' GROUP BY r.question_id, r.lang_id, "
+                     "r.question_print, ra.answer_id",
+                     nullptr, nullptr, nullptr) == SQLITE_OK;
     written = written && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
     if (!written)
         failure = QString::fromUtf8(sqlite3_errmsg(db));

@@ -1,5 +1,5 @@
-// The floor of quillstone --statistics: the same aggregates of the results, run through the sqlite3 C API,
-// the same check of each result against its question's text (a SHA-1 fingerprint, QCryptographicHash),
+// The floor of quillstone --statistics: the same reads of the results' running totals through the sqlite3
+// C API, the same check of each result against its question's text (a SHA-1 fingerprint, QCryptographicHash),
 // and the same CSV, written as it goes.
 //
 //   bench_statisticsfloor nothing         an empty process of this kind
@@ -51,7 +51,7 @@ bool statistics(const char *bankPath, const char *outPath)
         SqliteStatement rows(db, "SELECT MIN(lang_id) FROM lang");
         return rows.next() ? rows.integer(0) : 0;
     }();
-    // The groups of results by question, language and the text's print, as they come.
+    // The totals of the results by question, language and the text's print.
     struct Group
     {
         qint64 question, lang;
@@ -62,9 +62,8 @@ bool statistics(const char *bankPath, const char *outPath)
     QSet<QPair<qint64, qint64>> asked;
     {
         SqliteStatement rows(db,
-                             "SELECT question_id, lang_id, question_print, COUNT(*), SUM(outcome = 'right'), "
-                             "SUM(seconds), SUM(outcome = 'time up') FROM response "
-                             "GROUP BY question_id, lang_id, question_print");
+                             "SELECT question_id, lang_id, question_print, asked, answered_right, seconds, "
+                             "time_ups FROM response_total");
         while (rows.next()) {
             groups.push_back({rows.integer(0), rows.integer(1), rows.bytes(2), rows.integer(3),
                               rows.integer(4), rows.integer(5), rows.integer(6)});
@@ -81,12 +80,10 @@ bool statistics(const char *bankPath, const char *outPath)
     };
     std::vector<Pick> picks;
     {
-        SqliteStatement rows(db, "SELECT g.question_id, g.lang_id, g.question_print, g.answer_id, g.times, "
-                                 "al.answer_text FROM (SELECT r.question_id, r.lang_id, r.question_print, "
-                                 "ra.answer_id, COUNT(*) AS times FROM response_answer ra JOIN response r ON "
-                                 "r.response_id = ra.response_id WHERE ra.is_True = 'false' GROUP BY "
-                                 "r.question_id, r.lang_id, r.question_print, ra.answer_id) g LEFT JOIN "
-                                 "answer_lang al ON al.answer_id = g.answer_id AND al.lang_id = ?");
+        SqliteStatement rows(db,
+                             "SELECT p.question_id, p.lang_id, p.question_print, p.answer_id, p.times, "
+                             "al.answer_text FROM response_pick p LEFT JOIN answer_lang al ON al.answer_id = "
+                             "p.answer_id AND al.lang_id = ?");
         rows.bind(1, first);
         while (rows.next())
             picks.push_back({rows.integer(0), rows.integer(1), rows.bytes(2), rows.integer(3),

@@ -30,6 +30,42 @@ QStringList create(const SqlDialect &dialect)
                        "answer_id BIGINT NOT NULL, "
                        "is_True VARCHAR(5) NOT NULL, "
                        "PRIMARY KEY (response_id, answer_id))"),
+        QStringLiteral("CREATE TABLE IF NOT EXISTS response_total ("
+                       "question_id BIGINT NOT NULL, "
+                       "lang_id BIGINT NOT NULL, "
+                       "question_print VARCHAR(16) NOT NULL, "
+                       "asked BIGINT NOT NULL, "
+                       "answered_right BIGINT NOT NULL, "
+                       "seconds BIGINT NOT NULL, "
+                       "time_ups BIGINT NOT NULL, "
+                       "PRIMARY KEY (question_id, lang_id, question_print))"),
+        QStringLiteral("CREATE TABLE IF NOT EXISTS response_pick ("
+                       "question_id BIGINT NOT NULL, "
+                       "lang_id BIGINT NOT NULL, "
+                       "question_print VARCHAR(16) NOT NULL, "
+                       "answer_id BIGINT NOT NULL, "
+                       "times BIGINT NOT NULL, "
+                       "PRIMARY KEY (question_id, lang_id, question_print, answer_id))"),
+    };
+}
+
+QStringList recount()
+{
+    return {
+        QStringLiteral("DELETE FROM response_total WHERE question_id = ?"),
+        QStringLiteral("DELETE FROM response_pick WHERE question_id = ?"),
+        QStringLiteral(
+            "INSERT INTO response_total (question_id, lang_id, question_print, asked, answered_right, "
+            "seconds, time_ups) SELECT question_id, lang_id, question_print, COUNT(*), "
+            "SUM(CASE WHEN outcome = '%1' THEN 1 ELSE 0 END), SUM(seconds), "
+            "SUM(CASE WHEN outcome = '%2' THEN 1 ELSE 0 END) FROM response WHERE question_id = ? "
+            "GROUP BY question_id, lang_id, question_print")
+            .arg(right, timeUp),
+        QStringLiteral(
+            "INSERT INTO response_pick (question_id, lang_id, question_print, answer_id, times) "
+            "SELECT r.question_id, r.lang_id, r.question_print, ra.answer_id, COUNT(*) FROM response r "
+            "JOIN response_answer ra ON ra.response_id = r.response_id WHERE r.question_id = ? AND "
+            "ra.is_True = 'false' GROUP BY r.question_id, r.lang_id, r.question_print, ra.answer_id"),
     };
 }
 
@@ -48,6 +84,19 @@ const QList<BankTableShape> &tables()
          QString(),
          QStringLiteral("response_id, answer_id"),
          false},
+        {QStringLiteral("response_total"),
+         {QStringLiteral("question_id"), QStringLiteral("lang_id"), QStringLiteral("question_print"),
+          QStringLiteral("asked"), QStringLiteral("answered_right"), QStringLiteral("seconds"),
+          QStringLiteral("time_ups")},
+         QString(),
+         QStringLiteral("question_id, lang_id, question_print"),
+         false},
+        {QStringLiteral("response_pick"),
+         {QStringLiteral("question_id"), QStringLiteral("lang_id"), QStringLiteral("question_print"),
+          QStringLiteral("answer_id"), QStringLiteral("times")},
+         QString(),
+         QStringLiteral("question_id, lang_id, question_print, answer_id"),
+         false},
     };
     return shapes;
 }
@@ -60,11 +109,14 @@ bool present(const QSqlDatabase &db)
     return query.exec() && query.next();
 }
 
-QStringList deleteForQuestion()
+QStringList deleteForQuestions(const QString &questionIds)
 {
     return {QStringLiteral("DELETE FROM response_answer WHERE response_id IN "
-                           "(SELECT response_id FROM response WHERE question_id = ?)"),
-            QStringLiteral("DELETE FROM response WHERE question_id = ?")};
+                           "(SELECT response_id FROM response WHERE question_id IN (%1))")
+                .arg(questionIds),
+            QStringLiteral("DELETE FROM response WHERE question_id IN (%1)").arg(questionIds),
+            QStringLiteral("DELETE FROM response_total WHERE question_id IN (%1)").arg(questionIds),
+            QStringLiteral("DELETE FROM response_pick WHERE question_id IN (%1)").arg(questionIds)};
 }
 
 QString fingerprint(const QString &questionText)

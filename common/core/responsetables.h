@@ -7,10 +7,11 @@
 #include <QString>
 #include <QStringList>
 
-// The answers learners gave, kept beside the questions in two tables of their own: `response`, a row per
+// The answers learners gave, kept beside the questions in tables of their own: `response`, a row per
 // question asked (when, by whom, in which interface language, right, wrong or time up, seconds taken, and
 // a fingerprint of the question's text as it was asked), and `response_answer`, the answers ticked, each
-// with whether it was right when asked ('true' or 'false', as the bank's links say it). A
+// with whether it was right when asked ('true' or 'false', as the bank's links say it), and the running
+// totals of both (recount). A
 // bank gets them the first time the quiz keeps results; banks made before, and the tables of the
 // template, stay as they are.
 namespace ResponseTables {
@@ -23,14 +24,21 @@ inline const QString timeUp = QStringLiteral("time up");
 // Makes the tables and their indexes where they are missing.
 QStringList create(const SqlDialect &dialect);
 
-// The two tables, as a copy of the bank reads and writes them.
+// The tables, as a copy of the bank reads and writes them.
 const QList<BankTableShape> &tables();
 
 // Whether the bank holds them; false also when the look fails.
 bool present(const QSqlDatabase &db);
 
-// Deletes the responses to the question whose id is bound, ticked answers first.
-QStringList deleteForQuestion();
+// Counts the results of the question whose id is bound to each statement anew into the running totals
+// (`response_total` by question, language and print; `response_pick`, how often each wrong answer was
+// ticked), which the statistics of the whole bank read instead of every result. Run after each change
+// to a question's results, in the same transaction.
+QStringList recount();
+
+// Deletes the results of the questions that the SQL questionIds names ("?" for one bound id, or a
+// SELECT), ticked answers and totals too.
+QStringList deleteForQuestions(const QString &questionIds);
 
 // The fingerprint of a question's text: a response counts for a question only while the question's
 // text in the response's language still has it, so that an id given again after a deletion, or a text

@@ -209,12 +209,12 @@ bool BankSaver::deleteResponses(const QVector<qint64> &questionIds)
     if (questionIds.isEmpty() || !ResponseTables::present(m_db))
         return true;
     const QString deleted = SqlDialect::of(m_db).temporaryTable(QStringLiteral("deleted_ids"));
-    return run(QStringLiteral("DELETE FROM response_answer WHERE response_id IN (SELECT response_id FROM "
-                              "response WHERE question_id IN (SELECT id FROM %1))")
-                   .arg(deleted),
-               {}) &&
-           run(QStringLiteral("DELETE FROM response WHERE question_id IN (SELECT id FROM %1)").arg(deleted),
-               {});
+    for (const QString &statement :
+         ResponseTables::deleteForQuestions(QStringLiteral("SELECT id FROM %1").arg(deleted))) {
+        if (!run(statement, {}))
+            return false;
+    }
+    return true;
 }
 
 bool BankSaver::insertTexts(BankTable textTable, qint64 id, const LanguageTexts &texts)

@@ -73,6 +73,8 @@ bool read(const QSqlDatabase &db, const Filter &filter, qint64 langId, QList<Que
         return true;
     QVariantList values;
     const QString where = conditions(filter, values);
+    // The whole bank's figures come from the running totals; a filter counts the results themselves.
+    const bool whole = where.isEmpty();
     QSqlQuery query(db);
 
     // The results of each question by the language and text it was asked in.
@@ -85,11 +87,14 @@ bool read(const QSqlDatabase &db, const Filter &filter, qint64 langId, QList<Que
     QVector<Counted> counted;
     QSet<QPair<qint64, qint64>> asked; // question and language
     if (!run(query,
-             QStringLiteral("SELECT r.question_id, r.lang_id, r.question_print, COUNT(*), "
-                            "SUM(CASE WHEN r.outcome = '%1' THEN 1 ELSE 0 END), SUM(r.seconds), "
-                            "SUM(CASE WHEN r.outcome = '%2' THEN 1 ELSE 0 END) FROM response r WHERE 1 = 1%3 "
-                            "GROUP BY r.question_id, r.lang_id, r.question_print")
-                 .arg(ResponseTables::right, ResponseTables::timeUp, where),
+             whole ? QStringLiteral(
+                         "SELECT question_id, lang_id, question_print, asked, answered_right, seconds, "
+                         "time_ups FROM response_total")
+                   : QStringLiteral("SELECT r.question_id, r.lang_id, r.question_print, COUNT(*), "
+                                    "SUM(CASE WHEN r.outcome = '%1' THEN 1 ELSE 0 END), SUM(r.seconds), "
+                                    "SUM(CASE WHEN r.outcome = '%2' THEN 1 ELSE 0 END) FROM response r "
+                                    "WHERE 1 = 1%3 GROUP BY r.question_id, r.lang_id, r.question_print")
+                         .arg(ResponseTables::right, ResponseTables::timeUp, where),
              values, failure))
         return false;
     while (query.next()) {
@@ -113,15 +118,19 @@ bool read(const QSqlDatabase &db, const Filter &filter, qint64 langId, QList<Que
     QVector<Pick> picks;
     QVariantList pickValues = values;
     pickValues << langId;
+    const QString picked =
+        whole ? QStringLiteral("response_pick")
+              : QStringLiteral(
+                    "(SELECT r.question_id, r.lang_id, r.question_print, ra.answer_id, COUNT(*) AS "
+                    "times FROM response_answer ra JOIN response r ON r.response_id = ra.response_id "
+                    "WHERE ra.is_True = 'false'%1 GROUP BY r.question_id, r.lang_id, "
+                    "r.question_print, ra.answer_id)")
+                    .arg(where);
     if (!run(query,
-             QStringLiteral(
-                 "SELECT g.question_id, g.lang_id, g.question_print, g.answer_id, g.times, "
-                 "al.answer_text FROM (SELECT r.question_id, r.lang_id, r.question_print, "
-                 "ra.answer_id, COUNT(*) AS times FROM response_answer ra JOIN response r ON "
-                 "r.response_id = ra.response_id WHERE ra.is_True = 'false'%1 GROUP BY "
-                 "r.question_id, r.lang_id, r.question_print, ra.answer_id) g LEFT JOIN answer_lang "
-                 "al ON al.answer_id = g.answer_id AND al.lang_id = ?")
-                 .arg(where),
+             QStringLiteral("SELECT g.question_id, g.lang_id, g.question_print, g.answer_id, g.times, "
+                            "al.answer_text FROM %1 g LEFT JOIN answer_lang al ON al.answer_id = g.answer_id "
+                            "AND al.lang_id = ?")
+                 .arg(picked),
              pickValues, failure))
         return false;
     while (query.next())

@@ -8,6 +8,14 @@ namespace QuizResponses {
 
 namespace {
 
+void recount(QuizStatements &statements, const QList<qint64> &questionIds)
+{
+    for (qint64 questionId : questionIds) {
+        for (const QString &statement : ResponseTables::recount())
+            statements.run(statement, {questionId});
+    }
+}
+
 QString outcomeOf(const AnsweredQuestion &question)
 {
     if (question.timedOut)
@@ -44,6 +52,12 @@ QString keep(QuizStatements &statements, const QList<AnsweredQuestion> &asked, q
                     {responseId, answer.id, answer.right ? QStringLiteral("true") : QStringLiteral("false")});
         }
     }
+    QList<qint64> questionIds;
+    for (const AnsweredQuestion &question : asked) {
+        if (!questionIds.contains(question.questionId))
+            questionIds.append(question.questionId);
+    }
+    recount(statements, questionIds);
     return statements.finishWrites();
 }
 
@@ -52,7 +66,7 @@ void deleteFor(QuizStatements &statements, const QList<qint64> &questionIds)
     if (!ResponseTables::present(statements.database()))
         return;
     for (qint64 questionId : questionIds) {
-        for (const QString &statement : ResponseTables::deleteForQuestion())
+        for (const QString &statement : ResponseTables::deleteForQuestions(QStringLiteral("?")))
             statements.run(statement, {questionId});
     }
 }
@@ -62,10 +76,13 @@ QString forget(QuizStatements &statements, const QString &learnerId)
     if (!ResponseTables::present(statements.database()))
         return QString();
     statements.beginWrites();
+    const QList<qint64> questionIds = statements.readIds(
+        QStringLiteral("SELECT DISTINCT question_id FROM response WHERE learner_id = ?"), {learnerId});
     statements.run(QStringLiteral("DELETE FROM response_answer WHERE response_id IN "
                                   "(SELECT response_id FROM response WHERE learner_id = ?)"),
                    {learnerId});
     statements.run(QStringLiteral("DELETE FROM response WHERE learner_id = ?"), {learnerId});
+    recount(statements, questionIds);
     return statements.finishWrites();
 }
 

@@ -139,6 +139,10 @@ private slots:
                  (QStringList{QStringLiteral("Küche; Herd / Erste (2): 1 1 0 4.0 |  0.00"),
                               QStringLiteral("Küche; Herd / Zweite; \"zitiert\"\nZeile (2): 1 0 0 8.0 | "
                                              "Zweite; \"zitiert\"\nZeile answer 2 1.00")}));
+        // The whole bank's running totals say what counting every result says, also after a learner's
+        // results went.
+        const BankStatistics::Filter everything{QDate(2000, 1, 1), QString()};
+        QCOMPARE(described(statistics()), described(statistics(everything)));
         QCOMPARE(statistics({QDate(2026, 12, 15), QString()}).size(), 2);
         QCOMPARE(statistics({QDate(2026, 12, 17), QString()}).size(), 0);
         const QList<BankStatistics::Learner> learners = [] {
@@ -149,6 +153,9 @@ private slots:
         QCOMPARE(learners.size(), 2);
         QCOMPARE(learners.first().name, anna.name);
         QCOMPARE(learners.last().id, nameless.id);
+        QCOMPARE(QuizResponses::forget(quiz->statements(), nameless.id), QString());
+        QCOMPARE(described(statistics()), described(statistics(everything)));
+        QCOMPARE(described(statistics()), described(statistics({QDate(), anna.id})));
     }
 
     // The window: a row per question asked, sorted by share right; the chart of the category drawn

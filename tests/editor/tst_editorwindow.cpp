@@ -1103,6 +1103,11 @@ private slots:
                                           "'right', 4, 2, 'id-1', 'Mari')")
                                .arg(questionId)
                                .arg(ResponseTables::fingerprint(text))));
+            for (const QString &statement : ResponseTables::recount()) {
+                QVERIFY(query.prepare(statement));
+                query.addBindValue(questionId);
+                QVERIFY(query.exec());
+            }
         }
         trigger(QStringLiteral("statistics"));
         auto *statistics = theWindow<StatisticsWindow>();
