@@ -98,8 +98,17 @@ bool statistics(const char *bankPath, const char *outPath)
     };
     std::map<qint64, Shown> shown;
     {
-        SqliteStatement rows(db, "SELECT ql.question_id, ql.lang_id, ql.question_text, q.category_id FROM "
-                                 "question_lang ql JOIN question q ON q.question_id = ql.question_id");
+        QSet<qint64> languages{first};
+        for (const QPair<qint64, qint64> &each : qAsConst(asked))
+            languages.insert(each.second);
+        QByteArray ids;
+        for (qint64 language : qAsConst(languages))
+            ids += (ids.isEmpty() ? "" : ",") + QByteArray::number(language);
+        const QByteArray sql = "SELECT ql.question_id, ql.lang_id, ql.question_text, q.category_id FROM "
+                               "question_lang ql JOIN question q ON q.question_id = ql.question_id WHERE "
+                               "ql.lang_id IN (" +
+                               ids + ")";
+        SqliteStatement rows(db, sql.constData());
         while (rows.next()) {
             const QPair<qint64, qint64> key{rows.integer(0), rows.integer(1)};
             int size = 0;

@@ -143,9 +143,18 @@ bool read(const QSqlDatabase &db, const Filter &filter, qint64 langId, QList<Que
     // looked up by the results, which would take a pass over every result.
     QHash<QPair<qint64, qint64>, QString> prints;
     std::map<qint64, Question> byId;
+    // Only the languages asked in, and the one shown.
+    QSet<qint64> languages{langId};
+    for (const QPair<qint64, qint64> &each : qAsConst(asked))
+        languages.insert(each.second);
+    QStringList languageIds;
+    for (qint64 language : qAsConst(languages))
+        languageIds << QString::number(language);
     if (!run(query,
              QStringLiteral("SELECT ql.question_id, ql.lang_id, ql.question_text, q.category_id FROM "
-                            "question_lang ql JOIN question q ON q.question_id = ql.question_id"),
+                            "question_lang ql JOIN question q ON q.question_id = ql.question_id "
+                            "WHERE ql.lang_id IN (%1)")
+                 .arg(languageIds.join(QLatin1Char(','))),
              {}, failure))
         return false;
     while (query.next()) {
