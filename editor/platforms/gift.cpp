@@ -197,8 +197,7 @@ ImportedQuestions parse(const QByteArray &utf8, const QString &fileName, const Q
     const QList<Block> blocks = blocksOf(QString::fromUtf8(utf8), fileName, result.problem);
     if (!result.problem.isEmpty())
         return result;
-    QList<Category> categories;
-    QHash<QString, int> byName;
+    PlatformFile::ImportedCategories categories;
     TextReader bankTexts{languages, receiving};
     const auto leaveOut = [&](const Block &block, const QString &name, const QString &why) {
         result.leftOut.append(PlatformFile::leftOutAt(fileName, block.line, name, why));
@@ -292,22 +291,10 @@ ImportedQuestions parse(const QByteArray &utf8, const QString &fileName, const Q
         }
         const QString categoryText = block.category.isEmpty() ? PlatformFile::categoryNameFor(fileName)
                                                               : PlatformFile::categoryNameOf(block.category);
-        auto known = byName.constFind(categoryText);
-        if (known == byName.constEnd()) {
-            Category category(-1);
-            category.texts = bankTexts(categoryText, PlatformFile::TextFormat::Plain);
-            known = byName.insert(categoryText, int(categories.size()));
-            categories.append(category);
-        }
-        categories[known.value()].addQuestion(question);
+        categories.add(
+            categoryText, [&] { return bankTexts(categoryText, PlatformFile::TextFormat::Plain); }, question);
     }
-    result.leftOut += PlatformFile::mediaNote(bankTexts.media);
-    if (categories.isEmpty()) {
-        result.problem = PlatformFile::nothingToTake(fileName);
-        return result;
-    }
-    markAllNew(categories);
-    result.categories = std::move(categories);
+    categories.finish(result, fileName, bankTexts.media);
     return result;
 }
 

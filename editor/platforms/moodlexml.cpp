@@ -3,7 +3,6 @@
 #include "editor/platforms/multilang.h"
 
 #include <QCoreApplication>
-#include <QHash>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -103,8 +102,7 @@ ImportedQuestions parse(QIODevice &file, const QString &fileName, const QList<la
                         const languageType &receiving)
 {
     ImportedQuestions result;
-    QList<Category> categories;
-    QHash<QString, int> byName;
+    PlatformFile::ImportedCategories categories;
     QString category = PlatformFile::categoryNameFor(fileName);
     int media = 0;
     // Each question becomes the bank's as soon as it is read, so that only the file's reader is held.
@@ -145,15 +143,13 @@ ImportedQuestions parse(QIODevice &file, const QString &fileName, const QList<la
             answer.setTrue(read.fraction > 0);
             question.addAnswer(answer);
         }
-        auto known = byName.constFind(category);
-        if (known == byName.constEnd()) {
-            Category made(-1);
-            made.texts =
-                MultiLang::bankTexts(category, PlatformFile::TextFormat::Html, languages, receiving, media);
-            known = byName.insert(category, int(categories.size()));
-            categories.append(made);
-        }
-        categories[known.value()].addQuestion(question);
+        categories.add(
+            category,
+            [&] {
+                return MultiLang::bankTexts(category, PlatformFile::TextFormat::Html, languages, receiving,
+                                            media);
+            },
+            question);
     }
     if (xml.hasError()) {
         result.problem =
@@ -161,13 +157,7 @@ ImportedQuestions parse(QIODevice &file, const QString &fileName, const QList<la
         result.leftOut.clear();
         return result;
     }
-    result.leftOut += PlatformFile::mediaNote(media);
-    if (categories.isEmpty()) {
-        result.problem = PlatformFile::nothingToTake(fileName);
-        return result;
-    }
-    markAllNew(categories);
-    result.categories = std::move(categories);
+    categories.finish(result, fileName, media);
     return result;
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/core/csvfile.h"
 #include "common/core/textdecoding.h"
+#include "editor/model/userdatabase.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,6 +12,30 @@
 #include <QRegularExpression>
 
 namespace PlatformFile {
+
+void ImportedCategories::add(const QString &name, const std::function<LanguageTexts()> &makeTexts,
+                             const Question &question)
+{
+    auto known = m_byName.constFind(name);
+    if (known == m_byName.constEnd()) {
+        Category category(-1);
+        category.texts = makeTexts();
+        known = m_byName.insert(name, int(m_categories.size()));
+        m_categories.append(category);
+    }
+    m_categories[known.value()].addQuestion(question);
+}
+
+void ImportedCategories::finish(ImportedQuestions &result, const QString &fileName, int media)
+{
+    result.leftOut += mediaNote(media);
+    if (m_categories.isEmpty()) {
+        result.problem = nothingToTake(fileName);
+        return;
+    }
+    markAllNew(m_categories);
+    result.categories = std::move(m_categories);
+}
 
 QByteArray read(const QString &path, QString &problem)
 {

@@ -3,10 +3,13 @@
 #include "editor/model/category.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QIODevice>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 // What an import from a learning platform's file yields: new categories with their questions, or why
 // the file was refused whole (then there are none); and what it left out, a line each.
@@ -18,6 +21,21 @@ struct ImportedQuestions
 };
 
 namespace PlatformFile {
+
+// The categories an import fills as it reads, each found again by its name in the file.
+class ImportedCategories
+{
+public:
+    // Adds the question to the category of that name; a new category takes the texts makeTexts gives.
+    void add(const QString &name, const std::function<LanguageTexts()> &makeTexts, const Question &question);
+    // Ends the import in result: the categories marked new, the media note among the left-out lines; a
+    // file that filled none is refused.
+    void finish(ImportedQuestions &result, const QString &fileName, int media);
+
+private:
+    QList<Category> m_categories;
+    QHash<QString, int> m_byName;
+};
 
 // The largest XML file an import reads; XML is read as a stream and is mostly markup.
 constexpr qint64 largestXmlSize = qint64(1024) * 1024 * 1024;

@@ -363,9 +363,7 @@ private slots:
   </question>
 </quiz>
 )";
-        const QList<languageType> languages{languageType(1, QStringLiteral("DE")),
-                                            languageType(2, QStringLiteral("EN")),
-                                            languageType(3, QStringLiteral("EE"))};
+        const QList<languageType> languages = bankLanguages();
         const ImportedQuestions imported = PlatformFormats::parse(
             PlatformFormat::MoodleXml, file, QStringLiteral("kurs.xml"), languages, languages.at(2));
         QCOMPARE(imported.problem, QString());
@@ -396,9 +394,7 @@ private slots:
     // comes back with every text, right mark and explanation in every language.
     void moodleXmlRoundTripInEveryLanguage()
     {
-        const QList<languageType> languages{languageType(1, QStringLiteral("DE")),
-                                            languageType(2, QStringLiteral("EN")),
-                                            languageType(3, QStringLiteral("EE"))};
+        const QList<languageType> languages = bankLanguages();
         const auto three = [](const QString &text) {
             return LanguageTexts{LanguageText(1, text + QStringLiteral(" Äpfel <b> & ]]>")),
                                  LanguageText(2, text + QStringLiteral(" apples\nline")),
