@@ -14,32 +14,58 @@
 #include <QPair>
 #include <QSet>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
-#include <map>
 #include <vector>
 
 namespace {
 
-struct Figures
+// A fingerprint: 16 hex digits, or none.
+struct Print
 {
+    std::array<char, 16> digits{};
+
+    static Print of(const char *text, int size)
+    {
+        Print print;
+        if (size == int(print.digits.size()))
+            std::copy_n(text, size, print.digits.begin());
+        return print;
+    }
+    bool operator==(const Print &other) const { return digits == other.digits; }
+};
+
+using Asked = QPair<qint64, qint64>;
+
+struct Text
+{
+    const char *data;
+    int size;
+};
+
+Text text(sqlite3_stmt *row, int column)
+{
+    const auto *data = reinterpret_cast<const char *>(sqlite3_column_text(row, column));
+    return {data, sqlite3_column_bytes(row, column)};
+}
+
+Print printOf(sqlite3_stmt *row, int column)
+{
+    const Text found = text(row, column);
+    return Print::of(found.data, found.size);
+}
+
+struct Shown
+{
+    qint64 question = 0, category = 0;
+    QByteArray text;
     long long asked = 0, right = 0, seconds = 0, timeUps = 0;
     qint64 wrongAnswer = 0;
     long long wrongTimes = 0;
+    QByteArray wrongText;
 };
-
-QByteArray fingerprint(const char *text, int size)
-{
-    return QCryptographicHash::hash(QByteArray::fromRawData(text, size), QCryptographicHash::Sha1)
-        .toHex()
-        .left(16);
-}
-
-const char *text(sqlite3_stmt *row, int column, int &size)
-{
-    size = sqlite3_column_bytes(row, column);
-    return reinterpret_cast<const char *>(sqlite3_column_text(row, column));
-}
 
 bool statistics(const char *bankPath, const char *outPath)
 {
@@ -54,53 +80,58 @@ bool statistics(const char *bankPath, const char *outPath)
     // The totals of the results by question, language and the text's print.
     struct Group
     {
-        qint64 question, lang;
-        QByteArray print;
-        long long asked, right, seconds, timeUps;
+        Asked asked;
+        Print print;
+        long long times, right, seconds, timeUps;
     };
     std::vector<Group> groups;
-    QSet<QPair<qint64, qint64>> asked;
+    QHash<Asked, Print> prints;
     {
         SqliteStatement rows(db,
                              "SELECT question_id, lang_id, question_print, asked, answered_right, seconds, "
                              "time_ups FROM response_total");
         while (rows.next()) {
-            groups.push_back({rows.integer(0), rows.integer(1), rows.bytes(2), rows.integer(3),
-                              rows.integer(4), rows.integer(5), rows.integer(6)});
-            asked.insert({rows.integer(0), rows.integer(1)});
+            const Asked asked{rows.integer(0), rows.integer(1)};
+            prints.insert(asked, {});
+            groups.push_back({asked, printOf(rows.handle(), 2), rows.integer(3), rows.integer(4),
+                              rows.integer(5), rows.integer(6)});
         }
     }
     struct Pick
     {
-        qint64 question, lang;
-        QByteArray print;
+        Asked asked;
+        Print print;
         qint64 answer;
         long long times;
-        QByteArray text;
+        int textAt, textSize;
     };
     std::vector<Pick> picks;
+    QByteArray pickTexts;
     {
         SqliteStatement rows(db,
                              "SELECT p.question_id, p.lang_id, p.question_print, p.answer_id, p.times, "
                              "al.answer_text FROM response_pick p LEFT JOIN answer_lang al ON al.answer_id = "
                              "p.answer_id AND al.lang_id = ?");
         rows.bind(1, first);
-        while (rows.next())
-            picks.push_back({rows.integer(0), rows.integer(1), rows.bytes(2), rows.integer(3),
-                             rows.integer(4), rows.bytes(5)});
+        while (rows.next()) {
+            const Text answer = text(rows.handle(), 5);
+            picks.push_back({{rows.integer(0), rows.integer(1)},
+                             printOf(rows.handle(), 2),
+                             rows.integer(3),
+                             rows.integer(4),
+                             int(pickTexts.size()),
+                             answer.size});
+            pickTexts.append(answer.data, answer.size);
+        }
     }
-    QHash<QPair<qint64, qint64>, QByteArray> prints;
-    struct Shown
-    {
-        qint64 category;
-        QByteArray text;
-        Figures figures;
-    };
-    std::map<qint64, Shown> shown;
+    std::vector<Shown> shown;
+    QHash<qint64, int> rowOf;
     {
         QSet<qint64> languages{first};
-        for (const QPair<qint64, qint64> &each : qAsConst(asked))
-            languages.insert(each.second);
+        for (auto asked = prints.keyBegin(); asked != prints.keyEnd(); ++asked) {
+            languages.insert(asked->second);
+            rowOf.insert(asked->first, -1);
+        }
         QByteArray ids;
         for (qint64 language : qAsConst(languages))
             ids += (ids.isEmpty() ? "" : ",") + QByteArray::number(language);
@@ -110,13 +141,27 @@ bool statistics(const char *bankPath, const char *outPath)
                                ids + ")";
         SqliteStatement rows(db, sql.constData());
         while (rows.next()) {
-            const QPair<qint64, qint64> key{rows.integer(0), rows.integer(1)};
-            int size = 0;
-            const char *bytes = text(rows.handle(), 2, size);
-            if (asked.contains(key))
-                prints.insert(key, fingerprint(bytes, size));
-            if (key.second == first)
-                shown[key.first] = {rows.integer(3), QByteArray(bytes, size), {}};
+            const Asked key{rows.integer(0), rows.integer(1)};
+            const Text question = text(rows.handle(), 2);
+            const auto print = prints.find(key);
+            if (print != prints.end()) {
+                const QByteArray hex =
+                    QCryptographicHash::hash(QByteArray::fromRawData(question.data, question.size),
+                                             QCryptographicHash::Sha1)
+                        .toHex();
+                *print = Print::of(hex.constData(), 16);
+            }
+            if (key.second != first)
+                continue;
+            const auto row = rowOf.find(key.first);
+            if (row == rowOf.end())
+                continue;
+            *row = int(shown.size());
+            Shown entry;
+            entry.question = key.first;
+            entry.category = rows.integer(3);
+            entry.text = QByteArray(question.data, question.size);
+            shown.push_back(std::move(entry));
         }
     }
     QHash<qint64, QByteArray> categories;
@@ -126,49 +171,55 @@ bool statistics(const char *bankPath, const char *outPath)
         while (rows.next())
             categories.insert(rows.integer(0), rows.bytes(1));
     }
-    const auto counts = [&prints](qint64 question, qint64 lang, const QByteArray &print) {
-        return prints.value({question, lang}) == print;
+    const auto shownFor = [&](const Asked &asked, const Print &print) -> Shown * {
+        const int row = rowOf.value(asked.first, -1);
+        return row >= 0 && prints.value(asked) == print ? &shown[size_t(row)] : nullptr;
     };
     for (const Group &group : groups) {
-        const auto found = shown.find(group.question);
-        if (found == shown.end() || !counts(group.question, group.lang, group.print))
-            continue;
-        Figures &figures = found->second.figures;
-        figures.asked += group.asked;
-        figures.right += group.right;
-        figures.seconds += group.seconds;
-        figures.timeUps += group.timeUps;
-    }
-    QHash<QPair<qint64, qint64>, long long> times;
-    QHash<qint64, QByteArray> wrongTexts;
-    for (const Pick &pick : picks) {
-        if (!counts(pick.question, pick.lang, pick.print))
-            continue;
-        times[{pick.question, pick.answer}] += pick.times;
-        wrongTexts.insert(pick.answer, pick.text);
-    }
-    for (auto pick = times.constBegin(); pick != times.constEnd(); ++pick) {
-        const auto found = shown.find(pick.key().first);
-        if (found == shown.end())
-            continue;
-        Figures &figures = found->second.figures;
-        if (pick.value() > figures.wrongTimes ||
-            (pick.value() == figures.wrongTimes && pick.key().second < figures.wrongAnswer)) {
-            figures.wrongTimes = pick.value();
-            figures.wrongAnswer = pick.key().second;
+        if (Shown *question = shownFor(group.asked, group.print)) {
+            question->asked += group.times;
+            question->right += group.right;
+            question->seconds += group.seconds;
+            question->timeUps += group.timeUps;
         }
     }
+    struct Sum
+    {
+        Shown *question = nullptr;
+        long long times = 0;
+        const Pick *pick = nullptr;
+    };
+    QHash<QPair<qint64, qint64>, Sum> sums;
+    for (const Pick &pick : picks) {
+        if (Shown *question = shownFor(pick.asked, pick.print)) {
+            Sum &sum = sums[{pick.asked.first, pick.answer}];
+            sum.question = question;
+            sum.times += pick.times;
+            sum.pick = &pick;
+        }
+    }
+    for (const Sum &sum : qAsConst(sums)) {
+        Shown &question = *sum.question;
+        if (sum.times > question.wrongTimes ||
+            (sum.times == question.wrongTimes && sum.pick->answer < question.wrongAnswer)) {
+            question.wrongTimes = sum.times;
+            question.wrongAnswer = sum.pick->answer;
+            question.wrongText =
+                QByteArray::fromRawData(pickTexts.constData() + sum.pick->textAt, sum.pick->textSize);
+        }
+    }
+    std::sort(shown.begin(), shown.end(),
+              [](const Shown &a, const Shown &b) { return a.question < b.question; });
     QByteArray pending = "question_id;category;question;asked;right;share_right;average_seconds;time_ups;"
                          "most_chosen_wrong;its_share\n";
-    for (const auto &[question, entry] : shown) {
-        const Figures &f = entry.figures;
+    for (const Shown &f : shown) {
         if (f.asked == 0)
             continue;
-        pending += QByteArray::number(question) + ';' + categories.value(entry.category) + ';' + entry.text +
-                   ';' + QByteArray::number(f.asked) + ';' + QByteArray::number(f.right) + ';' +
+        pending += QByteArray::number(f.question) + ';' + categories.value(f.category) + ';' + f.text + ';' +
+                   QByteArray::number(f.asked) + ';' + QByteArray::number(f.right) + ';' +
                    QByteArray::number(double(f.right) / f.asked, 'f', 3) + ';' +
                    QByteArray::number(double(f.seconds) / f.asked, 'f', 1) + ';' +
-                   QByteArray::number(f.timeUps) + ';' + wrongTexts.value(f.wrongAnswer) + ';' +
+                   QByteArray::number(f.timeUps) + ';' + f.wrongText + ';' +
                    QByteArray::number(double(f.wrongTimes) / f.asked, 'f', 3) + '\n';
         if (pending.size() > (1 << 16)) {
             std::fwrite(pending.constData(), 1, size_t(pending.size()), out);

@@ -121,8 +121,15 @@ QStringList deleteForQuestions(const QString &questionIds)
 
 QString fingerprint(const QString &questionText)
 {
-    return QString::fromLatin1(
-        QCryptographicHash::hash(questionText.toUtf8(), QCryptographicHash::Sha1).toHex().left(16));
+    const QByteArray utf8 = questionText.toUtf8();
+    return QString::fromLatin1(fingerprint(utf8.constData(), utf8.size()));
+}
+
+QByteArray fingerprint(const char *utf8, int size)
+{
+    return QCryptographicHash::hash(QByteArray::fromRawData(utf8, size), QCryptographicHash::Sha1)
+        .toHex()
+        .left(16);
 }
 
 } // namespace ResponseTables

@@ -44,5 +44,7 @@ QStringList deleteForQuestions(const QString &questionIds);
 // text in the response's language still has it, so that an id given again after a deletion, or a text
 // rewritten, starts a history of its own.
 QString fingerprint(const QString &questionText);
+// The same of the text's UTF-8 bytes: its 16 hex digits.
+QByteArray fingerprint(const char *utf8, int size);
 
 } // namespace ResponseTables

@@ -10,20 +10,43 @@
 #include <sqlite3.h>
 #endif
 
-RowReader::RowReader(const QSqlDatabase &db, const QString &statement, Path path) : m_query(db)
+RowReader::RowReader(const QSqlDatabase &db, const QString &statement, Path path)
+    : RowReader(db, statement, {}, path)
+{}
+
+RowReader::RowReader(const QSqlDatabase &db, const QString &statement, const QVariantList &values, Path path)
+    : m_query(db)
 {
 #ifdef LUMORA_SQLITE_HANDLE
     if (sqlite3 *handle = path == Path::Fastest ? SqliteHandle::of(db) : nullptr) {
         const QByteArray sql = statement.toUtf8();
-        if (sqlite3_prepare_v2(handle, sql.constData(), sql.size(), &m_statement, nullptr) != SQLITE_OK)
+        if (sqlite3_prepare_v2(handle, sql.constData(), sql.size(), &m_statement, nullptr) != SQLITE_OK) {
             fail(QString::fromUtf8(sqlite3_errmsg(handle)), sqlite3_extended_errcode(handle));
+            return;
+        }
+        for (int at = 0; at < values.size(); ++at) {
+            const QVariant &value = values.at(at);
+            if (value.userType() == QMetaType::LongLong || value.userType() == QMetaType::Int) {
+                sqlite3_bind_int64(m_statement, at + 1, value.toLongLong());
+            } else {
+                const QByteArray text = value.toString().toUtf8();
+                sqlite3_bind_text(m_statement, at + 1, text.constData(), text.size(), SQLITE_TRANSIENT);
+            }
+        }
         return;
     }
 #else
     Q_UNUSED(path)
 #endif
     m_query.setForwardOnly(SqlDialect::of(db).readsRowsSideBySide());
-    if (!m_query.exec(statement))
+    const bool ran = values.isEmpty() ? m_query.exec(statement) : [&] {
+        if (!m_query.prepare(statement))
+            return false;
+        for (const QVariant &value : values)
+            m_query.addBindValue(value);
+        return m_query.exec();
+    }();
+    if (!ran)
         m_error = m_query.lastError();
 }
 

@@ -3,6 +3,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
+#include <QVariantList>
 #include <QVector>
 
 class QSqlDatabase;
@@ -32,6 +33,9 @@ public:
     };
 
     RowReader(const QSqlDatabase &db, const QString &statement, Path path = Path::Fastest);
+    // The same with a value bound to each "?" in order: integers as integers, anything else as text.
+    RowReader(const QSqlDatabase &db, const QString &statement, const QVariantList &values,
+              Path path = Path::Fastest);
     ~RowReader();
     RowReader(const RowReader &) = delete;
     RowReader &operator=(const RowReader &) = delete;

@@ -263,7 +263,7 @@ QString statistics(const QString &database, const QDate &since, QByteArray &csv)
 {
     if (const QString missing = missingBank(database); !missing.isEmpty())
         return missing;
-    QList<BankStatistics::Question> questions;
+    QVector<BankStatistics::Question> questions;
     QString failure;
     if (!BankStatistics::read(database, {since, QString()}, 0, questions, failure))
         return QStringLiteral("%1 cannot be read: %2").arg(native(database), failure);

@@ -4,6 +4,7 @@
 #include "common/core/bankconnection.h"
 #include "common/core/csvfile.h"
 #include "common/core/responsetables.h"
+#include "common/core/rowreader.h"
 
 #include <QHash>
 #include <QSet>
@@ -13,19 +14,29 @@
 #include <QVector>
 
 #include <algorithm>
-#include <map>
+#include <array>
 
 namespace BankStatistics {
 
 namespace {
 
-// The results of a question asked in one language with one text.
-struct Group
+// A question's fingerprint as results keep it: 16 hex digits, or none.
+struct Print
 {
-    qint64 questionId;
-    qint64 langId;
-    QString print;
+    std::array<char, 16> digits{};
+
+    static Print of(const RowReader::Text &text)
+    {
+        Print print;
+        if (text.size == int(print.digits.size()))
+            std::copy_n(text.data, text.size, print.digits.begin());
+        return print;
+    }
+    bool operator==(const Print &other) const { return digits == other.digits; }
 };
+
+// A question asked in one language.
+using Asked = QPair<qint64, qint64>;
 
 // The conditions of the filter on the results r, each after an AND, with their values in order.
 QString conditions(const Filter &filter, QVariantList &values)
@@ -42,30 +53,9 @@ QString conditions(const Filter &filter, QVariantList &values)
     return where;
 }
 
-bool run(QSqlQuery &query, const QString &statement, const QVariantList &values, QString &failure)
-{
-    query.setForwardOnly(true);
-    if (!query.prepare(statement)) {
-        failure = query.lastError().text();
-        return false;
-    }
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    if (!query.exec()) {
-        failure = query.lastError().text();
-        return false;
-    }
-    return true;
-}
-
-QString field(double value, int decimals)
-{
-    return QString::number(value, 'f', decimals);
-}
-
 } // namespace
 
-bool read(const QSqlDatabase &db, const Filter &filter, qint64 langId, QList<Question> &questions,
+bool read(const QSqlDatabase &db, const Filter &filter, qint64 langId, QVector<Question> &questions,
           QString &failure)
 {
     questions.clear();
@@ -75,151 +65,193 @@ bool read(const QSqlDatabase &db, const Filter &filter, qint64 langId, QList<Que
     const QString where = conditions(filter, values);
     // The whole bank's figures come from the running totals; a filter counts the results themselves.
     const bool whole = where.isEmpty();
-    QSqlQuery query(db);
+    const auto failed = [&failure](const RowReader &rows) {
+        failure = rows.lastError().text();
+        return false;
+    };
 
     // The results of each question by the language and text it was asked in.
     struct Counted
     {
-        Group group;
-        int asked, right, timeUps;
+        Asked asked;
+        Print print;
+        int times, right, timeUps;
         qint64 seconds;
     };
     QVector<Counted> counted;
-    QSet<QPair<qint64, qint64>> asked; // question and language
-    if (!run(query,
-             whole ? QStringLiteral(
-                         "SELECT question_id, lang_id, question_print, asked, answered_right, seconds, "
-                         "time_ups FROM response_total")
-                   : QStringLiteral("SELECT r.question_id, r.lang_id, r.question_print, COUNT(*), "
-                                    "SUM(CASE WHEN r.outcome = '%1' THEN 1 ELSE 0 END), SUM(r.seconds), "
-                                    "SUM(CASE WHEN r.outcome = '%2' THEN 1 ELSE 0 END) FROM response r "
-                                    "WHERE 1 = 1%3 GROUP BY r.question_id, r.lang_id, r.question_print")
-                         .arg(ResponseTables::right, ResponseTables::timeUp, where),
-             values, failure))
-        return false;
-    while (query.next()) {
-        const Group group{query.value(0).toLongLong(), query.value(1).toLongLong(),
-                          query.value(2).toString()};
-        asked.insert({group.questionId, group.langId});
-        counted.append({group, query.value(3).toInt(), query.value(4).toInt(), query.value(6).toInt(),
-                        query.value(5).toLongLong()});
+    // The print of the text each question asked has now in the language it was asked in; empty for
+    // a question no longer there.
+    QHash<Asked, Print> prints;
+    {
+        RowReader rows(
+            db,
+            whole ? QStringLiteral("SELECT question_id, lang_id, question_print, asked, "
+                                   "answered_right, seconds, time_ups FROM response_total")
+                  : QStringLiteral("SELECT r.question_id, r.lang_id, r.question_print, COUNT(*), "
+                                   "SUM(CASE WHEN r.outcome = '%1' THEN 1 ELSE 0 END), SUM(r.seconds), "
+                                   "SUM(CASE WHEN r.outcome = '%2' THEN 1 ELSE 0 END) FROM response r "
+                                   "WHERE 1 = 1%3 GROUP BY r.question_id, r.lang_id, r.question_print")
+                        .arg(ResponseTables::right, ResponseTables::timeUp, where),
+            values);
+        while (rows.next()) {
+            const Asked asked{rows.integer(0), rows.integer(1)};
+            prints.insert(asked, {});
+            counted.append({asked, Print::of(rows.text(2)), int(rows.integer(3)), int(rows.integer(4)),
+                            int(rows.integer(6)), rows.integer(5)});
+        }
+        if (rows.failed())
+            return failed(rows);
     }
     if (counted.isEmpty())
         return true;
 
-    // How often each wrong answer was ticked, with its text: wrong as it was when ticked.
+    // How often each wrong answer was ticked, with its text: wrong as it was when ticked. The texts
+    // side by side in one buffer.
     struct Pick
     {
-        Group group;
+        Asked asked;
+        Print print;
         qint64 answerId;
         int times;
-        QString text;
+        int textAt, textSize;
     };
     QVector<Pick> picks;
-    QVariantList pickValues = values;
-    pickValues << langId;
-    const QString picked =
-        whole ? QStringLiteral("response_pick")
-              : QStringLiteral(
-                    "(SELECT r.question_id, r.lang_id, r.question_print, ra.answer_id, COUNT(*) AS "
-                    "times FROM response_answer ra JOIN response r ON r.response_id = ra.response_id "
-                    "WHERE ra.is_True = 'false'%1 GROUP BY r.question_id, r.lang_id, "
-                    "r.question_print, ra.answer_id)")
-                    .arg(where);
-    if (!run(query,
-             QStringLiteral("SELECT g.question_id, g.lang_id, g.question_print, g.answer_id, g.times, "
-                            "al.answer_text FROM %1 g LEFT JOIN answer_lang al ON al.answer_id = g.answer_id "
-                            "AND al.lang_id = ?")
-                 .arg(picked),
-             pickValues, failure))
-        return false;
-    while (query.next())
-        picks.append({{query.value(0).toLongLong(), query.value(1).toLongLong(), query.value(2).toString()},
-                      query.value(3).toLongLong(),
-                      query.value(4).toInt(),
-                      query.value(5).toString()});
-
-    // The questions' texts now: the fingerprints of those asked, and what is shown. Read whole rather than
-    // looked up by the results, which would take a pass over every result.
-    QHash<QPair<qint64, qint64>, QString> prints;
-    std::map<qint64, Question> byId;
-    // Only the languages asked in, and the one shown.
-    QSet<qint64> languages{langId};
-    for (const QPair<qint64, qint64> &each : qAsConst(asked))
-        languages.insert(each.second);
-    QStringList languageIds;
-    for (qint64 language : qAsConst(languages))
-        languageIds << QString::number(language);
-    if (!run(query,
-             QStringLiteral("SELECT ql.question_id, ql.lang_id, ql.question_text, q.category_id FROM "
-                            "question_lang ql JOIN question q ON q.question_id = ql.question_id "
-                            "WHERE ql.lang_id IN (%1)")
-                 .arg(languageIds.join(QLatin1Char(','))),
-             {}, failure))
-        return false;
-    while (query.next()) {
-        const QPair<qint64, qint64> key{query.value(0).toLongLong(), query.value(1).toLongLong()};
-        if (asked.contains(key))
-            prints.insert(key, ResponseTables::fingerprint(query.value(2).toString()));
-        if (key.second == langId) {
-            Question &question = byId[key.first];
-            question.questionId = key.first;
-            question.categoryId = query.value(3).toLongLong();
-            question.text = query.value(2).toString();
+    QByteArray pickTexts;
+    {
+        const QString picked =
+            whole ? QStringLiteral("response_pick")
+                  : QStringLiteral(
+                        "(SELECT r.question_id, r.lang_id, r.question_print, ra.answer_id, COUNT(*) AS "
+                        "times FROM response_answer ra JOIN response r ON r.response_id = ra.response_id "
+                        "WHERE ra.is_True = 'false'%1 GROUP BY r.question_id, r.lang_id, "
+                        "r.question_print, ra.answer_id)")
+                        .arg(where);
+        RowReader rows(db,
+                       QStringLiteral("SELECT g.question_id, g.lang_id, g.question_print, g.answer_id, "
+                                      "g.times, al.answer_text FROM %1 g LEFT JOIN answer_lang al ON "
+                                      "al.answer_id = g.answer_id AND al.lang_id = ?")
+                           .arg(picked),
+                       values + QVariantList{langId});
+        while (rows.next()) {
+            const RowReader::Text text = rows.text(5);
+            picks.append({{rows.integer(0), rows.integer(1)},
+                          Print::of(rows.text(2)),
+                          rows.integer(3),
+                          int(rows.integer(4)),
+                          int(pickTexts.size()),
+                          text.size});
+            pickTexts.append(text.data, text.size);
         }
+        if (rows.failed())
+            return failed(rows);
     }
-    QHash<qint64, QString> categoryTexts;
-    if (!run(query, QStringLiteral("SELECT category_id, category_text FROM category_lang WHERE lang_id = ?"),
-             {langId}, failure))
-        return false;
-    while (query.next())
-        categoryTexts.insert(query.value(0).toLongLong(), query.value(1).toString());
+
+    // The questions' texts now: the prints of those asked, and what is shown. Read whole rather than
+    // looked up by the results, which would take a pass over every result; only in the languages asked
+    // in and the one shown.
+    QHash<qint64, int> rowOf; // by question id
+    {
+        QSet<qint64> languages{langId};
+        for (auto asked = prints.keyBegin(); asked != prints.keyEnd(); ++asked) {
+            languages.insert(asked->second);
+            rowOf.insert(asked->first, -1);
+        }
+        questions.reserve(rowOf.size());
+        QStringList languageIds;
+        for (qint64 language : qAsConst(languages))
+            languageIds << QString::number(language);
+        RowReader rows(db,
+                       QStringLiteral("SELECT ql.question_id, ql.lang_id, ql.question_text, q.category_id "
+                                      "FROM question_lang ql JOIN question q ON q.question_id = "
+                                      "ql.question_id WHERE ql.lang_id IN (%1)")
+                           .arg(languageIds.join(QLatin1Char(','))));
+        while (rows.next()) {
+            const Asked key{rows.integer(0), rows.integer(1)};
+            const auto print = prints.find(key);
+            if (print != prints.end()) {
+                const RowReader::Text text = rows.text(2);
+                *print = Print::of({ResponseTables::fingerprint(text.data, text.size).constData(), 16});
+            }
+            if (key.second != langId)
+                continue;
+            const auto row = rowOf.find(key.first);
+            if (row == rowOf.end())
+                continue;
+            *row = int(questions.size());
+            Question question;
+            question.questionId = key.first;
+            question.categoryId = rows.integer(3);
+            question.text = rows.text(2).toString();
+            questions.append(std::move(question));
+        }
+        if (rows.failed())
+            return failed(rows);
+    }
+    {
+        QHash<qint64, QString> categoryTexts;
+        RowReader rows(db,
+                       QStringLiteral("SELECT category_id, category_text FROM category_lang WHERE "
+                                      "lang_id = ?"),
+                       {langId});
+        while (rows.next())
+            categoryTexts.insert(rows.integer(0), rows.text(1).toString());
+        if (rows.failed())
+            return failed(rows);
+        for (Question &question : questions)
+            question.category = categoryTexts.value(question.categoryId);
+    }
 
     // A result counts while its question's text in its language is the one asked.
-    const auto counts = [&prints](const Group &group) {
-        return prints.value({group.questionId, group.langId}) == group.print;
+    const auto shownFor = [&](const Asked &asked, const Print &print) -> Question * {
+        const int row = rowOf.value(asked.first, -1);
+        return row >= 0 && prints.value(asked) == print ? &questions[row] : nullptr;
     };
     for (const Counted &each : qAsConst(counted)) {
-        const auto found = byId.find(each.group.questionId);
-        if (found == byId.end() || !counts(each.group))
-            continue;
-        found->second.asked += each.asked;
-        found->second.right += each.right;
-        found->second.timeUps += each.timeUps;
-        found->second.seconds += each.seconds;
-    }
-    QHash<QPair<qint64, qint64>, Pick> byAnswer; // question and answer
-    for (const Pick &pick : qAsConst(picks)) {
-        if (!counts(pick.group))
-            continue;
-        Pick &sum = byAnswer[{pick.group.questionId, pick.answerId}];
-        sum.answerId = pick.answerId;
-        sum.times += pick.times;
-        sum.text = pick.text;
-    }
-    for (auto sum = byAnswer.constBegin(); sum != byAnswer.constEnd(); ++sum) {
-        const auto found = byId.find(sum.key().first);
-        if (found == byId.end())
-            continue;
-        // The most often ticked; of equals, the first answer.
-        Question &question = found->second;
-        if (sum->times > question.mostChosenWrongTimes ||
-            (sum->times == question.mostChosenWrongTimes && sum->answerId < question.mostChosenWrongId)) {
-            question.mostChosenWrongTimes = sum->times;
-            question.mostChosenWrongId = sum->answerId;
-            question.mostChosenWrong = sum->text;
+        if (Question *question = shownFor(each.asked, each.print)) {
+            question->asked += each.times;
+            question->right += each.right;
+            question->timeUps += each.timeUps;
+            question->seconds += each.seconds;
         }
     }
-    for (auto &entry : byId) {
-        if (entry.second.asked == 0)
-            continue;
-        entry.second.category = categoryTexts.value(entry.second.categoryId);
-        questions.append(std::move(entry.second));
+    struct Sum
+    {
+        Question *question = nullptr;
+        int times = 0;
+        const Pick *pick = nullptr;
+    };
+    QHash<QPair<qint64, qint64>, Sum> byAnswer; // question and answer
+    for (const Pick &pick : qAsConst(picks)) {
+        if (Question *question = shownFor(pick.asked, pick.print)) {
+            Sum &sum = byAnswer[{pick.asked.first, pick.answerId}];
+            sum.question = question;
+            sum.times += pick.times;
+            sum.pick = &pick;
+        }
     }
+    for (const Sum &sum : qAsConst(byAnswer)) {
+        // The most often ticked; of equals, the first answer.
+        Question &question = *sum.question;
+        if (sum.times > question.mostChosenWrongTimes ||
+            (sum.times == question.mostChosenWrongTimes && sum.pick->answerId < question.mostChosenWrongId)) {
+            question.mostChosenWrongTimes = sum.times;
+            question.mostChosenWrongId = sum.pick->answerId;
+        }
+    }
+    for (const Sum &sum : qAsConst(byAnswer)) {
+        if (sum.question->mostChosenWrongId == sum.pick->answerId)
+            sum.question->mostChosenWrong =
+                QString::fromUtf8(pickTexts.constData() + sum.pick->textAt, sum.pick->textSize);
+    }
+    questions.erase(std::remove_if(questions.begin(), questions.end(),
+                                   [](const Question &question) { return question.asked == 0; }),
+                    questions.end());
+    std::sort(questions.begin(), questions.end(),
+              [](const Question &a, const Question &b) { return a.questionId < b.questionId; });
     return true;
 }
 
-bool read(const QString &address, const Filter &filter, qint64 langId, QList<Question> &questions,
+bool read(const QString &address, const Filter &filter, qint64 langId, QVector<Question> &questions,
           QString &failure)
 {
     const BankConnection::Scoped connection(BankAddress::fromText(address), QStringLiteral("statistics"));
@@ -249,16 +281,16 @@ QList<Learner> learners(const QSqlDatabase &db)
     QList<Learner> found;
     if (!ResponseTables::present(db))
         return found;
-    QSqlQuery query(db);
-    // The name given with the latest result.
-    QString failure;
-    if (!run(query,
-             QStringLiteral("SELECT r.learner_id, r.learner FROM response r WHERE r.response_id = "
-                            "(SELECT MAX(l.response_id) FROM response l WHERE l.learner_id = r.learner_id)"),
-             {}, failure))
-        return found;
-    while (query.next())
-        found.append({query.value(0).toString(), query.value(1).toString()});
+    // Each learner id found by a step through the index from the one before, and the name given with
+    // its latest result: a look-up per learner rather than a pass over every result.
+    RowReader rows(db,
+                   QStringLiteral("WITH RECURSIVE l(id) AS (SELECT MIN(learner_id) FROM response UNION ALL "
+                                  "SELECT (SELECT MIN(r.learner_id) FROM response r WHERE r.learner_id > "
+                                  "l.id) FROM l WHERE l.id IS NOT NULL) SELECT l.id, (SELECT r.learner "
+                                  "FROM response r WHERE r.learner_id = l.id ORDER BY r.response_id DESC "
+                                  "LIMIT 1) FROM l WHERE l.id IS NOT NULL"));
+    while (rows.next())
+        found.append({rows.text(0).toString(), rows.text(1).toString()});
     std::sort(found.begin(), found.end(), [](const Learner &a, const Learner &b) {
         return std::make_pair(a.name.isEmpty(), a.name.toLower() + a.id) <
                std::make_pair(b.name.isEmpty(), b.name.toLower() + b.id);
@@ -266,25 +298,35 @@ QList<Learner> learners(const QSqlDatabase &db)
     return found;
 }
 
-QByteArray csv(const QList<Question> &questions)
+QByteArray csv(const QVector<Question> &questions)
 {
-    QString out = QStringLiteral("question_id;category;question;asked;right;share_right;average_seconds;"
-                                 "time_ups;most_chosen_wrong;its_share\n");
+    QByteArray out = "question_id;category;question;asked;right;share_right;average_seconds;time_ups;"
+                     "most_chosen_wrong;its_share\n";
+    const auto number = [&out](double value, int decimals) {
+        out += QByteArray::number(value, 'f', decimals);
+        out += ';';
+    };
     for (const Question &question : questions) {
-        out += QStringList{QString::number(question.questionId),
-                           CsvFile::field(question.category),
-                           CsvFile::field(question.text),
-                           QString::number(question.asked),
-                           QString::number(question.right),
-                           field(question.shareRight(), 3),
-                           field(question.averageSeconds(), 1),
-                           QString::number(question.timeUps),
-                           CsvFile::field(question.mostChosenWrong),
-                           field(question.mostChosenWrongShare(), 3)}
-                   .join(QLatin1Char(';'));
-        out += QLatin1Char('\n');
+        out += QByteArray::number(question.questionId);
+        out += ';';
+        CsvFile::appendField(out, question.category.toUtf8());
+        out += ';';
+        CsvFile::appendField(out, question.text.toUtf8());
+        out += ';';
+        out += QByteArray::number(question.asked);
+        out += ';';
+        out += QByteArray::number(question.right);
+        out += ';';
+        number(question.shareRight(), 3);
+        number(question.averageSeconds(), 1);
+        out += QByteArray::number(question.timeUps);
+        out += ';';
+        CsvFile::appendField(out, question.mostChosenWrong.toUtf8());
+        out += ';';
+        out += QByteArray::number(question.mostChosenWrongShare(), 'f', 3);
+        out += '\n';
     }
-    return out.toUtf8();
+    return out;
 }
 
 } // namespace BankStatistics

@@ -6,6 +6,7 @@
 #include <QPair>
 #include <QSqlDatabase>
 #include <QString>
+#include <QVector>
 
 // What the learners' results (the tables of ResponseTables) say of each question asked, counted by the
 // database: the editor never loads the results into its model. A result counts for a question only while
@@ -48,12 +49,12 @@ struct Learner
 // Every question asked, in question id order, with category and texts in the language langId; false,
 // with the database's message in failure, when the results cannot be read. A bank without results has
 // none.
-bool read(const QSqlDatabase &db, const Filter &filter, qint64 langId, QList<Question> &questions,
+bool read(const QSqlDatabase &db, const Filter &filter, qint64 langId, QVector<Question> &questions,
           QString &failure);
 
 // The same on a connection of its own to the bank at the address (a file or a server's URL), which must
 // exist; langId 0 takes the bank's first language.
-bool read(const QString &address, const Filter &filter, qint64 langId, QList<Question> &questions,
+bool read(const QString &address, const Filter &filter, qint64 langId, QVector<Question> &questions,
           QString &failure);
 
 // The learners with results, by name, then id.
@@ -62,6 +63,6 @@ QList<Learner> learners(const QString &address);
 
 // The questions as CSV: a header line, then a line per question, fields parted by ";" and quoted where
 // needed, shares as fractions with a dot.
-QByteArray csv(const QList<Question> &questions);
+QByteArray csv(const QVector<Question> &questions);
 
 } // namespace BankStatistics

@@ -51,7 +51,7 @@ AnsweredQuestion asked(DatabaseLumoraApp &quiz, qint64 questionId, int ticked, i
 }
 
 // A question's statistics at a glance: "text: asked right time-ups average | wrong answer share".
-QStringList described(const QList<BankStatistics::Question> &questions)
+QStringList described(const QVector<BankStatistics::Question> &questions)
 {
     QStringList lines;
     for (const BankStatistics::Question &question : questions)
@@ -66,9 +66,9 @@ QStringList described(const QList<BankStatistics::Question> &questions)
     return lines;
 }
 
-QList<BankStatistics::Question> statistics(const BankStatistics::Filter &filter = {})
+QVector<BankStatistics::Question> statistics(const BankStatistics::Filter &filter = {})
 {
-    QList<BankStatistics::Question> questions;
+    QVector<BankStatistics::Question> questions;
     QString failure;
     const BankConnection::Scoped connection(BankAddress::fromText(QuizBankAddress::fileName),
                                             QStringLiteral("test-statistics"));
@@ -186,6 +186,15 @@ private slots:
                               QStringLiteral("Dritte (2)")}));
         QCOMPARE(column(StatisticsModel::ShareRight), (QStringList{"0 %", "50 %", "100 %"}));
         QCOMPARE(column(StatisticsModel::MostChosenWrong).at(1), QStringLiteral("Erste answer 1"));
+        // Sorted again, equals in question order, and the selection follows its question.
+        table->selectRow(0);
+        table->sortByColumn(StatisticsModel::Asked, Qt::DescendingOrder);
+        QCOMPARE(column(StatisticsModel::Question),
+                 (QStringList{QStringLiteral("Erste (2)"), QStringLiteral("Zweite; \"zitiert\" Zeile (2)"),
+                              QStringLiteral("Dritte (2)")}));
+        QCOMPARE(table->selectionModel()->selectedRows().value(0).row(), 1);
+        table->sortByColumn(StatisticsModel::Question, Qt::AscendingOrder);
+        QCOMPARE(column(StatisticsModel::Question).first(), QStringLiteral("Dritte (2)"));
 
         auto *chart = window.findChild<QtCharts::QChartView *>(QStringLiteral("statisticsChart"));
         auto *series = qobject_cast<QtCharts::QBarSeries *>(chart->chart()->series().value(0));
