@@ -12,7 +12,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMap>
-#include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QValueAxis>
 #include <QVBoxLayout>
@@ -21,116 +20,12 @@
 
 using namespace QtCharts;
 
-namespace {
-
-QString percent(double share)
-{
-    return QStringLiteral("%1 %").arg(share * 100, 0, 'f', 0);
-}
-
-} // namespace
-
-void StatisticsModel::setQuestions(QList<BankStatistics::Question> questions)
-{
-    beginResetModel();
-    m_questions = std::move(questions);
-    endResetModel();
-}
-
-int StatisticsModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_questions.size());
-}
-
-int StatisticsModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : ColumnCount;
-}
-
-QVariant StatisticsModel::data(const QModelIndex &index, int role) const
-{
-    if (!index.isValid())
-        return {};
-    const BankStatistics::Question &question = m_questions.at(index.row());
-    if (role == categoryRole)
-        return question.categoryId;
-    const double timeUpShare = question.asked == 0 ? 0 : double(question.timeUps) / question.asked;
-    if (role == sortRole) {
-        switch (index.column()) {
-        case Asked:
-            return question.asked;
-        case ShareRight:
-            return question.shareRight();
-        case AverageSeconds:
-            return question.averageSeconds();
-        case TimeUps:
-            return timeUpShare;
-        case ItsShare:
-            return question.mostChosenWrongShare();
-        default:
-            return data(index, Qt::DisplayRole).toString().toLower();
-        }
-    }
-    if (role == Qt::TextAlignmentRole && index.column() >= Asked && index.column() != MostChosenWrong)
-        return int(Qt::AlignRight | Qt::AlignVCenter);
-    if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
-        return {};
-    switch (index.column()) {
-    case Category:
-        return question.category;
-    case Question:
-        return role == Qt::DisplayRole ? QString(question.text).replace(QLatin1Char('\n'), QLatin1Char(' '))
-                                       : question.text;
-    case Asked:
-        return question.asked;
-    case ShareRight:
-        return percent(question.shareRight());
-    case AverageSeconds:
-        return QStringLiteral("%1 s").arg(question.averageSeconds(), 0, 'f', 1);
-    case TimeUps:
-        return percent(timeUpShare);
-    case MostChosenWrong:
-        return question.mostChosenWrong;
-    case ItsShare:
-        return question.mostChosenWrong.isEmpty() ? QString() : percent(question.mostChosenWrongShare());
-    default:
-        return {};
-    }
-}
-
-QVariant StatisticsModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
-        return QAbstractTableModel::headerData(section, orientation, role);
-    switch (section) {
-    case Category:
-        return tr("Category");
-    case Question:
-        return tr("Question");
-    case Asked:
-        return tr("Asked");
-    case ShareRight:
-        return tr("Right");
-    case AverageSeconds:
-        return tr("Average time");
-    case TimeUps:
-        return tr("Time up");
-    case MostChosenWrong:
-        return tr("Wrong answer chosen most");
-    case ItsShare:
-        return tr("Chosen by");
-    default:
-        return {};
-    }
-}
-
 StatisticsWindow::StatisticsWindow(const QString &bankAddress, qint64 langId, WorkRunner runner,
                                    QWidget *parent)
     : QWidget(parent, Qt::Window), m_address(bankAddress), m_langId(langId), m_runner(std::move(runner)),
       m_category(new QComboBox), m_learner(new QComboBox), m_sinceChosen(new QCheckBox(tr("&Since:"))),
       m_since(new QDateEdit(QDate::currentDate().addDays(-30))), m_summary(new QLabel),
-      m_chart(new QChartView), m_table(new QTableView), m_model(new StatisticsModel(this)),
-      m_shown(new QSortFilterProxyModel(this))
+      m_chart(new QChartView), m_table(new QTableView), m_model(new StatisticsModel(this))
 {
     setObjectName(QStringLiteral("statisticsWindow"));
     setWindowTitle(tr("Statistics"));
@@ -164,10 +59,7 @@ StatisticsWindow::StatisticsWindow(const QString &bankAddress, qint64 langId, Wo
 
     m_chart->setRenderHint(QPainter::Antialiasing);
     m_chart->setMinimumHeight(180);
-    m_shown->setSourceModel(m_model);
-    m_shown->setSortRole(StatisticsModel::sortRole);
-    m_shown->setFilterRole(StatisticsModel::categoryRole);
-    m_table->setModel(m_shown);
+    m_table->setModel(m_model);
     m_table->setSortingEnabled(true);
     m_table->sortByColumn(StatisticsModel::ShareRight, Qt::AscendingOrder);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -206,7 +98,7 @@ StatisticsWindow::StatisticsWindow(const QString &bankAddress, qint64 langId, Wo
             reload();
     });
     connect(m_table, &QTableView::doubleClicked, this, [this](const QModelIndex &index) {
-        const BankStatistics::Question &question = m_model->question(m_shown->mapToSource(index).row());
+        const BankStatistics::Question &question = m_model->question(index.row());
         emit showQuestion(question.categoryId, question.questionId);
     });
     fillFilters();
@@ -228,7 +120,7 @@ void StatisticsWindow::fillFilters()
 
 void StatisticsWindow::reload()
 {
-    QList<BankStatistics::Question> questions;
+    QVector<BankStatistics::Question> questions;
     QString failure;
     const BankStatistics::Filter filter{m_sinceChosen->isChecked() ? m_since->date() : QDate(),
                                         m_learner->currentData().toString()};
@@ -256,20 +148,19 @@ void StatisticsWindow::reload()
 void StatisticsWindow::applyCategory()
 {
     const qint64 categoryId = m_category->currentData().toLongLong();
-    m_shown->setFilterFixedString(categoryId == 0 ? QString() : QString::number(categoryId));
+    m_model->showCategory(categoryId);
     if (!m_failure.isEmpty())
         m_summary->setText(tr("The results cannot be read: %1").arg(m_failure));
-    else if (m_model->rowCount() == 0)
+    else if (m_model->questions().isEmpty())
         m_summary->setText(tr("No results yet: the quiz keeps them as learners answer."));
     else
-        m_summary->setText(tr("%n question(s) asked", nullptr, m_shown->rowCount()));
+        m_summary->setText(tr("%n question(s) asked", nullptr, m_model->rowCount()));
 }
 
 void StatisticsWindow::drawChart()
 {
     QMap<QString, QPair<int, int>> byCategory; // right, asked
-    for (int row = 0; row < m_model->rowCount(); ++row) {
-        const BankStatistics::Question &question = m_model->question(row);
+    for (const BankStatistics::Question &question : m_model->questions()) {
         byCategory[question.category].first += question.right;
         byCategory[question.category].second += question.asked;
     }

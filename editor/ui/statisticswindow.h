@@ -2,56 +2,19 @@
 
 #include "editor/model/bankstatistics.h"
 #include "editor/model/workprogress.h"
+#include "editor/ui/statisticsmodel.h"
 
-#include <QAbstractTableModel>
 #include <QWidget>
 
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QLabel;
-class QSortFilterProxyModel;
 class QTableView;
 
 namespace QtCharts {
 class QChartView;
 }
-
-// The questions asked, a row each (BankStatistics), as a table that sorts by any column.
-class StatisticsModel : public QAbstractTableModel
-{
-    Q_OBJECT
-public:
-    enum Column
-    {
-        Category,
-        Question,
-        Asked,
-        ShareRight,
-        AverageSeconds,
-        TimeUps,
-        MostChosenWrong,
-        ItsShare,
-        ColumnCount
-    };
-    // The role whose value sorts a column: numbers as numbers.
-    static constexpr int sortRole = Qt::UserRole;
-    // The role that holds a row's category id, for the filter.
-    static constexpr int categoryRole = Qt::UserRole + 1;
-
-    using QAbstractTableModel::QAbstractTableModel;
-
-    void setQuestions(QList<BankStatistics::Question> questions);
-    const BankStatistics::Question &question(int row) const { return m_questions.at(row); }
-
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-
-private:
-    QList<BankStatistics::Question> m_questions;
-};
 
 // What the quiz's results say of the bank: a bar chart of the share answered right in each category,
 // and the questions asked with their figures, narrowed by category, learner and day. The results are
@@ -87,5 +50,4 @@ private:
     QtCharts::QChartView *m_chart;
     QTableView *m_table;
     StatisticsModel *m_model;
-    QSortFilterProxyModel *m_shown;
 };
