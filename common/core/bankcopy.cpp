@@ -110,11 +110,13 @@ QString copyTable(const QSqlDatabase &from, const QSqlDatabase &to, const BankTa
     return insertRows(to, table, values);
 }
 
-// The learners' results, where the source keeps any: the target keeps only the source's rows.
+// The learners' results, where the source keeps any: the target keeps only the source's rows. A server
+// gets the tables in any case, for quiz roles that may not make tables.
 QString copyResponses(const QSqlDatabase &from, const QSqlDatabase &to)
 {
     const bool kept = ResponseTables::present(from);
-    QStringList make = kept ? ResponseTables::create(SqlDialect::of(to)) : QStringList();
+    const bool server = SqlDialect::of(to).engine() == SqlDialect::Engine::PostgreSQL;
+    QStringList make = kept || server ? ResponseTables::create(SqlDialect::of(to)) : QStringList();
     if (kept || ResponseTables::present(to)) {
         for (const BankTableShape &table : ResponseTables::tables())
             make << QStringLiteral("DELETE FROM %1").arg(table.name);

@@ -1,6 +1,7 @@
 #include "common/core/bankwatch.h"
 
 #include "common/core/bankconnection.h"
+#include "common/core/responsetables.h"
 #include "common/core/sqldialect.h"
 #include "common/core/sqlfailure.h"
 
@@ -30,6 +31,8 @@ struct BankWatch::Look
     // The last value read. A file's data_version belongs to its connection: after a new connection
     // nothing can be told from it, and the first value counts as a change.
     std::optional<qint64> value;
+    // A file's counts of commits at the last look, where they can be told.
+    std::optional<ResponseTables::CommitCounts> counts;
     QString failure; // why the last look failed; empty while the bank can be reached
     bool looked = false;
 };
@@ -100,6 +103,7 @@ void BankWatch::lookNow()
     Look &state = *m_look;
     QString failure;
     std::optional<qint64> value;
+    std::optional<ResponseTables::CommitCounts> counts;
     // A file that was removed or renamed would go on being read through the kept connection.
     if (!m_address.isServer() && !QFileInfo::exists(m_address.path())) {
         failure = QCoreApplication::translate("BankWatch", "%1 is no longer there.")
@@ -114,9 +118,18 @@ void BankWatch::lookNow()
         }
         const QSqlDatabase &db = state.connection->database();
         QSqlQuery query(db);
-        if (db.isOpen() && query.exec(SqlDialect::of(db).changeCounter()) && query.next()) {
+        // A file's version and its counts of commits read in one read, while no writer can commit.
+        const bool file = !m_address.isServer() && db.isOpen() && query.exec(QStringLiteral("BEGIN"));
+        if (file)
+            counts = ResponseTables::commitCounts(db);
+        if (db.isOpen() && query.exec(SqlDialect::of(db).changeCounter()) && query.next())
             value = query.value(0).toLongLong();
-        } else {
+        if (file && value) {
+            query.finish();
+            if (!query.exec(QStringLiteral("COMMIT")))
+                value.reset();
+        }
+        if (!value) {
             failure = db.isOpen() ? errorSentence(query.lastError()) : errorSentence(db.lastError());
             // A connection the server dropped is made anew at the next look.
             query = QSqlQuery();
@@ -136,8 +149,13 @@ void BankWatch::lookNow()
     // Without a value to compare with, only the very first look knows that nothing was missed.
     const bool moved = state.value ? *state.value != *value : !firstLook;
     state.value = value;
+    // The quiz keeping results changes no question: commits that all did only that are no change.
+    const bool resultsOnly =
+        moved && state.counts && counts && counts->file != state.counts->file &&
+        counts->file - state.counts->file == counts->resultsOnly - state.counts->resultsOnly;
+    state.counts = counts;
     if (wasUnreachable)
         emit reachable();
-    if (moved)
+    if (moved && !resultsOnly)
         emit changed(++m_changes);
 }

@@ -1,7 +1,9 @@
 #include "common/core/responsetables.h"
 
 #include <QCryptographicHash>
+#include <QFile>
 #include <QSqlQuery>
+#include <QtEndian>
 #include <QVariant>
 
 namespace ResponseTables {
@@ -46,7 +48,37 @@ QStringList create(const SqlDialect &dialect)
                        "answer_id BIGINT NOT NULL, "
                        "times BIGINT NOT NULL, "
                        "PRIMARY KEY (question_id, lang_id, question_print, answer_id))"),
+        QStringLiteral("CREATE TABLE IF NOT EXISTS response_commit (commits BIGINT NOT NULL)"),
+        QStringLiteral("INSERT INTO response_commit (commits) SELECT 0 WHERE NOT EXISTS "
+                       "(SELECT 1 FROM response_commit)"),
     };
+}
+
+QString countResultsOnlyCommit()
+{
+    return QStringLiteral("UPDATE response_commit SET commits = commits + 1");
+}
+
+std::optional<CommitCounts> commitCounts(const QSqlDatabase &db)
+{
+    if (SqlDialect::of(db).engine() != SqlDialect::Engine::SQLite)
+        return std::nullopt;
+    CommitCounts counts;
+    // Without the table no commit changed the results only. Read first, it also holds the file still.
+    QSqlQuery query(db);
+    if (query.exec(QStringLiteral("SELECT commits FROM response_commit")) && query.next())
+        counts.resultsOnly = query.value(0).toLongLong();
+    else if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")))
+        return std::nullopt;
+    // The file's change counter moves by one with each commit, in rollback-journal mode only.
+    QFile file(db.databaseName());
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray header = file.read(28);
+    if (header.size() < 28 || header.at(18) != 1 || header.at(19) != 1)
+        return std::nullopt;
+    counts.file = qFromBigEndian<quint32>(header.constData() + 24);
+    return counts;
 }
 
 QStringList recount()
@@ -101,12 +133,30 @@ const QList<BankTableShape> &tables()
     return shapes;
 }
 
-bool present(const QSqlDatabase &db)
+namespace {
+
+bool holds(const QSqlDatabase &db, const QString &table)
 {
     QSqlQuery query(db);
     query.prepare(SqlDialect::of(db).tableExists());
-    query.addBindValue(QVariant(QStringLiteral("response")));
+    query.addBindValue(QVariant(table));
     return query.exec() && query.next();
+}
+
+} // namespace
+
+bool present(const QSqlDatabase &db)
+{
+    return holds(db, QStringLiteral("response"));
+}
+
+bool complete(const QSqlDatabase &db)
+{
+    for (const BankTableShape &table : tables()) {
+        if (!holds(db, table.name))
+            return false;
+    }
+    return holds(db, QStringLiteral("response_commit"));
 }
 
 QStringList deleteForQuestions(const QString &questionIds)

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // The answers learners gave, kept beside the questions in tables of their own: `response`, a row per
 // question asked (when, by whom, in which interface language, right, wrong or time up, seconds taken, and
 // a fingerprint of the question's text as it was asked), and `response_answer`, the answers ticked, each
@@ -29,6 +31,22 @@ const QList<BankTableShape> &tables();
 
 // Whether the bank holds them; false also when the look fails.
 bool present(const QSqlDatabase &db);
+// Whether it holds every one of them, as a writer of results needs.
+bool complete(const QSqlDatabase &db);
+
+// Counts the write transaction it runs in as one that changed the results only. On a bank file the
+// count beside the file's own count of commits tells a watch that the questions stayed as they were.
+QString countResultsOnlyCommit();
+
+// How many commits a bank file has had, and how many of them changed the results only.
+struct CommitCounts
+{
+    qint64 file = 0;
+    qint64 resultsOnly = 0;
+};
+// The counts, read inside a read transaction of the caller's; none where they cannot be told (a server,
+// a file in write-ahead-log mode).
+std::optional<CommitCounts> commitCounts(const QSqlDatabase &db);
 
 // Counts the results of the question whose id is bound to each statement anew into the running totals
 // (`response_total` by question, language and print; `response_pick`, how often each wrong answer was

@@ -5,6 +5,7 @@
 #include "common/core/bankpresence.h"
 #include "common/core/bankwatch.h"
 #include "common/core/exporttarget.h"
+#include "common/core/responsetables.h"
 #include "common/core/sqldialect.h"
 #include "common/core/sqlfailure.h"
 #include "common/core/transactionguard.h"
@@ -97,7 +98,20 @@ QString Modell::openAndRead(const QString &path, UserDataBase &bank, WorkProgres
     } else if (address.isServer()) {
         addChangeCounter(db);
     }
+    if (address.isServer())
+        addResultTables(db);
     return readBank(db, bank, progress, watch);
+}
+
+void Modell::addResultTables(const QSqlDatabase &db)
+{
+    // The quiz makes them with the first results it keeps, but a learners' role may not make tables.
+    // Without them such a quiz says that it cannot keep results; the bank itself is as usable.
+    if (ResponseTables::complete(db))
+        return;
+    TransactionGuard transaction(db, editorSqlLog());
+    if (transaction.isActive() && runAll(db, ResponseTables::create(SqlDialect::of(db))).isEmpty())
+        transaction.commit();
 }
 
 void Modell::addChangeCounter(const QSqlDatabase &db)

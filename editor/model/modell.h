@@ -101,6 +101,7 @@ private:
     void followWatch();
     // Gives a server bank made before the counter its watch follows; a failure is logged.
     static void addChangeCounter(const QSqlDatabase &db);
+    static void addResultTables(const QSqlDatabase &db);
     // Takes the bank out of the model for a piece of work. A large bank takes a while to free, so the
     // work frees the old one where it runs.
     UserDataBase takeBank();

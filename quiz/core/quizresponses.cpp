@@ -16,6 +16,16 @@ void recount(QuizStatements &statements, const QList<qint64> &questionIds)
     }
 }
 
+// Inside the write: the tables where one is missing. A role that may not create tables writes to the
+// tables another made: even "IF NOT EXISTS" asks a server for that right.
+void makeTables(QuizStatements &statements)
+{
+    if (ResponseTables::complete(statements.database()))
+        return;
+    for (const QString &statement : ResponseTables::create(SqlDialect::of(statements.database())))
+        statements.execute(statement);
+}
+
 QString outcomeOf(const AnsweredQuestion &question)
 {
     if (question.timedOut)
@@ -31,19 +41,20 @@ QString keep(QuizStatements &statements, const QList<AnsweredQuestion> &asked, q
     if (asked.isEmpty())
         return QString();
     statements.beginWrites();
-    for (const QString &statement : ResponseTables::create(SqlDialect::of(statements.database())))
-        statements.execute(statement);
+    makeTables(statements);
     // The writers of a bank take turns, so the ids after the largest stay this writer's own.
     qint64 responseId =
         statements.readId(QStringLiteral("SELECT COALESCE(MAX(response_id), 0) FROM response"));
     const QString at = when.toUTC().toString(Qt::ISODate);
+    // No name is an empty one: a null text would be bound as NULL.
+    const QString name = learner.name.isNull() ? QStringLiteral("") : learner.name;
     for (const AnsweredQuestion &question : asked) {
         ++responseId;
         statements.insert(QStringLiteral("INSERT INTO response (response_id, question_id, question_print, "
                                          "answered_at, outcome, seconds, lang_id, learner_id, learner) "
                                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                           {responseId, question.questionId, ResponseTables::fingerprint(question.text), at,
-                           outcomeOf(question), question.seconds, langId, learner.id, learner.name});
+                           outcomeOf(question), question.seconds, langId, learner.id, name});
         for (const AnsweredQuestion::Answer &answer : question.answers) {
             if (answer.ticked)
                 statements.insert(
@@ -58,6 +69,7 @@ QString keep(QuizStatements &statements, const QList<AnsweredQuestion> &asked, q
             questionIds.append(question.questionId);
     }
     recount(statements, questionIds);
+    statements.run(ResponseTables::countResultsOnlyCommit(), {});
     return statements.finishWrites();
 }
 
@@ -76,6 +88,7 @@ QString forget(QuizStatements &statements, const QString &learnerId)
     if (!ResponseTables::present(statements.database()))
         return QString();
     statements.beginWrites();
+    makeTables(statements);
     const QList<qint64> questionIds = statements.readIds(
         QStringLiteral("SELECT DISTINCT question_id FROM response WHERE learner_id = ?"), {learnerId});
     statements.run(QStringLiteral("DELETE FROM response_answer WHERE response_id IN "
@@ -83,6 +96,7 @@ QString forget(QuizStatements &statements, const QString &learnerId)
                    {learnerId});
     statements.run(QStringLiteral("DELETE FROM response WHERE learner_id = ?"), {learnerId});
     recount(statements, questionIds);
+    statements.run(ResponseTables::countResultsOnlyCommit(), {});
     return statements.finishWrites();
 }
 

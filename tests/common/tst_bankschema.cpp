@@ -192,6 +192,22 @@ QStringList serverBank()
         QStringLiteral("quiz_settings (question_number integer not null, time_per_question integer not null) "
                        "key ()"),
         QStringLiteral("quiz_settings_current_category_id (current_category_id integer not null) key ()"),
+        // The results' tables, which a server gets with the bank: a learners' role may not make tables.
+        QStringLiteral("response (response_id integer not null, question_id integer not null, question_print "
+                       "?character varying not null, answered_at ?character varying not null, outcome "
+                       "?character varying not null, seconds integer not null, lang_id integer not null, "
+                       "learner_id ?character varying not null, learner text not null) key (response_id)"),
+        QStringLiteral("response_answer (response_id integer not null, answer_id integer not null, is_true "
+                       "?character varying not null) key (response_id, answer_id)"),
+        QStringLiteral("response_commit (commits integer not null) key ()"),
+        QStringLiteral(
+            "response_pick (question_id integer not null, lang_id integer not null, question_print "
+            "?character varying not null, answer_id integer not null, times integer not null) key "
+            "(question_id, lang_id, question_print, answer_id)"),
+        QStringLiteral("response_total (question_id integer not null, lang_id integer not null, "
+                       "question_print ?character varying not null, asked integer not null, answered_right "
+                       "integer not null, seconds integer not null, time_ups integer not null) key "
+                       "(question_id, lang_id, question_print)"),
         QStringLiteral("settings (current_country_code text not null, current_lang_id integer not null) key "
                        "()"),
         QStringLiteral("index answer_lang_answer"),
@@ -200,6 +216,8 @@ QStringList serverBank()
         QStringLiteral("index question_answer_question"),
         QStringLiteral("index question_category"),
         QStringLiteral("index question_lang_question"),
+        QStringLiteral("index response_learner"),
+        QStringLiteral("index response_question"),
     };
     for (const char *table : {"answer", "answer_lang", "category", "category_lang", "lang", "question",
                               "question_answer", "question_lang"})

@@ -1,7 +1,8 @@
-// The watch on a bank that other connections change: which commits count, which do not, and a bank that
-// cannot be reached, on a file (with and without a write-ahead log) and on a server.
+// The watch on a bank that other connections change: which commits count, which do not (the results
+// kept), and a bank that cannot be reached, on a file (with and without a write-ahead log) and on a server.
 #include "common/core/bankconnection.h"
 #include "common/core/bankwatch.h"
+#include "common/core/responsetables.h"
 #include "common/core/sqldialect.h"
 #include "tests/support/scratchdirectory.h"
 #include "tests/support/testserver.h"
@@ -126,6 +127,39 @@ private slots:
         QVERIFY(read.exec(counter) && read.next());
         QCOMPARE(read.value(0).toLongLong(), before + 2);
         QCOMPARE(watch.settle(), start + 2);
+    }
+
+    // The quiz keeping results changes no question: such commits are not changes of the bank, unless a
+    // change of the questions came between the same two looks. A file with a write-ahead log cannot tell.
+    void keptResultsChangeNoQuestion_data() { kinds_data(); }
+    void keptResultsChangeNoQuestion()
+    {
+        QFETCH(Kind, kind);
+        if (kind == Kind::Server)
+            REQUIRE_TEST_SERVER();
+        const BankAddress address = newBank(kind, QStringLiteral("results"));
+        QVERIFY(address.isValid());
+        const BankConnection::Scoped writer(address, QStringLiteral("writer"));
+        const SqlDialect dialect = SqlDialect::of(writer.database());
+        const QString beginWrite = dialect.beginWrite().first();
+        QVERIFY(runAll(writer.database(), QStringList{beginWrite} + ResponseTables::create(dialect) +
+                                              QStringList{QStringLiteral("COMMIT")}));
+        BankWatch watch(address);
+        const quint64 start = watch.settle();
+        const QStringList keepResults{beginWrite, QStringLiteral("DELETE FROM response_pick"),
+                                      QStringLiteral("INSERT INTO response_pick VALUES (1, 1, 'p', 1, 1)"),
+                                      ResponseTables::countResultsOnlyCommit(), QStringLiteral("COMMIT")};
+        const QStringList changeQuestions{QStringLiteral("INSERT INTO category DEFAULT VALUES")};
+        const quint64 seen = kind == Kind::WalFile ? 1 : 0;
+        QVERIFY(runAll(writer.database(), keepResults));
+        QVERIFY(runAll(writer.database(), keepResults));
+        QCOMPARE(watch.settle(), start + seen);
+        QVERIFY(runAll(writer.database(), keepResults));
+        QVERIFY(runAll(writer.database(), changeQuestions));
+        QVERIFY(runAll(writer.database(), keepResults));
+        QCOMPARE(watch.settle(), start + seen + 1);
+        QVERIFY(runAll(writer.database(), changeQuestions));
+        QCOMPARE(watch.settle(), start + seen + 2);
     }
 
     // A look that fails is "unknown", said once, and never "changed"; a change made meanwhile is seen

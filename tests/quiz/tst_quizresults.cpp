@@ -137,7 +137,7 @@ private slots:
     }
 
     // Deleting a question deletes its results in the same transaction; "Forget my results" deletes this
-    // learner's only.
+    // learner's only. Keeping and forgetting are counted as commits of the results only.
     void resultsGoWithTheirQuestionAndOnTheLearnersWish()
     {
         ManualTime time;
@@ -147,7 +147,13 @@ private slots:
             reply(quiz, time, Reply::Wrong);
         QCOMPARE(SqlQueries::count(QStringLiteral("response")), 4);
         QCOMPARE(SqlQueries::count(QStringLiteral("response_answer")), 4);
+        // Counted as commits of results only, for the editor's watch; a deletion changes questions too.
+        const auto resultsOnly = [] {
+            return SqlQueries::column(QStringLiteral("SELECT commits FROM response_commit"));
+        };
+        QCOMPARE(resultsOnly(), QStringList{"1"});
         QCOMPARE(controller->deleteQuestionsAndAnswers({questions.at(0)}), QString());
+        QCOMPARE(resultsOnly(), QStringList{"1"});
         QCOMPARE(SqlQueries::count(QStringLiteral("response")), 3);
         QCOMPARE(SqlQueries::count(QStringLiteral("response_answer")), 3);
         QVERIFY(!SqlQueries::column(QStringLiteral("SELECT question_id FROM response"))
@@ -161,6 +167,7 @@ private slots:
         QCOMPARE(controller->forgetMyResults(), QString());
         QCOMPARE(SqlQueries::column(QStringLiteral("SELECT learner FROM response")), QStringList{"Mari"});
         QCOMPARE(SqlQueries::count(QStringLiteral("response_answer")), 0);
+        QCOMPARE(resultsOnly(), QStringList{"2"});
     }
 
     // A bank that cannot take the results (here one from elsewhere, whose "response" is a view) loses no

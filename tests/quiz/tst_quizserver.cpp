@@ -18,8 +18,11 @@
 
 #include <QFile>
 #include <QSettings>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <atomic>
 #include <thread>
@@ -157,9 +160,6 @@ private slots:
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder.path());
     }
 
-    // Each client chooses the first free ids inside its write; on a server the writers take turns, so
-    // that no two take the same id and no row is lost or doubled. A room of learners importing at once
-    // each waits its turn, longer than a file's busy timeout, and says that it waits.
     // A room of learners finishing at once: the first results make the tables, each learner's rows keep
     // their own id, nothing is lost; deleting a question on the server deletes its results too.
     void learnersFinishingAtOnceKeepEveryResult()
@@ -212,6 +212,42 @@ private slots:
                  QStringList{QString::number(learnerCount * 2)});
     }
 
+    // A learners' role that may not make tables keeps its results in the tables that the server bank got
+    // with its copy.
+    void aRoleThatMayNotMakeTablesKeepsResults()
+    {
+        {
+            const BankConnection::Scoped owner(BankAddress::fromText(server), QStringLiteral("owner"));
+            QSqlQuery query(owner.database());
+            for (const QString &statement :
+                 {QStringLiteral("DO $$BEGIN CREATE ROLE quiz_learner LOGIN PASSWORD '%1'; EXCEPTION WHEN "
+                                 "duplicate_object THEN NULL; END$$")
+                      .arg(qEnvironmentVariable("PGPASSWORD")),
+                  QStringLiteral("REVOKE CREATE ON SCHEMA public FROM PUBLIC"),
+                  QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA public TO "
+                                 "quiz_learner"),
+                  QStringLiteral("GRANT USAGE ON ALL SEQUENCES IN SCHEMA public TO quiz_learner")})
+                QVERIFY2(query.exec(statement), qPrintable(query.lastError().text()));
+        }
+        QUrl learnerAddress(server);
+        learnerAddress.setUserName(QStringLiteral("quiz_learner"));
+        QCOMPARE(QuizBankAddress::choose(learnerAddress.toString()), QString());
+        DatabaseLumoraApp quiz;
+        AnsweredQuestion question;
+        question.questionId =
+            rowsOf(server, QStringLiteral("SELECT MIN(question_id) FROM question")).value(0).toLongLong();
+        question.text = quiz.getQuestionTextAt(question.questionId);
+        question.answeredCorrectly = true;
+        QCOMPARE(QuizResponses::keep(quiz.statements(), {question}, 2,
+                                     Learner{QStringLiteral("id-l"), QString()},
+                                     QDateTime::currentDateTimeUtc()),
+                 QString());
+        QCOMPARE(rowsOf(server, QStringLiteral("SELECT learner_id FROM response")), QStringList{"id-l"});
+    }
+
+    // Each client chooses the first free ids inside its write; on a server the writers take turns, so
+    // that no two take the same id and no row is lost or doubled. A room of learners importing at once
+    // each waits its turn, longer than a file's busy timeout, and says that it waits.
     void clientsAddingAtOnceKeepEveryQuestion()
     {
         const int clientCount = 20;
