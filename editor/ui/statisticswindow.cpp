@@ -8,17 +8,46 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMap>
 #include <QTableView>
 #include <QValueAxis>
 #include <QVBoxLayout>
 
+#include <map>
 #include <utility>
 
 using namespace QtCharts;
+
+namespace {
+
+// The categories met, by name, each with its id and the label that tells it apart: two categories of
+// the same name (as in a language not yet translated) stay two, their ids beside their names.
+struct CategoryLabel
+{
+    qint64 id;
+    QString label;
+};
+QVector<CategoryLabel> categoriesOf(const QVector<BankStatistics::Question> &questions)
+{
+    std::map<std::pair<QString, qint64>, int> byName;
+    QHash<QString, int> named;
+    for (const BankStatistics::Question &question : questions) {
+        if (byName.emplace(std::make_pair(question.category, question.categoryId), 0).second)
+            ++named[question.category];
+    }
+    QVector<CategoryLabel> labels;
+    for (const auto &entry : byName) {
+        const QString &name = entry.first.first;
+        const qint64 id = entry.first.second;
+        labels.append({id, named.value(name) > 1 ? QStringLiteral("%1 (%2)").arg(name).arg(id) : name});
+    }
+    return labels;
+}
+
+} // namespace
 
 StatisticsWindow::StatisticsWindow(const QString &bankAddress, qint64 langId, WorkRunner runner,
                                    QWidget *parent)
@@ -128,15 +157,12 @@ void StatisticsWindow::reload()
              [&] { BankStatistics::read(m_address, filter, m_langId, questions, failure); });
     // The categories met, for the filter, kept as chosen where they are still there.
     const QVariant chosen = m_category->currentData();
-    QMap<QString, qint64> categories;
-    for (const BankStatistics::Question &question : qAsConst(questions))
-        categories.insert(question.category, question.categoryId);
     {
         const QSignalBlocker blocker(m_category);
         m_category->clear();
         m_category->addItem(tr("every category"), qint64(0));
-        for (auto category = categories.constBegin(); category != categories.constEnd(); ++category)
-            m_category->addItem(category.key(), category.value());
+        for (const CategoryLabel &category : categoriesOf(questions))
+            m_category->addItem(category.label, category.id);
         m_category->setCurrentIndex(std::max(0, m_category->findData(chosen)));
     }
     m_failure = failure;
@@ -159,16 +185,17 @@ void StatisticsWindow::applyCategory()
 
 void StatisticsWindow::drawChart()
 {
-    QMap<QString, QPair<int, int>> byCategory; // right, asked
+    QHash<qint64, QPair<int, int>> byCategory; // right, asked
     for (const BankStatistics::Question &question : m_model->questions()) {
-        byCategory[question.category].first += question.right;
-        byCategory[question.category].second += question.asked;
+        byCategory[question.categoryId].first += question.right;
+        byCategory[question.categoryId].second += question.asked;
     }
     auto *shares = new QBarSet(tr("Answered right (%)"));
     QStringList names;
-    for (auto category = byCategory.constBegin(); category != byCategory.constEnd(); ++category) {
-        *shares << 100.0 * category.value().first / std::max(1, category.value().second);
-        names << category.key();
+    for (const CategoryLabel &category : categoriesOf(m_model->questions())) {
+        const QPair<int, int> counted = byCategory.value(category.id);
+        *shares << 100.0 * counted.first / std::max(1, counted.second);
+        names << category.label;
     }
     auto *series = new QBarSeries;
     series->append(shares);

@@ -218,6 +218,35 @@ private slots:
         QCOMPARE(shown.first().at(1).toLongLong(), questions.at(0));
     }
 
+    // Two categories of one name (as in a language not yet translated) stay two bars and two choices.
+    void categoriesOfOneNameStayApart()
+    {
+        quiz->beginWrites();
+        const qint64 twin = quiz->addCategory();
+        for (int lang = 1; lang <= 3; ++lang)
+            quiz->setCategoryText(lang, twin, "Küche; Herd");
+        QCOMPARE(quiz->finishWrites(), QString());
+        SqlQueries::scalar(QStringLiteral("UPDATE question SET category_id = %1 WHERE question_id = %2")
+                               .arg(twin)
+                               .arg(questions.at(2)));
+        QCOMPARE(
+            QuizResponses::keep(quiz->statements(),
+                                {asked(*quiz, questions.at(0), 0, 4), asked(*quiz, questions.at(1), 2, 8),
+                                 asked(*quiz, questions.at(2), 0, 3)},
+                                2, anna, QDateTime::currentDateTimeUtc()),
+            QString());
+        StatisticsWindow window(QuizBankAddress::fileName, 2, runHere);
+        auto *category = window.findChild<QComboBox *>(QStringLiteral("statisticsCategory"));
+        QCOMPARE(category->count(), 3);
+        QCOMPARE(category->itemText(2), QStringLiteral("Küche; Herd (%1)").arg(twin));
+        auto *chart = window.findChild<QtCharts::QChartView *>(QStringLiteral("statisticsChart"));
+        const QtCharts::QBarSet *shares =
+            qobject_cast<QtCharts::QBarSeries *>(chart->chart()->series().value(0))->barSets().first();
+        QCOMPARE(shares->count(), 2);
+        QCOMPARE(shares->at(0), 50.0);
+        QCOMPARE(shares->at(1), 100.0);
+    }
+
     // A question id given again after its question went (by a program that kept no results), or a text
     // rewritten, starts a history of its own.
     void aNewQuestionUnderAnOldIdStartsAFreshHistory()
