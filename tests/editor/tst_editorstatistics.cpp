@@ -88,6 +88,17 @@ class TestEditorStatistics : public QObject
     std::unique_ptr<DatabaseLumoraApp> quiz;
     QList<qint64> questions; // "Erste", "Zweite; \"zitiert\"", "Dritte" in the category "Küche; Herd"
 
+    // Anna's quiz of the three questions, today: the first right, the second wrong, the third right.
+    void keepAnnasRun()
+    {
+        QCOMPARE(
+            QuizResponses::keep(quiz->statements(),
+                                {asked(*quiz, questions.at(0), 0, 4), asked(*quiz, questions.at(1), 2, 8),
+                                 asked(*quiz, questions.at(2), 0, 3)},
+                                2, anna, QDateTime::currentDateTimeUtc()),
+            QString());
+    }
+
 private slots:
     void initTestCase() { initQuizResources(); }
 
@@ -162,12 +173,7 @@ private slots:
     // offscreen; the learner filter reads anew; a double-click asks for the question in the lists.
     void statisticsWindowShowsTheQuestionsAndTheChart()
     {
-        QCOMPARE(
-            QuizResponses::keep(quiz->statements(),
-                                {asked(*quiz, questions.at(0), 0, 4), asked(*quiz, questions.at(1), 2, 8),
-                                 asked(*quiz, questions.at(2), 0, 3)},
-                                2, anna, QDateTime::currentDateTimeUtc()),
-            QString());
+        keepAnnasRun();
         QCOMPARE(QuizResponses::keep(quiz->statements(), {asked(*quiz, questions.at(0), 1, 6)}, 2, nameless,
                                      QDateTime::currentDateTimeUtc()),
                  QString());
@@ -229,12 +235,7 @@ private slots:
         SqlQueries::scalar(QStringLiteral("UPDATE question SET category_id = %1 WHERE question_id = %2")
                                .arg(twin)
                                .arg(questions.at(2)));
-        QCOMPARE(
-            QuizResponses::keep(quiz->statements(),
-                                {asked(*quiz, questions.at(0), 0, 4), asked(*quiz, questions.at(1), 2, 8),
-                                 asked(*quiz, questions.at(2), 0, 3)},
-                                2, anna, QDateTime::currentDateTimeUtc()),
-            QString());
+        keepAnnasRun();
         StatisticsWindow window(QuizBankAddress::fileName, 2, runHere);
         auto *category = window.findChild<QComboBox *>(QStringLiteral("statisticsCategory"));
         QCOMPARE(category->count(), 3);
