@@ -5,6 +5,7 @@
 #include "common/core/csvfile.h"
 #include "common/core/responsetables.h"
 #include "common/core/rowreader.h"
+#include "common/core/sqldialect.h"
 
 #include <QHash>
 #include <QSet>
@@ -38,6 +39,28 @@ struct Print
 // A question asked in one language.
 using Asked = QPair<qint64, qint64>;
 
+// The reads of one statistics in one read transaction: results kept meanwhile count in every figure or
+// in none. Ends after the statements read within it.
+class OneRead
+{
+public:
+    explicit OneRead(const QSqlDatabase &db) : m_query(db)
+    {
+        m_begun = m_query.exec(SqlDialect::of(db).beginRead());
+    }
+    ~OneRead()
+    {
+        if (m_begun)
+            m_query.exec(QStringLiteral("COMMIT"));
+    }
+    OneRead(const OneRead &) = delete;
+    OneRead &operator=(const OneRead &) = delete;
+
+private:
+    QSqlQuery m_query;
+    bool m_begun = false;
+};
+
 // The conditions of the filter on the results r, each after an AND, with their values in order.
 QString conditions(const Filter &filter, QVariantList &values)
 {
@@ -61,6 +84,7 @@ bool read(const QSqlDatabase &db, const Filter &filter, qint64 langId, QVector<Q
     questions.clear();
     if (!ResponseTables::present(db))
         return true;
+    const OneRead oneRead(db);
     QVariantList values;
     const QString where = conditions(filter, values);
     // The whole bank's figures come from the running totals; a filter counts the results themselves.
