@@ -27,6 +27,8 @@ QStringList create(const SqlDialect &dialect)
         QStringLiteral("CREATE INDEX IF NOT EXISTS response_question ON response "
                        "(question_id, lang_id, question_print, outcome, seconds)"),
         QStringLiteral("CREATE INDEX IF NOT EXISTS response_learner ON response (learner_id)"),
+        // A learner named in the settings finds their results from any machine by the name.
+        QStringLiteral("CREATE INDEX IF NOT EXISTS response_learner_name ON response (learner)"),
         QStringLiteral("CREATE TABLE IF NOT EXISTS response_answer ("
                        "response_id BIGINT NOT NULL, "
                        "answer_id BIGINT NOT NULL, "

@@ -8,13 +8,23 @@ namespace {
 
 const QString idKey = QStringLiteral("learner/id");
 const QString nameKey = QStringLiteral("learner/name");
+const QString practiseKey = QStringLiteral("learner/practiseWeakQuestions");
+
+bool keep(const QString &key, const QVariant &value)
+{
+    QSettings file = quizSettingsFile();
+    file.setValue(key, value);
+    file.sync();
+    return file.status() == QSettings::NoError;
+}
 
 } // namespace
 
 Learner Learner::current()
 {
     QSettings file = quizSettingsFile();
-    Learner learner{file.value(idKey).toString(), file.value(nameKey).toString()};
+    Learner learner{file.value(idKey).toString(), file.value(nameKey).toString(),
+                    file.value(practiseKey, false).toBool()};
     if (learner.id.isEmpty()) {
         // Random, so that it tells nothing about the machine or the user; where it cannot be kept, the
         // results of this run still belong together.
@@ -27,8 +37,10 @@ Learner Learner::current()
 
 bool Learner::setName(const QString &name)
 {
-    QSettings file = quizSettingsFile();
-    file.setValue(nameKey, name.trimmed());
-    file.sync();
-    return file.status() == QSettings::NoError;
+    return keep(nameKey, name.trimmed());
+}
+
+bool Learner::setPractisesWeakQuestions(bool practises)
+{
+    return keep(practiseKey, practises);
 }

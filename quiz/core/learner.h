@@ -9,9 +9,11 @@ struct Learner
 {
     QString id;
     QString name;
+    bool practisesWeakQuestions = false; // "Practise weak questions" in the settings
 
     // The learner of this machine and user; the id is made on first use.
     static Learner current();
     // Keeps the name; false when the settings file cannot be written.
     static bool setName(const QString &name);
+    static bool setPractisesWeakQuestions(bool practises);
 };

@@ -2,6 +2,7 @@
 
 #include "common/core/responsetables.h"
 #include "common/core/sqldialect.h"
+#include "quiz/core/learnerhistory.h"
 #include "quiz/core/quizstatements.h"
 
 namespace QuizResponses {
@@ -83,18 +84,24 @@ void deleteFor(QuizStatements &statements, const QList<qint64> &questionIds)
     }
 }
 
-QString forget(QuizStatements &statements, const QString &learnerId)
+QString forget(QuizStatements &statements, const Learner &learner)
 {
     if (!ResponseTables::present(statements.database()))
         return QString();
     statements.beginWrites();
     makeTables(statements);
+    QVariantList values;
+    const QString mine = LearnerHistory::whose(learner, values);
     const QList<qint64> questionIds = statements.readIds(
-        QStringLiteral("SELECT DISTINCT question_id FROM response WHERE learner_id = ?"), {learnerId});
+        QStringLiteral("SELECT DISTINCT r.question_id FROM response r WHERE %1").arg(mine), values);
     statements.run(QStringLiteral("DELETE FROM response_answer WHERE response_id IN "
-                                  "(SELECT response_id FROM response WHERE learner_id = ?)"),
-                   {learnerId});
-    statements.run(QStringLiteral("DELETE FROM response WHERE learner_id = ?"), {learnerId});
+                                  "(SELECT r.response_id FROM response r WHERE %1)")
+                       .arg(mine),
+                   values);
+    statements.run(QStringLiteral("DELETE FROM response WHERE response_id IN (SELECT r.response_id FROM "
+                                  "response r WHERE %1)")
+                       .arg(mine),
+                   values);
     recount(statements, questionIds);
     statements.run(ResponseTables::countResultsOnlyCommit(), {});
     return statements.finishWrites();

@@ -22,7 +22,7 @@ QString keep(QuizStatements &statements, const QList<AnsweredQuestion> &asked, q
 // Within a write: deletes the responses to the questions, where the bank keeps any.
 void deleteFor(QuizStatements &statements, const QList<qint64> &questionIds);
 
-// Deletes every response of the learner with this id; returns why not, or an empty text.
-QString forget(QuizStatements &statements, const QString &learnerId);
+// Deletes every response of the learner (LearnerHistory::whose); returns why not, or an empty text.
+QString forget(QuizStatements &statements, const Learner &learner);
 
 } // namespace QuizResponses

@@ -765,16 +765,28 @@ Wenn die Erklärung angegeben ist, ist die Frage richtig.</translation>
         <translation>Der Name kann nicht gespeichert werden: Die Einstellungsdatei kann nicht geschrieben werden.</translation>
     </message>
     <message>
-        <source>Delete all results of your quizzes on this computer from the question bank?</source>
-        <translation>Alle Ergebnisse Ihrer Quizze auf diesem Computer aus der Fragenbank löschen?</translation>
-    </message>
-    <message>
         <source>Your results are deleted.</source>
         <translation>Ihre Ergebnisse sind gelöscht.</translation>
     </message>
     <message>
         <source>Your results could not be deleted: %1</source>
         <translation>Ihre Ergebnisse konnten nicht gelöscht werden: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Practise weak questions</source>
+        <translation>Schwache Fragen &amp;üben</translation>
+    </message>
+    <message>
+        <source>Asks first what you answered wrongly or too late, then what you were never asked, then the rest.</source>
+        <translation>Fragt zuerst, was Sie falsch oder zu spät beantwortet haben, dann, was Ihnen noch nie gestellt wurde, dann den Rest.</translation>
+    </message>
+    <message>
+        <source>The choice cannot be kept: the settings file cannot be written.</source>
+        <translation>Die Auswahl kann nicht gespeichert werden: Die Einstellungsdatei kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Delete all results of your quizzes from the question bank: those of this computer and, with a name, those under your name?</source>
+        <translation>Alle Ergebnisse Ihrer Quizze aus der Fragenbank löschen: die dieses Computers und, mit einem Namen, die unter Ihrem Namen?</translation>
     </message>
 </context>
 <context>

@@ -765,16 +765,28 @@ Kui seletus on seatud, on vastus õige.</translation>
         <translation>Nime ei saa salvestada: seadete faili ei saa kirjutada.</translation>
     </message>
     <message>
-        <source>Delete all results of your quizzes on this computer from the question bank?</source>
-        <translation>Kas kustutada kõik sinu selle arvuti viktoriinide tulemused küsimuste pangast?</translation>
-    </message>
-    <message>
         <source>Your results are deleted.</source>
         <translation>Sinu tulemused on kustutatud.</translation>
     </message>
     <message>
         <source>Your results could not be deleted: %1</source>
         <translation>Sinu tulemusi ei saanud kustutada: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Practise weak questions</source>
+        <translation>&amp;Harjuta nõrku küsimusi</translation>
+    </message>
+    <message>
+        <source>Asks first what you answered wrongly or too late, then what you were never asked, then the rest.</source>
+        <translation>Küsib kõigepealt seda, millele vastasid valesti või liiga hilja, siis seda, mida sinult pole veel küsitud, ja siis ülejäänut.</translation>
+    </message>
+    <message>
+        <source>The choice cannot be kept: the settings file cannot be written.</source>
+        <translation>Valikut ei saa salvestada: seadete faili ei saa kirjutada.</translation>
+    </message>
+    <message>
+        <source>Delete all results of your quizzes from the question bank: those of this computer and, with a name, those under your name?</source>
+        <translation>Kas kustutada kõik sinu viktoriinide tulemused küsimuste pangast: selle arvuti omad ja, kui oled nime andnud, sinu nime all olevad?</translation>
     </message>
 </context>
 <context>

@@ -765,16 +765,28 @@ If explanation is set, the answer is correct.</translation>
         <translation>The name cannot be kept: the settings file cannot be written.</translation>
     </message>
     <message>
-        <source>Delete all results of your quizzes on this computer from the question bank?</source>
-        <translation>Delete all results of your quizzes on this computer from the question bank?</translation>
-    </message>
-    <message>
         <source>Your results are deleted.</source>
         <translation>Your results are deleted.</translation>
     </message>
     <message>
         <source>Your results could not be deleted: %1</source>
         <translation>Your results could not be deleted: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Practise weak questions</source>
+        <translation>&amp;Practise weak questions</translation>
+    </message>
+    <message>
+        <source>Asks first what you answered wrongly or too late, then what you were never asked, then the rest.</source>
+        <translation>Asks first what you answered wrongly or too late, then what you were never asked, then the rest.</translation>
+    </message>
+    <message>
+        <source>The choice cannot be kept: the settings file cannot be written.</source>
+        <translation>The choice cannot be kept: the settings file cannot be written.</translation>
+    </message>
+    <message>
+        <source>Delete all results of your quizzes from the question bank: those of this computer and, with a name, those under your name?</source>
+        <translation>Delete all results of your quizzes from the question bank: those of this computer and, with a name, those under your name?</translation>
     </message>
 </context>
 <context>

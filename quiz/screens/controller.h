@@ -2,6 +2,7 @@
 
 #include "quiz/core/answeredquestion.h"
 #include "quiz/core/databaselumoraapp.h"
+#include "quiz/core/learnerhistory.h"
 #include "quiz/core/quizcsvreader.h"
 #include "ui_controller.h"
 
@@ -129,6 +130,11 @@ public slots:
     QString keepResults(const QList<AnsweredQuestion> &questions);
     // Deletes every result of this machine's learner; returns why not, or an empty text.
     QString forgetMyResults();
+    // The candidates as "Practise weak questions" offers them to this machine's learner.
+    QList<qint64> inPracticeOrder(const QList<qint64> &candidates);
+    // This machine's learner's latest quizzes, oldest first (0: all), and their share right by category.
+    QList<LearnerHistory::PastQuiz> myQuizzes(int limit = 0);
+    QHash<qint64, LearnerHistory::Share> myCategoryShares(const QList<qint64> &categoryIds);
     // Deletes the questions together, or none of them: returns SQLite's message when nothing was deleted.
     QString deleteQuestionsAndAnswers(const QList<qint64> &questionIds);
 

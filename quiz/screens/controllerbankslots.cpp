@@ -1,6 +1,7 @@
 // The Controller's database slots: the one way the screens reach the bank. Most pass a call on as it is;
 // the setters of one language fix its id, and a few store several things together.
 #include "common/widgets/dialogs.h"
+#include "quiz/core/practiceorder.h"
 #include "quiz/core/questiondeletion.h"
 #include "quiz/core/questionimport.h"
 #include "quiz/core/quizcsvwriter.h"
@@ -39,7 +40,23 @@ QString Controller::keepResults(const QList<AnsweredQuestion> &questions)
 
 QString Controller::forgetMyResults()
 {
-    return QuizResponses::forget(database.statements(), Learner::current().id);
+    return QuizResponses::forget(database.statements(), Learner::current());
+}
+
+QList<qint64> Controller::inPracticeOrder(const QList<qint64> &candidates)
+{
+    return PracticeOrder::order(candidates,
+                                LearnerHistory::answers(database.statements(), Learner::current()));
+}
+
+QList<LearnerHistory::PastQuiz> Controller::myQuizzes(int limit)
+{
+    return LearnerHistory::quizzes(database.statements(), Learner::current(), limit);
+}
+
+QHash<qint64, LearnerHistory::Share> Controller::myCategoryShares(const QList<qint64> &categoryIds)
+{
+    return LearnerHistory::categoryShares(database.statements(), Learner::current(), categoryIds);
 }
 
 // Settings

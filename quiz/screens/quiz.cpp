@@ -1,5 +1,6 @@
 #include "quiz/screens/quiz.h"
 
+#include "quiz/core/learner.h"
 #include "quiz/core/quizrandom.h"
 #include "quiz/screens/controller.h"
 #include "quiz/widgets/checkbox.h"
@@ -56,9 +57,11 @@ Quiz::Quiz(Controller *controller, QWidget *parent) : QWidget(parent), controlle
             controller->getQuestionIdsToCategoryIds(controller->getCurrentCategoryIds());
         if (candidates.isEmpty())
             qDebug() << "Es gibt keine Fragen zur Auswahl!";
-        questionIds =
-            drawQuestions(candidates, controller->getNumberOfQuestions(),
-                          [controller](qint64 questionId) { return controller->isAskable(questionId); });
+        const auto askable = [controller](qint64 questionId) { return controller->isAskable(questionId); };
+        questionIds = Learner::current().practisesWeakQuestions
+                          ? firstAskable(controller->inPracticeOrder(candidates),
+                                         controller->getNumberOfQuestions(), askable)
+                          : drawQuestions(candidates, controller->getNumberOfQuestions(), askable);
     }
     nextStep();
 }
@@ -90,6 +93,19 @@ QList<qint64> Quiz::drawQuestions(const QList<qint64> &candidates, int n,
         }
     } while (taken.size() < distinct.size() && drawn.size() != n);
     return drawn;
+}
+
+QList<qint64> Quiz::firstAskable(const QList<qint64> &ordered, int n,
+                                 const std::function<bool(qint64)> &askable)
+{
+    QList<qint64> taken;
+    for (qint64 candidate : ordered) {
+        if (n > 0 && taken.size() == n)
+            break;
+        if (askable(candidate))
+            taken.append(candidate);
+    }
+    return taken;
 }
 
 void Quiz::nextStep()

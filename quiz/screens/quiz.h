@@ -23,6 +23,9 @@ public:
     // bank is not checked whole); without askable every candidate can be asked.
     static QList<qint64> drawQuestions(const QList<qint64> &candidates, int n,
                                        const std::function<bool(qint64)> &askable = {});
+    // The first n of the candidates in their order that askable lets through (n = 0: all of them).
+    static QList<qint64> firstAskable(const QList<qint64> &ordered, int n,
+                                      const std::function<bool(qint64)> &askable);
 
 public slots:
     void nextStep();

@@ -40,8 +40,11 @@ QuizSettings::QuizSettings(Controller *controller, QWidget *parent) : QWidget(pa
     ui.leName->setText(Learner::current().name);
     ui.leName->setToolTip(tr("Shown with your results to whoever keeps the question bank. Without a name, "
                              "your results are kept under a number this computer made for you."));
-    chainTabOrder({ui.sfQuestionNumber, ui.cbTime, ui.sfTimePerQuestion, ui.categoryList, ui.leName,
-                   ui.pbForget, ui.pbMenu, ui.pbStart});
+    ui.cbPractise->setChecked(Learner::current().practisesWeakQuestions);
+    ui.cbPractise->setToolTip(tr("Asks first what you answered wrongly or too late, then what you were "
+                                 "never asked, then the rest."));
+    chainTabOrder({ui.cbPractise, ui.sfQuestionNumber, ui.cbTime, ui.sfTimePerQuestion, ui.categoryList,
+                   ui.leName, ui.pbForget, ui.pbMenu, ui.pbStart});
 
     // The numbers have their values; choosing the categories is what is left to do.
     ui.categoryList->setFocus();
@@ -51,6 +54,11 @@ QuizSettings::QuizSettings(Controller *controller, QWidget *parent) : QWidget(pa
     connect(ui.pbStart, &QPushButton::clicked, this, &QuizSettings::startQuiz);
     connect(ui.leName, &QLineEdit::editingFinished, this, &QuizSettings::keepName);
     connect(ui.pbForget, &QPushButton::clicked, this, &QuizSettings::forgetResults);
+    connect(ui.cbPractise, &QCheckBox::toggled, this, [this](bool practise) {
+        if (!Learner::setPractisesWeakQuestions(practise))
+            Dialogs::warning(this, tr("Quiz settings"),
+                             tr("The choice cannot be kept: the settings file cannot be written."));
+    });
 }
 
 void QuizSettings::keepName()
@@ -64,9 +72,11 @@ void QuizSettings::keepName()
 
 void QuizSettings::forgetResults()
 {
-    if (Dialogs::question(this, tr("Quiz settings"),
-                          tr("Delete all results of your quizzes on this computer from the question bank?"),
-                          QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+    if (Dialogs::question(
+            this, tr("Quiz settings"),
+            tr("Delete all results of your quizzes from the question bank: those of this computer and, "
+               "with a name, those under your name?"),
+            QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
     const QString failure = controller->forgetMyResults();
     if (failure.isEmpty())

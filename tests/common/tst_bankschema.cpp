@@ -217,6 +217,7 @@ QStringList serverBank()
         QStringLiteral("index question_category"),
         QStringLiteral("index question_lang_question"),
         QStringLiteral("index response_learner"),
+        QStringLiteral("index response_learner_name"),
         QStringLiteral("index response_question"),
     };
     for (const char *table : {"answer", "answer_lang", "category", "category_lang", "lang", "question",

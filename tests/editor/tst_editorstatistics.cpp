@@ -164,7 +164,7 @@ private slots:
         QCOMPARE(learners.size(), 2);
         QCOMPARE(learners.first().name, anna.name);
         QCOMPARE(learners.last().id, nameless.id);
-        QCOMPARE(QuizResponses::forget(quiz->statements(), nameless.id), QString());
+        QCOMPARE(QuizResponses::forget(quiz->statements(), nameless), QString());
         QCOMPARE(described(statistics()), described(statistics(everything)));
         QCOMPARE(described(statistics()), described(statistics({QDate(), anna.id})));
     }
