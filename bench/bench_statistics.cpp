@@ -157,7 +157,10 @@ int main(int argc, char *argv[])
         const bool floorFirst = round % 2 == 0;
         for (int turn = 0; turn < 2; ++turn) {
             if ((turn == 0) == floorFirst) {
-                run(floorEmpty, floor, {QStringLiteral("nothing")});
+                // Each side's empty process reads a bank without results.
+                run(floorEmpty, floor,
+                    {dir.filePath(QStringLiteral("empty.sqlite")),
+                     dir.filePath(QStringLiteral("empty.csv"))});
                 run(cliFloor, floor, {bank, floorOut});
             } else {
                 run(editorEmpty, editor,

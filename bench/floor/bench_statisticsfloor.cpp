@@ -2,8 +2,8 @@
 // C API, the same check of each result against its question's text (a SHA-1 fingerprint, QCryptographicHash),
 // and the same CSV, written as it goes.
 //
-//   bench_statisticsfloor nothing         an empty process of this kind
-//   bench_statisticsfloor BANK OUT        quillstone --statistics BANK > OUT
+//   bench_statisticsfloor BANK OUT        quillstone --statistics BANK > OUT (a bank without results: the
+//                                         empty process of this kind)
 //
 // The bank is the benchmark's own: its texts need no quoting and start with no formula sign.
 #include "bench/floor/floorbank.h"
@@ -13,12 +13,12 @@
 #include <QHash>
 #include <QPair>
 #include <QSet>
+#include <QVector>
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
-#include <vector>
 
 namespace {
 
@@ -57,15 +57,41 @@ Print printOf(sqlite3_stmt *row, int column)
     return Print::of(found.data, found.size);
 }
 
+struct Group
+{
+    Asked asked;
+    Print print;
+    long long times, right, seconds, timeUps;
+};
+
+// How often a wrong answer was ticked, its text in one buffer of them all.
+struct Pick
+{
+    Asked asked;
+    Print print;
+    qint64 answer;
+    long long times;
+    int textAt, textSize;
+};
+
 struct Shown
 {
     qint64 question = 0, category = 0;
-    QByteArray text;
+    int textAt = 0, textSize = 0; // in the buffer of the texts shown
     long long asked = 0, right = 0, seconds = 0, timeUps = 0;
     qint64 wrongAnswer = 0;
     long long wrongTimes = 0;
     QByteArray wrongText;
 };
+
+} // namespace
+
+// Grown in place, as the program's vectors are.
+Q_DECLARE_TYPEINFO(Group, Q_PRIMITIVE_TYPE);
+Q_DECLARE_TYPEINFO(Pick, Q_PRIMITIVE_TYPE);
+Q_DECLARE_TYPEINFO(Shown, Q_MOVABLE_TYPE);
+
+namespace {
 
 bool statistics(const char *bankPath, const char *outPath)
 {
@@ -78,13 +104,7 @@ bool statistics(const char *bankPath, const char *outPath)
         return rows.next() ? rows.integer(0) : 0;
     }();
     // The totals of the results by question, language and the text's print.
-    struct Group
-    {
-        Asked asked;
-        Print print;
-        long long times, right, seconds, timeUps;
-    };
-    std::vector<Group> groups;
+    QVector<Group> groups;
     QHash<Asked, Print> prints;
     {
         SqliteStatement rows(db,
@@ -93,19 +113,11 @@ bool statistics(const char *bankPath, const char *outPath)
         while (rows.next()) {
             const Asked asked{rows.integer(0), rows.integer(1)};
             prints.insert(asked, {});
-            groups.push_back({asked, printOf(rows.handle(), 2), rows.integer(3), rows.integer(4),
-                              rows.integer(5), rows.integer(6)});
+            groups.append({asked, printOf(rows.handle(), 2), rows.integer(3), rows.integer(4),
+                           rows.integer(5), rows.integer(6)});
         }
     }
-    struct Pick
-    {
-        Asked asked;
-        Print print;
-        qint64 answer;
-        long long times;
-        int textAt, textSize;
-    };
-    std::vector<Pick> picks;
+    QVector<Pick> picks;
     QByteArray pickTexts;
     {
         SqliteStatement rows(db,
@@ -115,16 +127,17 @@ bool statistics(const char *bankPath, const char *outPath)
         rows.bind(1, first);
         while (rows.next()) {
             const Text answer = text(rows.handle(), 5);
-            picks.push_back({{rows.integer(0), rows.integer(1)},
-                             printOf(rows.handle(), 2),
-                             rows.integer(3),
-                             rows.integer(4),
-                             int(pickTexts.size()),
-                             answer.size});
+            picks.append({{rows.integer(0), rows.integer(1)},
+                          printOf(rows.handle(), 2),
+                          rows.integer(3),
+                          rows.integer(4),
+                          int(pickTexts.size()),
+                          answer.size});
             pickTexts.append(answer.data, answer.size);
         }
     }
-    std::vector<Shown> shown;
+    QVector<Shown> shown;
+    QByteArray shownTexts;
     QHash<qint64, int> rowOf;
     {
         QSet<qint64> languages{first};
@@ -132,6 +145,7 @@ bool statistics(const char *bankPath, const char *outPath)
             languages.insert(asked->second);
             rowOf.insert(asked->first, -1);
         }
+        shown.reserve(rowOf.size());
         QByteArray ids;
         for (qint64 language : qAsConst(languages))
             ids += (ids.isEmpty() ? "" : ",") + QByteArray::number(language);
@@ -160,8 +174,10 @@ bool statistics(const char *bankPath, const char *outPath)
             Shown entry;
             entry.question = key.first;
             entry.category = rows.integer(3);
-            entry.text = QByteArray(question.data, question.size);
-            shown.push_back(std::move(entry));
+            entry.textAt = int(shownTexts.size());
+            entry.textSize = question.size;
+            shownTexts.append(question.data, question.size);
+            shown.append(std::move(entry));
         }
     }
     QHash<qint64, QByteArray> categories;
@@ -173,7 +189,7 @@ bool statistics(const char *bankPath, const char *outPath)
     }
     const auto shownFor = [&](const Asked &asked, const Print &print) -> Shown * {
         const int row = rowOf.value(asked.first, -1);
-        return row >= 0 && prints.value(asked) == print ? &shown[size_t(row)] : nullptr;
+        return row >= 0 && prints.value(asked) == print ? &shown[row] : nullptr;
     };
     for (const Group &group : groups) {
         if (Shown *question = shownFor(group.asked, group.print)) {
@@ -215,7 +231,8 @@ bool statistics(const char *bankPath, const char *outPath)
     for (const Shown &f : shown) {
         if (f.asked == 0)
             continue;
-        pending += QByteArray::number(f.question) + ';' + categories.value(f.category) + ';' + f.text + ';' +
+        pending += QByteArray::number(f.question) + ';' + categories.value(f.category) + ';' +
+                   QByteArray::fromRawData(shownTexts.constData() + f.textAt, f.textSize) + ';' +
                    QByteArray::number(f.asked) + ';' + QByteArray::number(f.right) + ';' +
                    QByteArray::number(double(f.right) / f.asked, 'f', 3) + ';' +
                    QByteArray::number(double(f.seconds) / f.asked, 'f', 1) + ';' +
@@ -235,8 +252,6 @@ bool statistics(const char *bankPath, const char *outPath)
 
 int main(int argc, char *argv[])
 {
-    if (argc == 2 && std::strcmp(argv[1], "nothing") == 0)
-        return 0;
     if (argc != 3) {
         std::fprintf(stderr, "bench_statisticsfloor: BANK OUT\n");
         return 2;
