@@ -269,6 +269,10 @@ Wenn die Erklärung angegeben ist, ist die Frage richtig.</translation>
         <source>The questions answered so far are kept in your results.</source>
         <translation>Die bisher beantworteten Fragen bleiben in Ihren Ergebnissen.</translation>
     </message>
+    <message>
+        <source>My results</source>
+        <translation>Meine Ergebnisse</translation>
+    </message>
 </context>
 <context>
     <name>Countdown</name>
@@ -509,6 +513,10 @@ Wenn die Erklärung angegeben ist, ist die Frage richtig.</translation>
     <message>
         <source>Show the quiz in Estonian</source>
         <translation>Das Quiz auf Estnisch zeigen</translation>
+    </message>
+    <message>
+        <source>My &amp;results</source>
+        <translation>Meine Er&amp;gebnisse</translation>
     </message>
 </context>
 <context>
@@ -824,6 +832,71 @@ Wenn die Erklärung angegeben ist, ist die Frage richtig.</translation>
         <translation>
             <numerusform>Ein anderes Programm schreibt seit %n Minute in die Fragensammlung; versuchen Sie es erneut, wenn es fertig ist.</numerusform>
             <numerusform>Ein anderes Programm schreibt seit %n Minuten in die Fragensammlung; versuchen Sie es erneut, wenn es fertig ist.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>MyResults</name>
+    <message>
+        <source>My results</source>
+        <translation>Meine Ergebnisse</translation>
+    </message>
+    <message>
+        <source>No results yet: they are kept from your first quiz on.</source>
+        <translation>Noch keine Ergebnisse: Sie werden ab Ihrem ersten Quiz gespeichert.</translation>
+    </message>
+    <message>
+        <source>Back to &amp;menu</source>
+        <translation>Zurück zum &amp;Menü</translation>
+    </message>
+    <message>
+        <source>Your quizzes</source>
+        <translation>Ihre Quizze</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Kategorien</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressCharts</name>
+    <message>
+        <source>No quizzes yet.</source>
+        <translation>Noch keine Quizze.</translation>
+    </message>
+    <message>
+        <source>%1: %2 right.</source>
+        <translation>%1: %2 richtig.</translation>
+    </message>
+    <message>
+        <source>%1: %2 to %3 right, the latest %4.</source>
+        <translation>%1: %2 bis %3 richtig, zuletzt %4.</translation>
+    </message>
+    <message>
+        <source>Right in each category, all your quizzes</source>
+        <translation>Richtig in jeder Kategorie, alle Ihre Quizze</translation>
+    </message>
+    <message>
+        <source>No categories yet.</source>
+        <translation>Noch keine Kategorien.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your last %n quizzes</source>
+        <translation>
+            <numerusform>Ihr letztes Quiz</numerusform>
+            <numerusform>Ihre letzten %n Quizze</numerusform>
         </translation>
     </message>
 </context>

@@ -269,6 +269,10 @@ Kui seletus on seatud, on vastus õige.</translation>
         <source>The questions answered so far are kept in your results.</source>
         <translation>Seni vastatud küsimused jäävad sinu tulemustesse.</translation>
     </message>
+    <message>
+        <source>My results</source>
+        <translation>Minu tulemused</translation>
+    </message>
 </context>
 <context>
     <name>Countdown</name>
@@ -301,7 +305,7 @@ Kui seletus on seatud, on vastus õige.</translation>
     </message>
     <message>
         <source>%1, line %2: this line holds column titles, but the quiz layout has no header row: it would be read as a question and shift every line after it. Delete the line.</source>
-        <translation>%1, rida %2: see rida sisaldab veergude pealkirju, kuid viktoriini vormingus päiserida ei ole: see loetaks küsimuseks ja nihutaks kõiki järgnevaid ridu. Kustutage see rida.</translation>
+        <translation>%1, rida %2: see rida sisaldab veergude pealkirju, kuid küsimustiku vormingus päiserida ei ole: see loetaks küsimuseks ja nihutaks kõiki järgnevaid ridu. Kustutage see rida.</translation>
     </message>
     <message>
         <source>%1, line %2: the fields are separated by %3, not by &quot;;&quot;. Save the sheet again as CSV with &quot;;&quot; as the field separator (in LibreOffice Calc: File, Save As, Text CSV, Edit filter settings).</source>
@@ -510,6 +514,10 @@ Kui seletus on seatud, on vastus õige.</translation>
         <source>Show the quiz in Estonian</source>
         <translation>Näita küsimustikku eesti keeles</translation>
     </message>
+    <message>
+        <source>My &amp;results</source>
+        <translation>Minu &amp;tulemused</translation>
+    </message>
 </context>
 <context>
     <name>MultiLanguageEdit</name>
@@ -678,8 +686,8 @@ Kui seletus on seatud, on vastus õige.</translation>
     <message numerus="yes">
         <source>%n question(s) were left out: deleted while the quiz ran.</source>
         <translation>
-            <numerusform>%n küsimus jäeti välja: see kustutati viktoriini ajal.</numerusform>
-            <numerusform>%n küsimust jäeti välja: need kustutati viktoriini ajal.</numerusform>
+            <numerusform>%n küsimus jäeti välja: see kustutati küsimustiku ajal.</numerusform>
+            <numerusform>%n küsimust jäeti välja: need kustutati küsimustiku ajal.</numerusform>
         </translation>
     </message>
     <message>
@@ -786,7 +794,7 @@ Kui seletus on seatud, on vastus õige.</translation>
     </message>
     <message>
         <source>Delete all results of your quizzes from the question bank: those of this computer and, with a name, those under your name?</source>
-        <translation>Kas kustutada kõik sinu viktoriinide tulemused küsimuste pangast: selle arvuti omad ja, kui oled nime andnud, sinu nime all olevad?</translation>
+        <translation>Kas kustutada kõik sinu küsimustike tulemused küsimuste pangast: selle arvuti omad ja, kui oled nime andnud, sinu nime all olevad?</translation>
     </message>
 </context>
 <context>
@@ -824,6 +832,71 @@ Kui seletus on seatud, on vastus õige.</translation>
         <translation>
             <numerusform>Teine programm on küsimustepanka kirjutanud juba %n minut; proovige uuesti, kui see on lõpetanud.</numerusform>
             <numerusform>Teine programm on küsimustepanka kirjutanud juba %n minutit; proovige uuesti, kui see on lõpetanud.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>MyResults</name>
+    <message>
+        <source>My results</source>
+        <translation>Minu tulemused</translation>
+    </message>
+    <message>
+        <source>No results yet: they are kept from your first quiz on.</source>
+        <translation>Tulemusi veel pole: neid hoitakse alates sinu esimesest küsimustikust.</translation>
+    </message>
+    <message>
+        <source>Back to &amp;menu</source>
+        <translation>Tagasi &amp;menüüsse</translation>
+    </message>
+    <message>
+        <source>Your quizzes</source>
+        <translation>Sinu küsimustikud</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Kuupäev</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Kategooriad</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Õigeid</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Aeg</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressCharts</name>
+    <message>
+        <source>No quizzes yet.</source>
+        <translation>Küsimustikke veel pole.</translation>
+    </message>
+    <message>
+        <source>%1: %2 right.</source>
+        <translation>%1: %2 õigesti.</translation>
+    </message>
+    <message>
+        <source>%1: %2 to %3 right, the latest %4.</source>
+        <translation>%1: %2 kuni %3 õigesti, viimane %4.</translation>
+    </message>
+    <message>
+        <source>Right in each category, all your quizzes</source>
+        <translation>Õigeid igas kategoorias, kõik sinu küsimustikud</translation>
+    </message>
+    <message>
+        <source>No categories yet.</source>
+        <translation>Kategooriaid veel pole.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your last %n quizzes</source>
+        <translation>
+            <numerusform>Sinu viimane küsimustik</numerusform>
+            <numerusform>Sinu viimased %n küsimustikku</numerusform>
         </translation>
     </message>
 </context>

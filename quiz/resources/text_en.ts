@@ -269,6 +269,10 @@ If explanation is set, the answer is correct.</translation>
         <source>The questions answered so far are kept in your results.</source>
         <translation>The questions answered so far are kept in your results.</translation>
     </message>
+    <message>
+        <source>My results</source>
+        <translation>My results</translation>
+    </message>
 </context>
 <context>
     <name>Countdown</name>
@@ -509,6 +513,10 @@ If explanation is set, the answer is correct.</translation>
     <message>
         <source>Show the quiz in Estonian</source>
         <translation>Show the quiz in Estonian</translation>
+    </message>
+    <message>
+        <source>My &amp;results</source>
+        <translation>My &amp;results</translation>
     </message>
 </context>
 <context>
@@ -824,6 +832,71 @@ If explanation is set, the answer is correct.</translation>
         <translation>
             <numerusform>Another program has been writing to the question bank for %n minute; try again when it has finished.</numerusform>
             <numerusform>Another program has been writing to the question bank for %n minutes; try again when it has finished.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>MyResults</name>
+    <message>
+        <source>My results</source>
+        <translation>My results</translation>
+    </message>
+    <message>
+        <source>No results yet: they are kept from your first quiz on.</source>
+        <translation>No results yet: they are kept from your first quiz on.</translation>
+    </message>
+    <message>
+        <source>Back to &amp;menu</source>
+        <translation>Back to &amp;menu</translation>
+    </message>
+    <message>
+        <source>Your quizzes</source>
+        <translation>Your quizzes</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Categories</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressCharts</name>
+    <message>
+        <source>No quizzes yet.</source>
+        <translation>No quizzes yet.</translation>
+    </message>
+    <message>
+        <source>%1: %2 right.</source>
+        <translation>%1: %2 right.</translation>
+    </message>
+    <message>
+        <source>%1: %2 to %3 right, the latest %4.</source>
+        <translation>%1: %2 to %3 right, the latest %4.</translation>
+    </message>
+    <message>
+        <source>Right in each category, all your quizzes</source>
+        <translation>Right in each category, all your quizzes</translation>
+    </message>
+    <message>
+        <source>No categories yet.</source>
+        <translation>No categories yet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your last %n quizzes</source>
+        <translation>
+            <numerusform>Your last quiz</numerusform>
+            <numerusform>Your last %n quizzes</numerusform>
         </translation>
     </message>
 </context>

@@ -9,6 +9,7 @@
 #include "quiz/screens/deletequestion.h"
 #include "quiz/screens/managequestionsmenu.h"
 #include "quiz/screens/menu.h"
+#include "quiz/screens/myresults.h"
 #include "quiz/screens/passwordcheck.h"
 #include "quiz/screens/quiz.h"
 #include "quiz/screens/quizevaluation.h"
@@ -147,6 +148,12 @@ void Controller::showQuizSettings()
         return;
     if (auto *shown = showScreen<QuizSettings>(QT_TR_NOOP("Quiz settings")))
         quizSettings = shown;
+}
+
+void Controller::showMyResults()
+{
+    if (bankAvailable())
+        showScreen<MyResults>(QT_TR_NOOP("My results"));
 }
 
 void Controller::showQuiz()

@@ -59,6 +59,7 @@ signals:
 public slots:
     void showMenu();
     void showQuizSettings();
+    void showMyResults();
     void showQuiz();
     // The third value is the total answering time in seconds; the evaluation derives the average. The
     // questions asked are counted; dropped ones were deleted while the quiz ran.

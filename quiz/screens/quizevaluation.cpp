@@ -1,6 +1,7 @@
 #include "quiz/screens/quizevaluation.h"
 
 #include "quiz/screens/controller.h"
+#include "quiz/widgets/progresscharts.h"
 #include "quiz/widgets/showntext.h"
 
 #include <algorithm>
@@ -13,6 +14,22 @@ QString seconds(int value)
 }
 
 } // namespace
+
+void showProgress(ProgressCharts *charts, Controller &controller, const QList<qint64> &categoryIds)
+{
+    QList<double> quizzes;
+    for (const LearnerHistory::PastQuiz &quiz : controller.myQuizzes(recentQuizzes))
+        quizzes << quiz.shareRight();
+    charts->setQuizzes(quizzes);
+    const QHash<qint64, LearnerHistory::Share> shares = controller.myCategoryShares(categoryIds);
+    QList<QPair<QString, double>> categories;
+    for (qint64 categoryId : categoryIds) {
+        const LearnerHistory::Share share = shares.value(categoryId);
+        if (share.asked > 0)
+            categories.append({controller.getCategoryNameAt(categoryId), double(share.right) / share.asked});
+    }
+    charts->setCategories(categories);
+}
 
 QuizEvaluation::QuizEvaluation(Controller *controller, QWidget *parent)
     : QWidget(parent), controller(controller)
@@ -38,6 +55,10 @@ QuizEvaluation::QuizEvaluation(Controller *controller, QWidget *parent)
                     [](const AnsweredQuestion &question) { return question.needsRepeat(); }));
     connect(ui.pbReview, &QPushButton::clicked, controller, &Controller::showQuizReview);
     connect(ui.pbRepeat, &QPushButton::clicked, controller, &Controller::repeatWrongAnswers);
+    showProgress(ui.progress, *controller, controller->getCurrentCategoryIds());
+    // The keyboard starts on the way back, the charts after the buttons.
+    setTabOrder(ui.pbRestart, ui.progress);
+    ui.pbMenu->setFocus();
 }
 
 void QuizEvaluation::setResults(int numberOfTrueAnsweredQuestions, int numberOfQuestions, int usedSeconds,

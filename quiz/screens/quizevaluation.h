@@ -5,6 +5,12 @@
 #include <QWidget>
 
 class Controller;
+class ProgressCharts;
+
+// How many of the learner's latest quizzes the progress shows.
+constexpr int recentQuizzes = 20;
+// Shows the learner's latest quizzes and their share right in each of the categories.
+void showProgress(ProgressCharts *charts, Controller &controller, const QList<qint64> &categoryIds);
 
 // The stored quiz settings and the result of the run just finished.
 class QuizEvaluation : public QWidget

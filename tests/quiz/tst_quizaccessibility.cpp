@@ -98,7 +98,8 @@ private slots:
                        {"management", &Controller::showManageQuestionsMenu, "pbDatabaseEditor"},
                        {"add question", &Controller::showAddQuestion, "rbCategories"},
                        {"import", &Controller::showAddQuestionsPerFile, "pbOpenFile"},
-                       {"delete", &Controller::showDeleteQuestion, "questionList"}};
+                       {"delete", &Controller::showDeleteQuestion, "questionList"},
+                       {"my results", &Controller::showMyResults, "pbMenu"}};
         QStringList findings;
         for (const auto &[name, show, focus] : screens) {
             (controller.*show)();

@@ -4,13 +4,20 @@
 #include "quiz/core/quizrandom.h"
 #include "quiz/core/quizresources.h"
 #include "quiz/core/quizresponses.h"
+#include "quiz/screens/myresults.h"
 #include "quiz/screens/quiz.h"
 #include "quiz/screens/quizevaluation.h"
+#include "quiz/widgets/progresscharts.h"
 #include "tests/quiz/manualtime.h"
 #include "tests/quiz/questionbank.h"
 #include "tests/quiz/quizfixtures.h"
 #include "tests/quiz/quizreplies.h"
 #include "tests/support/guitest.h"
+
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChartView>
+#include <QTableWidget>
 
 #include <QTest>
 
@@ -139,6 +146,40 @@ private slots:
         controller->saveQuizSettings(2, 10, {categoryId});
         QCOMPARE(takeQuiz({Reply::Right, Reply::Right}).first(), wrong);
         QuizRandom::fixTimeSeed(20261218);
+    }
+
+    // The evaluation's charts: the share right of each quiz taken, oldest first, and of the category over
+    // all time, with the values in words; the history screen lists the quizzes newest first.
+    void progressIsDrawnAndListed()
+    {
+        takeQuiz({Reply::Wrong, Reply::Right, Reply::Right, Reply::Right});
+        QTest::qWait(1100);
+        takeQuiz({Reply::Right, Reply::Right, Reply::Right, Reply::Right});
+        auto *charts = onDisplay<QuizEvaluation>(*controller)->findChild<ProgressCharts *>();
+        const auto values = [charts](const char *name) -> QList<double> {
+            auto *view = charts->findChild<QtCharts::QChartView *>(QLatin1String(name));
+            const QtCharts::QBarSet *bars =
+                qobject_cast<QtCharts::QBarSeries *>(view->chart()->series().value(0))->barSets().value(0);
+            QList<double> shown;
+            for (int i = 0; i < bars->count(); ++i)
+                shown << bars->at(i);
+            // Drawn offscreen; an image that was not drawn reads as no values.
+            return view->grab().toImage().isNull() ? QList<double>() : shown;
+        };
+        QCOMPARE(values("quizzesChart"), (QList<double>{75, 100}));
+        QCOMPARE(values("categoriesChart"), QList<double>{88});
+        QCOMPARE(charts->quizzesInWords(),
+                 QStringLiteral("Your last 2 quizzes: 75 % to 100 % right, the latest 100 %."));
+        QCOMPARE(charts->categoriesInWords(),
+                 QStringLiteral("Right in each category, all your quizzes: History 88 %."));
+
+        controller->showMyResults();
+        auto *list = onDisplay<MyResults>(*controller)->findChild<QTableWidget *>(QStringLiteral("quizList"));
+        QCOMPARE(list->rowCount(), 2);
+        QCOMPARE(list->item(0, 1)->text(), QStringLiteral("History"));
+        QCOMPARE(list->item(0, 2)->text(), QStringLiteral("4 / 4"));
+        QCOMPARE(list->item(1, 2)->text(), QStringLiteral("3 / 4"));
+        QCOMPARE(list->item(1, 3)->text(), QStringLiteral("4 s"));
     }
 
     // The quizzes of this learner oldest first, with their categories; the share right by category; a

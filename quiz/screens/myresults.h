@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QWidget>
+
+class Controller;
+class ProgressCharts;
+class QTableWidget;
+
+// The learner's own results: a row for each quiz taken (when, the categories, right of asked, the time),
+// newest first, and the progress charts of the evaluation screen.
+class MyResults : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit MyResults(Controller *controller, QWidget *parent = nullptr);
+
+private:
+    QTableWidget *m_quizzes;
+    ProgressCharts *m_progress;
+};

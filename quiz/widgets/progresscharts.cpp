@@ -1,0 +1,129 @@
+#include "quiz/widgets/progresscharts.h"
+
+#include "quiz/widgets/showntext.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QHBoxLayout>
+#include <QValueAxis>
+
+#include <algorithm>
+
+using namespace QtCharts;
+
+namespace {
+
+QString percent(double share)
+{
+    return QStringLiteral("%1 %").arg(qRound(share * 100));
+}
+
+// A bar chart of shares in per cent, a bar for each label, its value on it.
+QChart *barChart(const QString &title, const QStringList &labels, const QList<double> &shares)
+{
+    auto *bars = new QBarSet(title);
+    for (double share : shares)
+        *bars << qRound(share * 100);
+    auto *series = new QBarSeries;
+    series->append(bars);
+    series->setLabelsVisible(true);
+    series->setLabelsPosition(QAbstractBarSeries::LabelsInsideEnd);
+    series->setLabelsFormat(QStringLiteral("@value %"));
+    auto *chart = new QChart;
+    chart->addSeries(series);
+    auto *axisX = new QBarCategoryAxis;
+    axisX->append(labels);
+    auto *axisY = new QValueAxis;
+    axisY->setRange(0, 100);
+    axisY->setTickCount(3);
+    axisY->setLabelFormat(QStringLiteral("%d %"));
+    chart->addAxis(axisX, Qt::AlignBottom);
+    chart->addAxis(axisY, Qt::AlignLeft);
+    series->attachAxis(axisX);
+    series->attachAxis(axisY);
+    chart->legend()->hide();
+    chart->setTitle(title);
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    return chart;
+}
+
+void showChart(QChartView *view, QChart *chart, const QString &name, const QString &inWords)
+{
+    QChart *old = view->chart();
+    view->setChart(chart);
+    delete old;
+    view->setAccessibleName(name);
+    view->setAccessibleDescription(inWords);
+    view->setToolTip(inWords);
+}
+
+} // namespace
+
+ProgressCharts::ProgressCharts(QWidget *parent)
+    : QWidget(parent), m_quizzes(new QChartView(this)), m_categories(new QChartView(this))
+{
+    m_quizzes->setObjectName(QStringLiteral("quizzesChart"));
+    m_categories->setObjectName(QStringLiteral("categoriesChart"));
+    for (QChartView *view : {m_quizzes, m_categories}) {
+        view->setRenderHint(QPainter::Antialiasing);
+        view->setMinimumHeight(160);
+        view->setFocusPolicy(Qt::TabFocus);
+    }
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_quizzes, 3);
+    layout->addWidget(m_categories, 2);
+    setQuizzes({});
+    setCategories({});
+}
+
+void ProgressCharts::setQuizzes(const QList<double> &shares)
+{
+    QStringList labels;
+    for (int quiz = 1; quiz <= shares.size(); ++quiz)
+        labels << QString::number(quiz);
+    const QString title = tr("Your last %n quizzes", nullptr, int(shares.size()));
+    QString inWords = tr("No quizzes yet.");
+    if (!shares.isEmpty()) {
+        const auto [lowest, highest] = std::minmax_element(shares.begin(), shares.end());
+        inWords = *lowest == *highest
+                      ? tr("%1: %2 right.").arg(title, percent(*lowest))
+                      : tr("%1: %2 to %3 right, the latest %4.")
+                            .arg(title, percent(*lowest), percent(*highest), percent(shares.last()));
+    }
+    showChart(m_quizzes, barChart(title, labels, shares), title, inWords);
+}
+
+void ProgressCharts::setCategories(const QList<QPair<QString, double>> &shares)
+{
+    QStringList labels;
+    QList<double> values;
+    QStringList said;
+    for (const auto &[name, share] : shares) {
+        // Two categories of one name stay two bars.
+        QString label = ShownText::cut(name);
+        while (labels.contains(label))
+            label += QLatin1Char(' ');
+        labels << label;
+        values << share;
+        said << QStringLiteral("%1 %2").arg(name, percent(share));
+    }
+    const QString title = tr("Right in each category, all your quizzes");
+    const QString inWords = shares.isEmpty()
+                                ? tr("No categories yet.")
+                                : QStringLiteral("%1: %2.").arg(title, said.join(QStringLiteral(", ")));
+    showChart(m_categories, barChart(title, labels, values), title, inWords);
+}
+
+QString ProgressCharts::quizzesInWords() const
+{
+    return m_quizzes->accessibleDescription();
+}
+
+QString ProgressCharts::categoriesInWords() const
+{
+    return m_categories->accessibleDescription();
+}

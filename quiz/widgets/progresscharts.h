@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QWidget>
+
+namespace QtCharts {
+class QChartView;
+}
+
+// A learner's progress in two bar charts side by side: the share right in each of the latest quizzes,
+// oldest first, and the share right over all time in each category given. The values stand on the bars,
+// so that they read without colour; each chart has an accessible name and says its figures in words.
+class ProgressCharts : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ProgressCharts(QWidget *parent = nullptr);
+
+    // Shares from 0 to 1.
+    void setQuizzes(const QList<double> &shares);
+    void setCategories(const QList<QPair<QString, double>> &shares);
+
+    // What each chart says in words, as a screen reader hears it.
+    QString quizzesInWords() const;
+    QString categoriesInWords() const;
+
+private:
+    QtCharts::QChartView *m_quizzes;
+    QtCharts::QChartView *m_categories;
+};
