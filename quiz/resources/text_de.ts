@@ -899,5 +899,9 @@ Wenn die Erklärung angegeben ist, ist die Frage richtig.</translation>
             <numerusform>Ihre letzten %n Quizze</numerusform>
         </translation>
     </message>
+    <message>
+        <source>% right</source>
+        <translation>% richtig</translation>
+    </message>
 </context>
 </TS>

@@ -899,5 +899,9 @@ Kui seletus on seatud, on vastus õige.</translation>
             <numerusform>Sinu viimased %n küsimustikku</numerusform>
         </translation>
     </message>
+    <message>
+        <source>% right</source>
+        <translation>% õigesti</translation>
+    </message>
 </context>
 </TS>

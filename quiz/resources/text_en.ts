@@ -899,5 +899,9 @@ If explanation is set, the answer is correct.</translation>
             <numerusform>Your last %n quizzes</numerusform>
         </translation>
     </message>
+    <message>
+        <source>% right</source>
+        <translation>% right</translation>
+    </message>
 </context>
 </TS>

@@ -21,7 +21,8 @@ QString percent(double share)
     return QStringLiteral("%1 %").arg(qRound(share * 100));
 }
 
-// A bar chart of shares in per cent, a bar for each label, its value on it.
+// A bar chart of shares in per cent, a bar for each label. The labels carry the values: Qt Charts draws
+// no value on a bar of 0.
 QChart *barChart(const QString &title, const QStringList &labels, const QList<double> &shares)
 {
     auto *bars = new QBarSet(title);
@@ -29,17 +30,15 @@ QChart *barChart(const QString &title, const QStringList &labels, const QList<do
         *bars << qRound(share * 100);
     auto *series = new QBarSeries;
     series->append(bars);
-    series->setLabelsVisible(true);
-    series->setLabelsPosition(QAbstractBarSeries::LabelsInsideEnd);
-    series->setLabelsFormat(QStringLiteral("@value %"));
     auto *chart = new QChart;
     chart->addSeries(series);
     auto *axisX = new QBarCategoryAxis;
     axisX->append(labels);
     auto *axisY = new QValueAxis;
     axisY->setRange(0, 100);
-    axisY->setTickCount(3);
-    axisY->setLabelFormat(QStringLiteral("%d %"));
+    axisY->setLabelsVisible(false);
+    axisY->setGridLineVisible(false);
+    axisY->setLineVisible(false);
     chart->addAxis(axisX, Qt::AlignBottom);
     chart->addAxis(axisY, Qt::AlignLeft);
     series->attachAxis(axisX);
@@ -48,6 +47,14 @@ QChart *barChart(const QString &title, const QStringList &labels, const QList<do
     chart->setTitle(title);
     chart->setMargins(QMargins(4, 4, 4, 4));
     return chart;
+}
+
+// The label, told apart from those before by invisible marks: a bar axis keeps one bar per label.
+QString unique(QString label, const QStringList &before)
+{
+    while (before.contains(label))
+        label += QChar(0x200B); // zero width space
+    return label;
 }
 
 void showChart(QChartView *view, QChart *chart, const QString &name, const QString &inWords)
@@ -84,7 +91,7 @@ void ProgressCharts::setQuizzes(const QList<double> &shares)
 {
     QStringList labels;
     for (int quiz = 1; quiz <= shares.size(); ++quiz)
-        labels << QString::number(quiz);
+        labels << unique(QString::number(qRound(shares.at(quiz - 1) * 100)), labels);
     const QString title = tr("Your last %n quizzes", nullptr, int(shares.size()));
     QString inWords = tr("No quizzes yet.");
     if (!shares.isEmpty()) {
@@ -94,7 +101,9 @@ void ProgressCharts::setQuizzes(const QList<double> &shares)
                       : tr("%1: %2 to %3 right, the latest %4.")
                             .arg(title, percent(*lowest), percent(*highest), percent(shares.last()));
     }
-    showChart(m_quizzes, barChart(title, labels, shares), title, inWords);
+    // Numbers alone, so that twenty of them fit under their bars; the title says what they count.
+    showChart(m_quizzes, barChart(QStringLiteral("%1 (%2)").arg(title, tr("% right")), labels, shares), title,
+              inWords);
 }
 
 void ProgressCharts::setCategories(const QList<QPair<QString, double>> &shares)
@@ -103,11 +112,8 @@ void ProgressCharts::setCategories(const QList<QPair<QString, double>> &shares)
     QList<double> values;
     QStringList said;
     for (const auto &[name, share] : shares) {
-        // Two categories of one name stay two bars.
-        QString label = ShownText::cut(name);
-        while (labels.contains(label))
-            label += QLatin1Char(' ');
-        labels << label;
+        // The value first: a long name is cut short at its end.
+        labels << unique(percent(share) + QLatin1Char(' ') + ShownText::cut(name), labels);
         values << share;
         said << QStringLiteral("%1 %2").arg(name, percent(share));
     }
