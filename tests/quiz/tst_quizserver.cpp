@@ -2,6 +2,7 @@
 #include "common/core/bankcopy.h"
 #include "common/core/sqliteconnection.h"
 #include "common/core/transactionguard.h"
+#include "quiz/core/learnerhistory.h"
 #include "quiz/core/questiondeletion.h"
 #include "quiz/core/questionimport.h"
 #include "quiz/core/quizbankaddress.h"
@@ -203,6 +204,11 @@ private slots:
                  QStringList{QString::number(learnerCount * 3 / 2)});
 
         DatabaseLumoraApp quiz;
+        // A learner at another machine of the room sees their results by their name.
+        const QList<LearnerHistory::PastQuiz> atAnotherMachine = LearnerHistory::quizzes(
+            quiz.statements(), Learner{QStringLiteral("another machine"), QStringLiteral("Learner 3")});
+        QCOMPARE(atAnotherMachine.size(), 1);
+        QCOMPARE(atAnotherMachine.first().asked, 3);
         QCOMPARE(deleteQuestions(quiz, {ids.at(0).toLongLong()}), QString());
         QCOMPARE(
             rowsOf(server,
