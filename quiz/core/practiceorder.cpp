@@ -39,12 +39,16 @@ QList<qint64> order(const QList<qint64> &candidates, const QHash<qint64, QList<b
 {
     QList<qint64> ordered;
     QSet<qint64> seen;
+    bool anyAsked = false;
     for (qint64 candidate : candidates) {
         if (!seen.contains(candidate)) {
             seen.insert(candidate);
             ordered.append(candidate);
+            anyAsked = anyAsked || answers.contains(candidate);
         }
     }
+    if (!anyAsked)
+        return {};
     // Shuffled first, so that equals keep a random order through the stable sort.
     for (int last = int(ordered.size()) - 1; last > 0; --last)
         std::swap(ordered[last], ordered[QuizRandom::draw(last + 1)]);

@@ -22,7 +22,8 @@ struct Standing
 };
 Standing standing(const QList<bool> &answers);
 
-// The distinct candidates in practice order, drawn with QuizRandom within a box.
+// The distinct candidates in practice order, drawn with QuizRandom within a box; none when no candidate
+// was ever asked, for the quiz then draws as it does without practice.
 QList<qint64> order(const QList<qint64> &candidates, const QHash<qint64, QList<bool>> &answers);
 
 } // namespace PracticeOrder

@@ -58,10 +58,13 @@ Quiz::Quiz(Controller *controller, QWidget *parent) : QWidget(parent), controlle
         if (candidates.isEmpty())
             qDebug() << "Es gibt keine Fragen zur Auswahl!";
         const auto askable = [controller](qint64 questionId) { return controller->isAskable(questionId); };
-        questionIds = Learner::current().practisesWeakQuestions
-                          ? firstAskable(controller->inPracticeOrder(candidates),
-                                         controller->getNumberOfQuestions(), askable)
-                          : drawQuestions(candidates, controller->getNumberOfQuestions(), askable);
+        // Practice without any question asked before draws as without it.
+        const QList<qint64> practice = Learner::current().practisesWeakQuestions
+                                           ? controller->inPracticeOrder(candidates)
+                                           : QList<qint64>();
+        questionIds = practice.isEmpty()
+                          ? drawQuestions(candidates, controller->getNumberOfQuestions(), askable)
+                          : firstAskable(practice, controller->getNumberOfQuestions(), askable);
     }
     nextStep();
 }

@@ -118,6 +118,7 @@ private slots:
         for (unsigned int seed = 1; seed <= 20; ++seed) {
             QuizRandom::seed(seed);
             const QList<qint64> order = PracticeOrder::order({1, 2, 3, 4, 5, 6, 7, 3}, answers);
+            QVERIFY(PracticeOrder::order({3, 8}, answers).isEmpty());
             QCOMPARE(order.mid(2), (QList<qint64>{4, 6, 3, 5, 1}));
             QCOMPARE(QSet<qint64>(order.begin(), order.begin() + 2), (QSet<qint64>{2, 7}));
             orders.insert(order);
@@ -129,6 +130,7 @@ private slots:
     // answered wrongly comes back first until it is answered right, and still before the others after.
     void practiseWeakQuestionsAsksTheWrongOnesFirst()
     {
+        QVERIFY(controller->inPracticeOrder(questions).isEmpty()); // nothing asked yet: the usual draw
         QuizRandom::fixTimeSeed(77);
         const QStringList firstRun = takeQuiz({Reply::Right, Reply::Wrong, Reply::Right, Reply::Right});
         QuizRandom::seed(77);
