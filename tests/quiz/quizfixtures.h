@@ -4,6 +4,7 @@
 #include "quiz/core/databaseprovisioning.h"
 #include "quiz/core/quizbankaddress.h"
 #include "quiz/screens/controller.h"
+#include "tests/quiz/questionbank.h"
 #include "tests/support/scratchdirectory.h"
 #include "tests/support/sqlqueries.h"
 
@@ -49,4 +50,20 @@ struct QuizWindowFixture
         ~DeleteReplacedScreens() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     } deleteReplacedScreens;
     Controller controller;
+};
+
+// The quiz's window on a bank of one category, "History", of four questions (QuestionBank's simple
+// ones), all four chosen for a quiz, with no time limit that a test would meet.
+struct HistoryQuizFixture
+{
+    HistoryQuizFixture()
+        : categoryId(QuestionBank::addCategory(window.controller, QStringLiteral("History"))),
+          questions(QuestionBank::addSimpleQuestions(window.controller, categoryId, 4))
+    {
+        window.controller.saveQuizSettings(4, 10, {categoryId});
+    }
+
+    QuizWindowFixture window;
+    const qint64 categoryId;
+    const QList<qint64> questions;
 };

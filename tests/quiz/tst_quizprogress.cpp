@@ -37,7 +37,7 @@ class TestQuizProgress : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QuizWindowFixture> fixture;
+    std::unique_ptr<HistoryQuizFixture> fixture;
     Controller *controller = nullptr;
     qint64 categoryId = 0;
     QList<qint64> questions;
@@ -66,11 +66,10 @@ private slots:
 
     void init()
     {
-        fixture = std::make_unique<QuizWindowFixture>();
-        controller = &fixture->controller;
-        categoryId = QuestionBank::addCategory(*controller, QStringLiteral("History"));
-        questions = QuestionBank::addSimpleQuestions(*controller, categoryId, 4);
-        controller->saveQuizSettings(4, 10, {categoryId});
+        fixture = std::make_unique<HistoryQuizFixture>();
+        controller = &fixture->window.controller;
+        categoryId = fixture->categoryId;
+        questions = fixture->questions;
     }
 
     void cleanup()
