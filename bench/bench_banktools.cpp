@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's find and check on the sample bank (10,000 questions; "--large" 100,000; "--huge"
 // 1,000,000), loaded as the window holds it:
 // - find: every keystroke of typing a word of an Estonian question (each search looking only in the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command lines of both programs, run as a user runs them, against bench_floor doing the same work
 // with the sqlite3 C API (see there), on a bank of 10,000 questions ("--large": 100,000, "--huge":
 // 1,000,000; "--small" a dozen, to check the comparisons, with "--keep" to look at the files):

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's model on the sample bank (10,000 questions; "--large" 100,000; "--huge" 1,000,000),
 // each figure paired with a floor of the sqlite3 C API doing the same work in the same run, the sides
 // alternated round by round:

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's window on the sample bank (10,000 questions; "--large" 100,000; "--huge" 1,000,000),
 // driven through its real widgets offscreen. Open and save are timed with the longest the window went
 // without handling its events, the worst over every round. The bank's memory is the peak of an editor

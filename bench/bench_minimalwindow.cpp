@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of both programs' start: a Qt Widgets program that shows one window with a label, its first
 // paint reported as theirs is.
 #include "common/widgets/firstpaintreport.h"

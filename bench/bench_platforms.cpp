@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The learning platforms' files as a user makes them: quillstone --export and --import of Moodle XML
 // and GIFT, run as processes, against bench_platformfloor doing the same with a streaming reader and
 // writer and the sqlite3 C API (see there). 10,000 questions ("--large": 100,000; "--small" a dozen,

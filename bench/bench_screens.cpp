@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quiz application's screens on a bank of 100,000 questions in 200 categories, offscreen, driven
 // through the real widgets. For each action: its time, and the longest the window went without handling
 // its events (the longest single event). The floors, measured alternating with the actions:

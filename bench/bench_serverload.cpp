@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A school's room on one bank on a PostgreSQL server: 30 quiz clients start quizzes over and over while a
 // teacher's editor adds a category of questions and saves, again and again, for 60 s ("--seconds N"
 // shortens it). Run beside a throw-away server:

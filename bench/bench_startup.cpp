@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start of both programs as a user starts them: the real executables from their launch to
 // the first paint of their window, against a minimal Qt Widgets program showing one window, the three
 // started in turn, round after round. Each reports its first paint the same way

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics of the quiz's results: quillstone --statistics as a process against bench_statisticsfloor
 // (the same aggregates and CSV through the sqlite3 C API), and the editor's Statistics window opened
 // offscreen on the same bank. 10,000 questions with 100,000 results ("--large": 100,000 with

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the editor's window goes without handling its events while the server of its bank answers,
 // refuses connections, and goes silent as a lost network does; beside it, in the same window, a look at
 // the server made on the window's own thread each second (as the editor once watched its bank).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the quiz application's pictures (flags, logo, CSV layout) into a folder: artwork OUTPUT_DIR; or
 // both programs' icons: artwork --icons OUTPUT_DIR
 #include <QDir>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds an SQLite database file from an SQL script: templatedb SCRIPT OUTPUT
 #include <sqlite3.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floors of the benchmarks that time whole commands: the same work done with the sqlite3 C API and
 // the C++ standard library, nothing else, so that what the programs add on top is all that differs.
 // Each writes what the program writes (the same rows, the same bytes); the benchmarks check that.

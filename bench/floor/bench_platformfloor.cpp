@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of the learning platforms' files: what quillstone --import and --export do with a Moodle XML
 // or GIFT file, done with nothing on top. The file is read and written as a stream (QXmlStreamReader
 // and QXmlStreamWriter for XML, a line at a time for GIFT), the bank through the sqlite3 C API in

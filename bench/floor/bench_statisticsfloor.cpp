@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of quillstone --statistics: the same reads of the results' running totals through the sqlite3
 // C API, the same check of each result against its question's text (a SHA-1 fingerprint, QCryptographicHash),
 // and the same CSV, written as it goes.

@@ -1,14 +1,28 @@
+// SPDX-FileCopyrightText: 2026 the Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/core/commandlinebase.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
 
 #include <algorithm>
+#include <cstdlib>
 
 CommandLineBase::CommandLineBase(const QString &description)
     : helpOption(parser.addHelpOption()), versionOption(parser.addVersionOption())
 {
     parser.setApplicationDescription(description);
+}
+
+void CommandLineBase::showVersion()
+{
+    QTextStream(stdout) << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion()
+                        << "\nCopyright 2026 the Lumora developers\n"
+                           "Licence GPL-3.0-or-later: the GNU General Public License, version 3 or later "
+                           "<https://www.gnu.org/licenses/gpl-3.0.html>.\n"
+                           "This is free software: you are free to change and redistribute it. There is NO "
+                           "WARRANTY, to the extent permitted by law.\n";
+    std::exit(0);
 }
 
 void CommandLineBase::addCommand(const QCommandLineOption &command)

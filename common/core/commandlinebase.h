@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QCommandLineOption>
@@ -32,6 +34,8 @@ protected:
     static int finish(const QString &failure, const QString &summary);
     // Says a problem on standard error under the program's name; the command goes on.
     static void warn(const QString &problem);
+    // Says the program's name, version and licence on standard output, and ends the program.
+    [[noreturn]] static void showVersion();
 
     QCommandLineParser parser;
     const QCommandLineOption helpOption;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/cli/editorcommandline.h"
 
 #include "editor/cli/batchcommands.h"
@@ -86,7 +88,7 @@ void EditorCommandLine::process(const QCoreApplication &app)
     if (parser.isSet(helpOption))
         parser.showHelp();
     if (parser.isSet(versionOption))
-        parser.showVersion();
+        showVersion();
     if (const QString problem = tooManyCommands(); !problem.isEmpty())
         failWithUsage(problem);
     const int positionals = parser.positionalArguments().size();

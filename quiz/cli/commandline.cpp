@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/cli/commandline.h"
 
 #include "common/core/exporttarget.h"
@@ -43,6 +45,8 @@ CommandLine::CommandLine()
 
 void CommandLine::process(const QCoreApplication &app)
 {
+    if (parser.parse(parsedArguments(app.arguments())) && parser.isSet(versionOption))
+        showVersion();
     parser.process(app);
     if (const QString problem = tooManyCommands(); !problem.isEmpty()) {
         warn(problem);

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Controller's database slots: the one way the screens reach the bank. Most pass a call on as it is;
 // the setters of one language fix its id, and a few store several things together.
 #include "common/widgets/dialogs.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/widgets/checklistview.h"
 
 #include "quiz/widgets/checklistmodel.h"

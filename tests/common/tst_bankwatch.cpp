@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The watch on a bank that other connections change: which commits count, which do not (the results
 // kept), and a bank that cannot be reached, on a file (with and without a write-ahead log) and on a server.
 #include "common/core/bankconnection.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Both programs' commands at the edges users meet: a full disk, names that are not plain paths, banks
 // whose permissions their owners chose, and addresses that carry secrets.
 #include "tests/support/fulldisk.h"

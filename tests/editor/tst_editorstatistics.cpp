@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quiz's kept results as the editor reads them: the statistics of each question, their CSV on the
 // command line, and the tables kept consistent by the editor's save and the copy of a bank.
 #include "common/core/bankaddress.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor and the quiz application on one file at the same time: the editor holds a loaded bank
 // while the quiz writes through its own data layer on a connection of its own; then the editor saves.
 #include "editor/model/modell.h"

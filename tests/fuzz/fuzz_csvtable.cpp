@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds any bytes to the CSV reader, decoding included: it must never crash, a problem must name a line
 // that exists, the fields counted and taken as UTF-8 must be those the split records hold, and every
 // table it reads must come back the same when written out and read again.

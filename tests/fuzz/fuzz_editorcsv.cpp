@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds any bytes to the editor's CSV parsing in every layout: it must never crash, and a file it
 // refuses yields no categories.
 #include "common/core/csvtable.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds any bytes to the readers of the learning platforms' formats (GIFT, Aiken, Moodle XML): they must
 // never crash, and a file they refuse yields no categories.
 #include "editor/platforms/platformformat.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds any bytes to the quiz application's CSV reader as a file: it must refuse or read them, never
 // crash.
 #include "quiz/core/quizcsvreader.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lumoraquiz's commands as a user runs them: the real program in a working folder of its own, with a
 // settings folder of its own.
 #include "common/core/csvtable.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests that break the test kit's rules on purpose; tst_testkit runs them and expects each to fail.
 #include "common/widgets/dialogs.h"
 #include "tests/support/dialogscript.h"

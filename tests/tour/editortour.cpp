@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A picture of the editor's main window on the demo bank, a category and a question chosen:
 // editortour BANK OUTPUT_FILE
 #include "editor/ui/controller.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 the Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the quiz's main screens in each language, from the real screens on the demo bank:
 // quiztour DEMO_CSV OUTPUT_DIR
 #include "quiz/core/databaselumoraapp.h"
