@@ -32,9 +32,12 @@ struct Running
 
 // A message box in the font of the window it belongs to, as the quiz's screens set a large one.
 QMessageBox::StandardButton showMessage(QWidget *parent, QMessageBox::Icon icon, const QString &title,
-                                        const QString &text, QMessageBox::StandardButtons buttons)
+                                        const QString &text, QMessageBox::StandardButtons buttons,
+                                        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton)
 {
     QMessageBox box(icon, title, text, buttons, parent);
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
     box.setAttribute(Qt::WA_WindowPropagation);
     if (parent)
         box.setFont(parent->font());
@@ -81,12 +84,15 @@ void information(QWidget *parent, const QString &title, const QString &text)
 }
 
 QMessageBox::StandardButton question(QWidget *parent, const QString &title, const QString &text,
-                                     QMessageBox::StandardButtons buttons)
+                                     QMessageBox::StandardButtons buttons,
+                                     QMessageBox::StandardButton defaultButton)
 {
     const Running running;
     if (!answerer())
-        return showMessage(parent, QMessageBox::Question, title, text, buttons);
-    const auto answer = QMessageBox::StandardButton(answerer()({Kind::Question, title, text}).toInt());
+        return showMessage(parent, QMessageBox::Question, title, text, buttons, defaultButton);
+    Request request{Kind::Question, title, text};
+    request.defaultButton = defaultButton;
+    const auto answer = QMessageBox::StandardButton(answerer()(request).toInt());
     return buttons.testFlag(answer) ? answer : QMessageBox::Cancel;
 }
 

@@ -35,7 +35,8 @@ struct Request
     QString title;             // window title or dialog caption
     QString text;              // the message, or the file dialog's filter
     QDialog *dialog = nullptr; // Kind::Dialog: the program's own dialog, to be filled in and closed
-    QFileDialog::Options fileOptions = {}; // file dialogs
+    QFileDialog::Options fileOptions = {};                             // file dialogs
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton; // a question's, where it names one
 };
 
 // Answers a request instead of the user: a QString (OpenFile, SaveFile) or QStringList (OpenFiles), a
@@ -52,9 +53,11 @@ bool isRunning();
 void warning(QWidget *parent, const QString &title, const QString &text);
 void critical(QWidget *parent, const QString &title, const QString &text);
 void information(QWidget *parent, const QString &title, const QString &text);
-// An answer that is none of the buttons counts as QMessageBox::Cancel.
+// An answer that is none of the buttons counts as QMessageBox::Cancel. A question whose "Yes" destroys
+// something names the harmless button as the default, which Return presses.
 QMessageBox::StandardButton question(QWidget *parent, const QString &title, const QString &text,
-                                     QMessageBox::StandardButtons buttons);
+                                     QMessageBox::StandardButtons buttons,
+                                     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 // Each returns what was chosen; nothing when the dialog was cancelled.
 QString openFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter);
 QStringList openFileNames(QWidget *parent, const QString &caption, const QString &dir, const QString &filter);

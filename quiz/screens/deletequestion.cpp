@@ -82,7 +82,7 @@ void DeleteQuestion::deleteSlot()
     if (Dialogs::question(
             this, tr("Delete questions"),
             tr("Delete the chosen questions with their answers? Questions: %1").arg(questionIds.size()),
-            QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return;
     const QString failure = controller->deleteQuestionsAndAnswers(questionIds);
     if (!failure.isEmpty()) {

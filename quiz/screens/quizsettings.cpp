@@ -78,7 +78,7 @@ void QuizSettings::forgetResults()
             this, tr("Quiz settings"),
             tr("Delete all results of your quizzes from the question bank: those of this computer and, "
                "with a name, those under your name?"),
-            QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return;
     const QString failure = controller->forgetMyResults();
     if (failure.isEmpty())

@@ -6,6 +6,7 @@
 #include "quiz/screens/menu.h"
 #include "quiz/screens/passwordcheck.h"
 #include "quiz/screens/quiz.h"
+#include "quiz/screens/quizsettings.h"
 #include "quiz/widgets/checklistmodel.h"
 #include "quiz/widgets/checklistview.h"
 #include "tests/quiz/questionbank.h"
@@ -184,6 +185,29 @@ private slots:
         GuiTest::flushDeletes();
         QVERIFY(screen && screen->isVisible());
         QCOMPARE(controller.getCurrentLanguageId(), qint64(2));
+    }
+
+    // A confirmation that deletes names the harmless answer as its default, which Return presses.
+    void deletingConfirmationsDefaultToNo()
+    {
+        QuizWindowFixture fixture;
+        Controller &controller = fixture.controller;
+        const qint64 categoryId = QuestionBank::addCategory(controller, QStringLiteral("Animals"));
+        QuestionBank::addSimpleQuestions(controller, categoryId, 2);
+        controller.showDeleteQuestion();
+        auto *screen = GuiTest::onDisplay<DeleteQuestion>(controller);
+        QTRY_VERIFY(GuiTest::child<QPushButton>(screen, QStringLiteral("pbDelete"))->isEnabled());
+        auto *list = GuiTest::child<CheckListView>(screen, QStringLiteral("questionList"));
+        list->checkList()->setData(list->checkList()->index(1), Qt::Checked, Qt::CheckStateRole);
+        DialogScript dialogs;
+        dialogs.answerQuestion(QMessageBox::No);
+        GuiTest::click(screen, QStringLiteral("pbDelete"));
+        controller.showQuizSettings();
+        dialogs.answerQuestion(QMessageBox::No);
+        GuiTest::click(GuiTest::onDisplay<QuizSettings>(controller), QStringLiteral("pbForget"));
+        QCOMPARE(dialogs.requests().size(), 2);
+        for (const Dialogs::Request &request : dialogs.requests())
+            QCOMPARE(request.defaultButton, QMessageBox::No);
     }
 
     // A question answered by its answers' spoken names alone; the verdict and each answer's state are
