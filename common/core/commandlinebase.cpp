@@ -16,7 +16,8 @@ CommandLineBase::CommandLineBase(const QString &description)
 
 void CommandLineBase::showVersion()
 {
-    QTextStream(stdout) << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion()
+    QTextStream(stdout) << QCoreApplication::applicationName() << ' '
+                        << QCoreApplication::applicationVersion()
                         << "\nCopyright 2026 the Lumora developers\n"
                            "Licence GPL-3.0-or-later: the GNU General Public License, version 3 or later "
                            "<https://www.gnu.org/licenses/gpl-3.0.html>.\n"
