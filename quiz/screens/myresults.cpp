@@ -16,11 +16,12 @@
 
 #include <algorithm>
 
-MyResults::MyResults(Controller *controller, QWidget *parent)
-    : QWidget(parent), m_quizzes(new QTableWidget(this)), m_progress(new ProgressCharts(this))
+MyResults::MyResults(Controller *controller, QWidget *parent) : QWidget(parent)
 {
     // Every child has its parent from the start: a window of its own, even unseen, would take the
     // window's activation with it when it is reparented.
+    auto *quizList = new QTableWidget(this);
+    auto *progress = new ProgressCharts(this);
     auto *title = new QLabel(tr("My results"), this);
     QFont bold = title->font();
     bold.setBold(true);
@@ -28,20 +29,20 @@ MyResults::MyResults(Controller *controller, QWidget *parent)
     auto *empty = new QLabel(tr("No results yet: they are kept from your first quiz on."), this);
     auto *back = new QPushButton(tr("Back to &menu"), this);
     back->setObjectName(QStringLiteral("pbMenu"));
-    m_quizzes->setObjectName(QStringLiteral("quizList"));
-    m_quizzes->setAccessibleName(tr("Your quizzes"));
-    m_quizzes->setColumnCount(4);
-    m_quizzes->setHorizontalHeaderLabels({tr("Date"), tr("Categories"), tr("Right"), tr("Time")});
-    m_quizzes->verticalHeader()->hide();
-    m_quizzes->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_quizzes->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_quizzes->setWordWrap(false);
-    m_quizzes->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_quizzes->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    quizList->setObjectName(QStringLiteral("quizList"));
+    quizList->setAccessibleName(tr("Your quizzes"));
+    quizList->setColumnCount(4);
+    quizList->setHorizontalHeaderLabels({tr("Date"), tr("Categories"), tr("Right"), tr("Time")});
+    quizList->verticalHeader()->hide();
+    quizList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    quizList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    quizList->setWordWrap(false);
+    quizList->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    quizList->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
 
     const QList<LearnerHistory::PastQuiz> quizzes = controller->myQuizzes();
     QList<qint64> categoryIds;
-    m_quizzes->setRowCount(int(quizzes.size()));
+    quizList->setRowCount(int(quizzes.size()));
     for (int row = 0; row < quizzes.size(); ++row) {
         const LearnerHistory::PastQuiz &quiz = quizzes.at(quizzes.size() - 1 - row); // newest first
         QStringList names;
@@ -58,20 +59,20 @@ MyResults::MyResults(Controller *controller, QWidget *parent)
             auto *cell = new QTableWidgetItem(cells.at(column));
             if (column >= 2)
                 cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            m_quizzes->setItem(row, column, cell);
+            quizList->setItem(row, column, cell);
         }
     }
     std::sort(categoryIds.begin(), categoryIds.end());
-    showProgress(m_progress, *controller, categoryIds);
+    showProgress(progress, *controller, categoryIds);
     empty->setVisible(quizzes.isEmpty());
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(title);
     layout->addWidget(empty);
-    layout->addWidget(m_quizzes, 1);
-    layout->addWidget(m_progress);
+    layout->addWidget(quizList, 1);
+    layout->addWidget(progress);
     layout->addWidget(back);
-    chainTabOrder({m_quizzes, back});
+    chainTabOrder({quizList, back});
     connect(back, &QPushButton::clicked, controller, &Controller::showMenu);
-    (quizzes.isEmpty() ? static_cast<QWidget *>(back) : m_quizzes)->setFocus();
+    (quizzes.isEmpty() ? static_cast<QWidget *>(back) : quizList)->setFocus();
 }

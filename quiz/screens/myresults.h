@@ -5,8 +5,6 @@
 #include <QWidget>
 
 class Controller;
-class ProgressCharts;
-class QTableWidget;
 
 // The learner's own results: a row for each quiz taken (when, the categories, right of asked, the time),
 // newest first, and the progress charts of the evaluation screen.
@@ -15,8 +13,4 @@ class MyResults : public QWidget
     Q_OBJECT
 public:
     explicit MyResults(Controller *controller, QWidget *parent = nullptr);
-
-private:
-    QTableWidget *m_quizzes;
-    ProgressCharts *m_progress;
 };
