@@ -36,27 +36,43 @@ void markElementsNew(QList<Category> &categories)
     }
 }
 
+// Gives visit the change state of every language and element until it returns false; false then.
+template <typename Visit> bool visitChangeStates(const UserDataBase &bank, Visit visit)
+{
+    for (const languageType &language : bank.languages) {
+        if (!visit(language.state))
+            return false;
+    }
+    for (const Category &category : bank.categories) {
+        if (!visit(category.state))
+            return false;
+        for (const Question &question : category.questions) {
+            if (!visit(question.state))
+                return false;
+            for (const Answer &answer : question.answers) {
+                if (!visit(answer.state))
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 bool hasUnsavedChanges(const UserDataBase &bank)
 {
-    for (const languageType &language : bank.languages) {
-        if (language.state != Unchanged)
-            return true;
-    }
-    for (const Category &category : bank.categories) {
-        if (category.state != Unchanged)
-            return true;
-        for (const Question &question : category.questions) {
-            if (question.state != Unchanged)
-                return true;
-            for (const Answer &answer : question.answers) {
-                if (answer.state != Unchanged)
-                    return true;
-            }
-        }
-    }
-    return false;
+    return !visitChangeStates(bank, [](int state) { return state == Unchanged; });
+}
+
+int countUnsavedChanges(const UserDataBase &bank)
+{
+    int changes = 0;
+    visitChangeStates(bank, [&changes](int state) {
+        changes += state != Unchanged;
+        return true;
+    });
+    return changes;
 }
 
 QString textForLanguage(const LanguageTexts &texts, qint64 langId)

@@ -21,6 +21,8 @@ Q_DECLARE_METATYPE(UserDataBase)
 // Whether a language or an element is not as the file has it: what a save would write. Text entries do
 // not count, since loading adds " SAMPLE TEXT " entries for texts the file lacks.
 bool hasUnsavedChanges(const UserDataBase &bank);
+// How many languages and elements a save would write, add or remove.
+int countUnsavedChanges(const UserDataBase &bank);
 // The languages a save writes texts for: new ones are not in the file yet, marked ones go.
 QList<languageType> savedLanguages(const UserDataBase &bank);
 

@@ -190,12 +190,16 @@ void Controller::exportPlatformFile(const QString &path, PlatformFormat format, 
 
 bool Controller::onSaveDatabase()
 {
+    // The user goes on where the save found them.
+    const MainForm::Selection place = mainForm->selection();
+    const int changes = countUnsavedChanges(*model->getUserDataBase());
     // The views let go of the bank first: the save replaces every element.
     mainForm->onDatabaseClose();
     bool saved = model->saveChangesToDataBase();
     mainForm->onNewDataBase(model->getUserDataBase());
+    mainForm->select(place);
     if (saved)
-        warnOfQuizProblems();
+        reportSaved(changes);
     if (saved || model->conflicts().isEmpty())
         return saved;
     // Nothing was saved: the user decides, with every edit still on display.
@@ -205,8 +209,9 @@ bool Controller::onSaveDatabase()
     mainForm->onDatabaseClose();
     saved = model->saveChangesToDataBase(ask.choice());
     mainForm->onNewDataBase(model->getUserDataBase());
+    mainForm->select(place);
     if (saved) {
-        warnOfQuizProblems();
+        reportSaved(changes);
         // Kept beside another's of the same name, nothing may have been left out.
         if (!model->conflicts().isEmpty()) {
             ConflictDialog report(model->conflicts(), ConflictDialog::Purpose::ReportLeftOut, mainForm);
@@ -216,7 +221,7 @@ bool Controller::onSaveDatabase()
     return saved;
 }
 
-void Controller::warnOfQuizProblems()
+void Controller::reportSaved(int changes)
 {
     // Beside the window: a large bank takes a moment.
     int problems = 0;
@@ -224,11 +229,17 @@ void Controller::warnOfQuizProblems()
     besideTheWindow({tr("Checking the bank ...")}, progress, [this, &problems] {
         problems = BankCheck::check(*model->getUserDataBase(), BankCheck::Scope::QuizOnly).size();
     });
-    if (problems > 0)
-        mainForm->statusBar()->showMessage(
-            tr("Saved. %n question(s) would show wrongly in the quiz (no right answer or fewer than two "
-               "answers); Bank > Check the Bank (F7) lists them.",
-               nullptr, problems));
+    const QString saved = tr("Saved %n change(s) to %1.", nullptr, changes).arg(shownBankName());
+    if (problems == 0) {
+        mainForm->statusBar()->showMessage(saved, 5000);
+        return;
+    }
+    // The warning stays until the next message.
+    mainForm->statusBar()->showMessage(
+        saved + QLatin1Char(' ') +
+        tr("%n question(s) would show wrongly in the quiz (no right answer or fewer than two answers); "
+           "Bank > Check the Bank (F7) lists them.",
+           nullptr, problems));
 }
 
 void Controller::followChangesElsewhere()

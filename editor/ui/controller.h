@@ -58,9 +58,9 @@ private slots:
 
 private:
     void report(const QString &title, const QString &message);
-    // After a save: says in the status bar how many questions the quiz would show wrongly, never
-    // stopping the save.
-    void warnOfQuizProblems();
+    // After a save: says in the status bar how many changes went to the file and how many questions
+    // the quiz would show wrongly.
+    void reportSaved(int changes);
 
     Modell *model;
     CSVManager *csvManager;

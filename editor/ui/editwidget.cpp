@@ -62,6 +62,7 @@ EditWidget::EditWidget(CurrentEditType level, QWidget *parent)
     connect(editButton, &QPushButton::clicked, this, &EditWidget::selectionEdit);
     connect(addButton, &QPushButton::clicked, this, &EditWidget::addAndEditNewElement);
     connect(list, &QListWidget::itemSelectionChanged, this, &EditWidget::renameDeleteBtn);
+    connect(list, &QListWidget::itemSelectionChanged, this, &EditWidget::enableRowButtons);
     connect(list, &QListWidget::itemClicked, this, &EditWidget::onSelectAndContinue);
     connect(list, &QListWidget::itemDoubleClicked, this, &EditWidget::selectionEdit);
     // The buttons' work by keyboard, while the list has the focus.
@@ -73,6 +74,15 @@ EditWidget::EditWidget(CurrentEditType level, QWidget *parent)
 
     setEnabled(false);
     updateText();
+    enableRowButtons();
+}
+
+void EditWidget::enableRowButtons()
+{
+    const int row = currentRow();
+    const bool chosen = row >= 0 && row < shownCount();
+    for (QPushButton *button : {selectButton, editButton, deleteButton})
+        button->setEnabled(chosen);
 }
 
 void EditWidget::updateText()
@@ -126,6 +136,17 @@ qint64 EditWidget::currentId() const
         break;
     }
     return -1;
+}
+
+int EditWidget::rowAfterSave() const
+{
+    const int row = currentRow();
+    if (row < 0 || row >= shownCount())
+        return -1;
+    int removedAbove = 0;
+    for (int above = 0; above < row; ++above)
+        removedAbove += stateAt(above) == Deleted;
+    return row - removedAbove;
 }
 
 bool EditWidget::showElement(qint64 id)
@@ -367,6 +388,7 @@ void EditWidget::resyncList()
     if (selectedRow >= 0 && selectedRow < list->count())
         list->setCurrentRow(selectedRow);
     list->setUpdatesEnabled(true);
+    enableRowButtons();
 }
 
 void EditWidget::setLackingFilter(qint64 langId)

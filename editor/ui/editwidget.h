@@ -35,6 +35,8 @@ public:
     qint64 currentId() const;
     // The row of the first selected item, -1 without one; may lie beyond the shown list.
     int currentRow() const;
+    // The chosen row once a save has removed the elements above it that are marked for deletion.
+    int rowAfterSave() const;
     // Chooses the row of the element with this id, and shows what it holds in the next list; false
     // when the list shows no such element.
     bool showElement(qint64 id);
@@ -73,6 +75,8 @@ private slots:
     void onSelectAndContinue();
     void addAndEditNewElement();
     void renameDeleteBtn();
+    // Select, Edit and Delete work on the chosen row: without one they are disabled.
+    void enableRowButtons();
 
 private:
     int shownCount() const;

@@ -23,6 +23,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -52,6 +53,24 @@ MainForm::MainForm(Controller *controller, QWidget *parent)
     for (QToolButton *button :
          {fileButton, editButton, languageButton, importButton, exportButton, extrasButton, bankButton})
         toolBar->addWidget(button);
+    // The everyday entries one click away, in the desktop's icons.
+    toolBar->addSeparator();
+    toolBar->addAction(
+        withThemeIcon(QStringLiteral("save"), QStringLiteral("document-save"), QStyle::SP_DialogSaveButton));
+    toolBar->addAction(
+        withThemeIcon(QStringLiteral("undo"), QStringLiteral("edit-undo"), QStyle::SP_ArrowBack));
+    toolBar->addAction(withThemeIcon(QStringLiteral("find"), QStringLiteral("edit-find"),
+                                     QStyle::SP_FileDialogContentsView));
+    toolBar->addAction(withThemeIcon(QStringLiteral("check"), QStringLiteral("tools-check-spelling"),
+                                     QStyle::SP_DialogApplyButton));
+    // F10 opens the menu bar, as in other desktop programs; Alt with a letter opens one menu.
+    auto *openMenuBar = new QAction(this);
+    openMenuBar->setShortcut(Qt::Key_F10);
+    connect(openMenuBar, &QAction::triggered, this, [this] {
+        menuBar()->setFocus(Qt::ShortcutFocusReason);
+        menuBar()->setActiveAction(menuBar()->actions().constFirst());
+    });
+    addAction(openMenuBar);
     // The caption names the box for a screen reader too, which calls a combo box by its value.
     auto *standardLanguageCaption = new QLabel(tr("Standard language:"));
     standardLanguageCaption->setContentsMargins(12, 0, 4, 0);
@@ -135,7 +154,7 @@ QToolButton *MainForm::createFileMenu()
     connect(newFile, &QAction::triggered, this,
             [this] { openChosenFile(Dialogs::saveFileName(this, tr("New File"), QString(), QString())); });
     connect(closeFile, &QAction::triggered, controller, &Controller::closeDatabase);
-    return newToolButton(QStringLiteral("FILE"), {newFile, openFile, save, closeFile});
+    return newToolButton(QStringLiteral("FILE"), tr("&File"), {newFile, openFile, save, closeFile});
 }
 
 QToolButton *MainForm::createEditMenu()
@@ -154,7 +173,7 @@ QToolButton *MainForm::createEditMenu()
     connect(&history->steps(), &QUndoStack::indexChanged, this, &MainForm::updateUndoActions);
     // The language window works on the bank too.
     languageEditor->addActions({undoAction, redoAction});
-    QToolButton *button = newToolButton(tr("Edit"), {undoAction, redoAction});
+    QToolButton *button = newToolButton(tr("Edit"), tr("&Edit"), {undoAction, redoAction});
     button->setObjectName(QStringLiteral("editMenu"));
     return button;
 }
@@ -173,7 +192,7 @@ QToolButton *MainForm::createLanguageMenu()
 {
     QAction *configure = newAction(QStringLiteral("configure"), QStringLiteral("configure"));
     connect(configure, &QAction::triggered, languageEditor, &LangEditor::show);
-    return newToolButton(QStringLiteral("Language"), {configure});
+    return newToolButton(QStringLiteral("Language"), tr("&Language"), {configure});
 }
 
 QToolButton *MainForm::createImportMenu()
@@ -209,7 +228,7 @@ QToolButton *MainForm::createImportMenu()
         if (const std::optional<PlatformChoice> chosen = askPlatformFile(PlatformDialog::Purpose::Import))
             emit importPlatformFile(chosen->file, chosen->format, chosen->language);
     });
-    return newToolButton(QStringLiteral("Import"),
+    return newToolButton(QStringLiteral("Import"), tr("&Import"),
                          {importSingle, importMulti, importQuizApp, importPlatform});
 }
 
@@ -229,7 +248,7 @@ QToolButton *MainForm::createExportMenu()
         if (const std::optional<PlatformChoice> chosen = askPlatformFile(PlatformDialog::Purpose::Export))
             emit exportPlatformFile(chosen->file, chosen->format, chosen->language.id);
     });
-    return newToolButton(QStringLiteral("Export"), {exportCsv, exportPlatform});
+    return newToolButton(QStringLiteral("Export"), tr("E&xport"), {exportCsv, exportPlatform});
 }
 
 std::optional<MainForm::PlatformChoice> MainForm::askPlatformFile(PlatformDialog::Purpose purpose)
@@ -267,7 +286,7 @@ QToolButton *MainForm::createExtrasMenu()
     askAndWrite(multiExample, ExampleFiles::Example::MultiLanguageCsv, csvFilter(), {});
     // The script is written only where no file is: the dialog does not offer to replace one.
     askAndWrite(sqlExample, ExampleFiles::Example::Sql, QString(), QFileDialog::DontConfirmOverwrite);
-    return newToolButton(QStringLiteral("Extras"), {sqlExample, singleExample, multiExample});
+    return newToolButton(QStringLiteral("Extras"), tr("Ex&tras"), {sqlExample, singleExample, multiExample});
 }
 
 QToolButton *MainForm::createBankMenu()
@@ -282,7 +301,7 @@ QToolButton *MainForm::createBankMenu()
     connect(history, &BankHistory::edited, bankDocks, &BankDocks::bankEdited);
     connect(this, &MainForm::newLangIndexChosen, bankDocks,
             [this] { bankDocks->setPlaceLanguage(standardLanguageId()); });
-    return newToolButton(tr("Bank"), {find, check, statistics});
+    return newToolButton(tr("Bank"), tr("&Bank"), {find, check, statistics});
 }
 
 void MainForm::showStatistics()
@@ -398,18 +417,34 @@ QAction *MainForm::newAction(const QString &text, const QString &name, const QKe
     return action;
 }
 
-QToolButton *MainForm::newToolButton(const QString &text, const QList<QAction *> &actions)
+QToolButton *MainForm::newToolButton(const QString &text, const QString &menuTitle,
+                                     const QList<QAction *> &actions)
 {
+    // The tool button and the menu bar open the same menu.
+    auto *menu = menuBar()->addMenu(menuTitle);
+    menu->addActions(actions);
     auto *button = new QToolButton;
     button->setText(text);
     button->setObjectName(text);
     button->setPopupMode(QToolButton::InstantPopup);
-    auto *menu = new QMenu(button);
-    menu->addActions(actions);
     button->setMenu(menu);
     // A shortcut of a menu entry works while the menu is closed, too.
     addActions(actions);
     return button;
+}
+
+void MainForm::setMenuEnabled(QToolButton *button, bool enabled)
+{
+    button->setEnabled(enabled);
+    button->menu()->menuAction()->setEnabled(enabled);
+}
+
+QAction *MainForm::withThemeIcon(const QString &actionName, const QString &iconName,
+                                 QStyle::StandardPixmap fallback) const
+{
+    auto *action = findChild<QAction *>(actionName, Qt::FindDirectChildrenOnly);
+    action->setIcon(QIcon::fromTheme(iconName, style()->standardIcon(fallback)));
+    return action;
 }
 
 QString MainForm::csvFilter()
@@ -481,14 +516,23 @@ void MainForm::onDatabaseClose()
 
 MainForm::Selection MainForm::selection() const
 {
-    return {categoryList->currentId(),      questionList->currentId(),      answerList->currentId(),
-            categoryList->scrollPosition(), questionList->scrollPosition(), answerList->scrollPosition()};
+    return {categoryList->currentId(),
+            questionList->currentId(),
+            answerList->currentId(),
+            {categoryList->rowAfterSave(), questionList->rowAfterSave(), answerList->rowAfterSave()},
+            categoryList->scrollPosition(),
+            questionList->scrollPosition(),
+            answerList->scrollPosition()};
 }
 
 void MainForm::select(const Selection &selection)
 {
-    if (categoryList->showElement(selection.category) && questionList->showElement(selection.question))
-        answerList->showElement(selection.answer);
+    const auto choose = [](EditWidget *list, qint64 id, int row) {
+        return id >= 0 ? list->showElement(id) : list->showRow(row);
+    };
+    if (choose(categoryList, selection.category, selection.rows.category) &&
+        choose(questionList, selection.question, selection.rows.question))
+        choose(answerList, selection.answer, selection.rows.answer);
     categoryList->setScrollPosition(selection.categoryScroll);
     questionList->setScrollPosition(selection.questionScroll);
     answerList->setScrollPosition(selection.answerScroll);
@@ -524,17 +568,19 @@ void MainForm::setChangedElsewhere(bool changed)
 
 void MainForm::blockView()
 {
-    for (QWidget *widget : {central, static_cast<QWidget *>(languageButton),
-                            static_cast<QWidget *>(importButton), static_cast<QWidget *>(exportButton)})
-        widget->setEnabled(false);
-    updateUndoActions();
+    setViewEnabled(false);
 }
 
 void MainForm::unblockView()
 {
-    for (QWidget *widget : {central, static_cast<QWidget *>(languageButton),
-                            static_cast<QWidget *>(importButton), static_cast<QWidget *>(exportButton)})
-        widget->setEnabled(true);
+    setViewEnabled(true);
+}
+
+void MainForm::setViewEnabled(bool enabled)
+{
+    central->setEnabled(enabled);
+    for (QToolButton *button : {languageButton, importButton, exportButton})
+        setMenuEnabled(button, enabled);
     updateUndoActions();
 }
 
@@ -597,12 +643,18 @@ void MainForm::selectionChangedStdLangCBox(int ind)
 
 void MainForm::addAndEditNewElement(CurrentEditType type)
 {
+    // The new element is the chosen one, so that Edit, Select and Delete work on it.
+    const auto chooseLast = [](EditWidget *list, int count) {
+        list->resyncList();
+        list->showRow(count - 1);
+    };
     switch (type) {
     // What the element window confirms for the new element belongs to the same step.
     case CategoryType:
         if (currentBank) {
             currentBank->categories.append(Category(-1));
             currentBank->categories.last().state = New;
+            chooseLast(categoryList, currentBank->categories.size());
             elementEditor->editCategory(&currentBank->categories.last());
             history->elementAdded(pathOf(*currentBank, &currentBank->categories.last()),
                                   elementEditor->session());
@@ -612,6 +664,7 @@ void MainForm::addAndEditNewElement(CurrentEditType type)
         if (Category *owner = questionList->shownCategory()) {
             owner->addQuestion(Question(-1));
             owner->questions.last().state = New;
+            chooseLast(questionList, owner->questions.size());
             elementEditor->editQuestion(&owner->questions.last());
             history->elementAdded(pathOf(*currentBank, &owner->questions.last()), elementEditor->session());
         }
@@ -620,6 +673,7 @@ void MainForm::addAndEditNewElement(CurrentEditType type)
         if (Question *owner = answerList->shownQuestion()) {
             owner->addAnswer(Answer(-1, owner));
             owner->answers.last().state = New;
+            chooseLast(answerList, owner->answers.size());
             elementEditor->editAnswer(&owner->answers.last());
             history->elementAdded(pathOf(*currentBank, &owner->answers.last()), elementEditor->session());
         }

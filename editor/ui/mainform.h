@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QMainWindow>
 #include <QPointer>
+#include <QStyle>
 
 #include <optional>
 
@@ -47,12 +48,13 @@ public:
     BankHistory *bankHistory() const { return history; }
 
     // The ids of the chosen category, question and answer (-1 where none is chosen), and how far each
-    // list is scrolled.
+    // list is scrolled. An element new since the last save has no id yet: its row after a save stands in.
     struct Selection
     {
         qint64 category = -1;
         qint64 question = -1;
         qint64 answer = -1;
+        ElementPath rows;
         int categoryScroll = 0;
         int questionScroll = 0;
         int answerScroll = 0;
@@ -143,7 +145,14 @@ private:
     // Every window of the editor but this one; none has a parent.
     QList<QWidget *> ownWindows() const;
     static QString csvFilter();
-    QToolButton *newToolButton(const QString &text, const QList<QAction *> &actions);
+    // A tool button and a menu of the menu bar, both opening the actions.
+    QToolButton *newToolButton(const QString &text, const QString &menuTitle,
+                               const QList<QAction *> &actions);
+    static void setMenuEnabled(QToolButton *button, bool enabled);
+    void setViewEnabled(bool enabled);
+    // The window's action of that name, with the theme's icon or the style's.
+    QAction *withThemeIcon(const QString &actionName, const QString &iconName,
+                           QStyle::StandardPixmap fallback) const;
     QAction *newAction(const QString &text, const QString &name, const QKeySequence &shortcut = {});
 
     UserDataBase *currentBank = nullptr;

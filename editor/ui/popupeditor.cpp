@@ -16,7 +16,7 @@ PopUpEditor::PopUpEditor(QWidget *parent)
     : QWidget(parent), languageLabel(new QLabel(this)), languageBox(new QComboBox(this)),
       correctBox(new QCheckBox(this)), firstLabel(new QLabel(this)), secondLabel(new QLabel(this)),
       firstField(new QLineEdit(this)), secondField(new QLineEdit(this)), confirmButton(new QPushButton(this)),
-      abortButton(new QPushButton(this))
+      abortButton(new QPushButton(this)), firstLanguage(new QLabel(this)), secondLanguage(new QLabel(this))
 {
     auto *layout = new QGridLayout(this);
     layout->addWidget(languageLabel, 0, 0);
@@ -25,6 +25,10 @@ PopUpEditor::PopUpEditor(QWidget *parent)
     layout->addWidget(firstField, 1, 1, 1, 3);
     layout->addWidget(secondLabel, 2, 0);
     layout->addWidget(secondField, 2, 1, 1, 3);
+    layout->addWidget(firstLanguage, 1, 4);
+    layout->addWidget(secondLanguage, 2, 4);
+    firstLanguage->setObjectName(QStringLiteral("firstTextLanguage"));
+    secondLanguage->setObjectName(QStringLiteral("secondTextLanguage"));
     layout->addWidget(correctBox, 4, 1, 1, 3);
     layout->addWidget(confirmButton, 6, 2);
     layout->addWidget(abortButton, 6, 3);
@@ -88,6 +92,7 @@ void PopUpEditor::hideOptionalRows()
 {
     secondLabel->hide();
     secondField->hide();
+    secondLanguage->hide();
     correctBox->hide();
 }
 
@@ -97,6 +102,11 @@ void PopUpEditor::open(CurrentEditType editType, const LanguageTexts &texts)
     mode = editType;
     firstTexts = alignTexts(texts, languages);
     updateText();
+    // Each opening starts in the language the lists show, whatever the last one was left in.
+    if (standardPosition < languageBox->count()) {
+        const QSignalBlocker blocker(languageBox);
+        languageBox->setCurrentIndex(standardPosition);
+    }
     langIndexChanged();
 }
 
@@ -138,6 +148,7 @@ void PopUpEditor::editAnswer(Answer *a)
     correctBox->show();
     secondLabel->show();
     secondField->show();
+    secondLanguage->show();
     answer = a;
     secondTexts = alignTexts(a->explanations, languages);
     open(AnswerType, a->texts);
@@ -152,6 +163,18 @@ void PopUpEditor::langIndexChanged()
         firstField->setText(firstTexts.at(position).text);
     if (position >= 0 && position < secondTexts.size())
         secondField->setText(secondTexts.at(position).text);
+    showFieldLanguage();
+}
+
+void PopUpEditor::showFieldLanguage()
+{
+    const QString code = languageBox->currentText();
+    for (QLabel *label : {firstLanguage, secondLanguage}) {
+        label->setText(code.isEmpty() ? QString() : tr("in %1").arg(code));
+        label->setToolTip(tr("The text is shown and kept in the language %1.").arg(code));
+    }
+    firstField->setAccessibleDescription(tr("in %1").arg(code));
+    secondField->setAccessibleDescription(tr("in %1").arg(code));
 }
 
 void PopUpEditor::storeEdit(LanguageTexts &texts, const QLineEdit *field)
@@ -261,6 +284,7 @@ void PopUpEditor::setCurLangId(int position)
 {
     if (position > languageBox->count())
         return;
+    standardPosition = position;
     {
         const QSignalBlocker blocker(languageBox);
         languageBox->setCurrentIndex(position);

@@ -59,6 +59,8 @@ private:
     void showAndFocus();
     void open(CurrentEditType editType, const LanguageTexts &texts);
     void storeEdit(LanguageTexts &texts, const QLineEdit *field);
+    // Says next to the fields, and to a screen reader, which language they show.
+    void showFieldLanguage();
     // Where the bank holds the edited element; invalid without one.
     ElementPath editedPath() const;
 
@@ -74,10 +76,14 @@ private:
     QLineEdit *secondField;
     QPushButton *confirmButton;
     QPushButton *abortButton;
+    // Beside each field: the language its text is in.
+    QLabel *firstLanguage;
+    QLabel *secondLanguage;
     Category *category = nullptr;
     Question *question = nullptr;
     Answer *answer = nullptr;
     CurrentEditType mode = CategoryType;
     BankHistory *history = nullptr;
     int openings = 0;
+    int standardPosition = 0; // the lists' language, in which each opening starts
 };

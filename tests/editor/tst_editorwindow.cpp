@@ -34,6 +34,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
@@ -434,9 +435,71 @@ private slots:
         right.state = Changed;
         QVERIFY(controller->onSaveDatabase());
         QVERIFY2(window()->statusBar()->currentMessage().startsWith(
-                     QStringLiteral("Saved. 1 question(s) would show wrongly in the quiz")),
+                     QStringLiteral("Saved 1 change(s) to %1. 1 question(s) would show wrongly in the quiz")
+                         .arg(QDir::toNativeSeparators(path()))),
                  qPrintable(window()->statusBar()->currentMessage()));
         QVERIFY(!bank().categories[0].questions[1].answers[0].isTrue());
+    }
+
+    void menuBarHoldsEveryMenu()
+    {
+        writeSampleBank(path());
+        startWindow();
+        QMenuBar *bar = window()->menuBar();
+        QStringList titles;
+        for (const QAction *menu : bar->actions())
+            titles << menu->text();
+        QCOMPARE(titles,
+                 (QStringList{"&File", "&Edit", "&Language", "&Import", "E&xport", "Ex&tras", "&Bank"}));
+        // The menus that need a bank wait for one, on the menu bar as on the tool bar.
+        QVERIFY(!bar->actions().at(3)->isEnabled());
+        controller->openDatabaseAt(path());
+        QVERIFY(bar->actions().at(3)->isEnabled());
+        window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window()));
+        QTest::keyClick(window(), Qt::Key_F10);
+        QCOMPARE(bar->activeAction(), bar->actions().constFirst());
+    }
+
+    void listsWorkOnTheChosenRowAndSaveKeepsThePlace()
+    {
+        openSampleBank();
+        choose(categories, 1);
+        click(categories, QStringLiteral("select"));
+        choose(questions, 1);
+        click(questions, QStringLiteral("select"));
+        // No answer chosen yet: what would act on one cannot be pressed.
+        for (const QString &button : {QStringLiteral("edit"), QStringLiteral("delete")})
+            QVERIFY(!child<QPushButton>(answers, button)->isEnabled());
+
+        // A new answer is the chosen one: Edit opens it.
+        click(answers, QStringLiteral("add"));
+        typeAndConfirm(QStringLiteral("Neue Antwort"));
+        QCOMPARE(answers->currentRow(), 4);
+        click(answers, QStringLiteral("edit"));
+        auto *firstText = child<QLineEdit>(elementEditor(), QStringLiteral("firstText"));
+        QCOMPARE(firstText->text(), QStringLiteral("Neue Antwort"));
+
+        // Left in another language, the element window opens again in the lists' one, and says which.
+        child<QComboBox>(elementEditor(), QStringLiteral("language"))->setCurrentIndex(2);
+        QCOMPARE(labelText(elementEditor(), QStringLiteral("firstTextLanguage")), QStringLiteral("in EE"));
+        click(elementEditor(), QStringLiteral("abort"));
+        click(answers, QStringLiteral("edit"));
+        QCOMPARE(child<QComboBox>(elementEditor(), QStringLiteral("language"))->currentIndex(), 0);
+        QCOMPARE(labelText(elementEditor(), QStringLiteral("firstTextLanguage")), QStringLiteral("in DE"));
+        click(elementEditor(), QStringLiteral("abort"));
+
+        // A save keeps the place, the new answer one row up once the answer above it is gone.
+        choose(answers, 1);
+        click(answers, QStringLiteral("delete"));
+        choose(answers, 4);
+        trigger(QStringLiteral("save"));
+        QCOMPARE(categories->currentRow(), 1);
+        QCOMPARE(questions->currentRow(), 1);
+        QCOMPARE(answers->currentRow(), 3);
+        QCOMPARE(texts(answers).at(3), QStringLiteral("Neue Antwort"));
+        QCOMPARE(window()->statusBar()->currentMessage(),
+                 QStringLiteral("Saved 2 change(s) to %1.").arg(QDir::toNativeSeparators(path())));
     }
 
     void typeAndConfirm(const QString &text)
