@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/widgets/focusringstyle.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QEvent>
 #include <QPainter>
 #include <QStyleOption>
 
@@ -43,11 +45,50 @@ void FocusRingStyle::drawPrimitive(PrimitiveElement element, const QStyleOption 
     QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
+void FocusRingStyle::polish(QWidget *widget)
+{
+    QProxyStyle::polish(widget);
+    if (qobject_cast<QAbstractScrollArea *>(widget))
+        widget->installEventFilter(this);
+}
+
+void FocusRingStyle::unpolish(QWidget *widget)
+{
+    if (qobject_cast<QAbstractScrollArea *>(widget))
+        widget->removeEventFilter(this);
+    QProxyStyle::unpolish(widget);
+}
+
+bool FocusRingStyle::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *view = static_cast<QWidget *>(watched);
+    if (event->type() == QEvent::FocusIn && view->parentWidget()) {
+        if (!viewRing)
+            viewRing = new QFocusFrame(view);
+        viewRing->setWidget(view);
+    } else if (event->type() == QEvent::FocusOut && viewRing && viewRing->widget() == view) {
+        viewRing->setWidget(nullptr);
+    }
+    return QProxyStyle::eventFilter(watched, event);
+}
+
 void FocusRingStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                                  const QWidget *widget) const
 {
+    if (element == CE_FocusFrame) {
+        const auto *frame = qobject_cast<const QFocusFrame *>(widget);
+        if (frame && frame->widget() && frame->widget()->window()->testAttribute(Qt::WA_KeyboardFocusChange))
+            drawRing(option, painter, option->rect);
+        return;
+    }
     QProxyStyle::drawControl(element, option, painter, widget);
-    if (element == CE_PushButtonBevel && hasFocus(option))
+    if (!hasFocus(option))
+        return;
+    // A framed view (a list, a text, a chart) and a label that takes the focus have no focus mark of
+    // their own, nor has a check box whose text is a label beside it.
+    const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
+    if (element == CE_PushButtonBevel || element == CE_ShapedFrame ||
+        ((element == CE_CheckBox || element == CE_RadioButton) && button && button->text.isEmpty()))
         drawRing(option, painter, option->rect);
 }
 

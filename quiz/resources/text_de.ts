@@ -544,6 +544,10 @@ Wenn die Erklärung angegeben ist, ist die Frage richtig.</translation>
         <source>Enter password</source>
         <translation>Passwort eingeben</translation>
     </message>
+    <message>
+        <source>Manage questions</source>
+        <translation>Fragen verwalten</translation>
+    </message>
 </context>
 <context>
     <name>QuestionAnswerWidget</name>

@@ -544,6 +544,10 @@ Kui seletus on seatud, on vastus õige.</translation>
         <source>Enter password</source>
         <translation>Sisesta parool</translation>
     </message>
+    <message>
+        <source>Manage questions</source>
+        <translation>Halda küsimusi</translation>
+    </message>
 </context>
 <context>
     <name>QuestionAnswerWidget</name>

@@ -544,6 +544,10 @@ If explanation is set, the answer is correct.</translation>
         <source>Enter password</source>
         <translation>Enter password</translation>
     </message>
+    <message>
+        <source>Manage questions</source>
+        <translation>Manage questions</translation>
+    </message>
 </context>
 <context>
     <name>QuestionAnswerWidget</name>

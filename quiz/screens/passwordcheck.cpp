@@ -14,6 +14,7 @@
 PasswordCheck::PasswordCheck(QWidget *parent) : QWidget(parent), passwordEntry(new QLineEdit(this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(tr("Manage questions"));
     auto *layout = new QVBoxLayout(this);
     auto *caption = new QLabel(tr("Please enter the right password!"), this);
     caption->setBuddy(passwordEntry); // names the field for a screen reader

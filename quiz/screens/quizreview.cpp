@@ -5,15 +5,15 @@
 #include "quiz/screens/controller.h"
 #include "quiz/widgets/questionanswerwidget.h"
 #include "quiz/widgets/showntext.h"
-
-#include <QColor>
+#include "quiz/widgets/solutioncolours.h"
 
 namespace {
 
-// The quiz's own colours for right and wrong answers.
-QString colourOf(bool right)
+// The quiz's own colours for right and wrong answers, readable on the text's background.
+QString colourOf(bool right, const QWidget *text)
 {
-    return QColor(right ? Qt::darkGreen : Qt::red).name();
+    const QColor background = text->palette().color(QPalette::Base);
+    return (right ? SolutionColours::right(background) : SolutionColours::wrong(background)).name();
 }
 
 // Texts are cut as everywhere; the quiz itself shows them whole on request.
@@ -55,7 +55,7 @@ void QuizReview::setQuestions(const QList<AnsweredQuestion> &questions)
                 QStringLiteral("<tr><td>%1:</td><td>%2</td><td style=\"color:%3\">%4 %5</td></tr>")
                     .arg(row + 1)
                     .arg(answer.ticked ? QChar(0x2611) : QChar(0x2610))
-                    .arg(colourOf(answer.right),
+                    .arg(colourOf(answer.right, ui.reviewText),
                          answer.right ? QuestionAnswerWidget::rightSign() : QuestionAnswerWidget::wrongSign(),
                          shown(answer.text));
         }
@@ -64,7 +64,8 @@ void QuizReview::setQuestions(const QList<AnsweredQuestion> &questions)
         const QString time =
             question.timedOut ? tr("time out") : QString::number(question.seconds) + QStringLiteral(" s");
         html += QStringLiteral("<p><b style=\"color:%1\">%2</b> &mdash; %3</p>")
-                    .arg(colourOf(question.answeredCorrectly), verdict.toHtmlEscaped(), time.toHtmlEscaped());
+                    .arg(colourOf(question.answeredCorrectly, ui.reviewText), verdict.toHtmlEscaped(),
+                         time.toHtmlEscaped());
         for (const QString &line : question.explanations)
             html += paragraph(line);
         if (i + 1 < questions.size())

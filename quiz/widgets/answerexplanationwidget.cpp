@@ -2,15 +2,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/widgets/answerexplanationwidget.h"
 
+#include "quiz/widgets/questionanswerwidget.h"
 #include "quiz/widgets/showntext.h"
+#include "quiz/widgets/solutioncolours.h"
 
 #include <QPushButton>
 
 #include <algorithm>
 
+namespace {
+
+// The verdict and its sign stay when the explanations are replaced.
+const int verdictItems = 2;
+
+} // namespace
+
 AnswerExplanationWidget::AnswerExplanationWidget(QWidget *parent) : QWidget(parent)
 {
     ui.setupUi(this);
+    resultSign = new QLabel(this);
+    resultSign->setObjectName(QStringLiteral("tlResultSign"));
+    // The sign stands before the verdict; the explanations line up under the verdict's text.
+    ui.gridLayout->removeWidget(ui.tlResult);
+    ui.gridLayout->addWidget(resultSign, 0, 0, Qt::AlignTop);
+    ui.gridLayout->addWidget(ui.tlResult, 0, 1);
+    ui.gridLayout->setColumnStretch(1, 1);
+    QFont verdictFont = ui.tlResult->font();
+    verdictFont.setBold(true);
+    verdictFont.setPointSizeF(verdictFont.pointSizeF() * 1.15);
+    ui.tlResult->setFont(verdictFont);
+    resultSign->setFont(verdictFont);
     ui.tlResult->setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -23,12 +44,20 @@ void AnswerExplanationWidget::setResult(bool answeredCorrectly)
 {
     ui.tlResult->setText(answeredCorrectly ? tr("You answered the question correctly!")
                                            : tr("You answered the question wrongly!"));
+    resultSign->setText(answeredCorrectly ? QuestionAnswerWidget::rightSign()
+                                          : QuestionAnswerWidget::wrongSign());
+    QPalette palette = ui.tlResult->palette();
+    const QColor background = palette.color(QPalette::Window);
+    palette.setColor(QPalette::WindowText, answeredCorrectly ? SolutionColours::right(background)
+                                                             : SolutionColours::wrong(background));
+    ui.tlResult->setPalette(palette);
+    resultSign->setPalette(palette);
 }
 
 void AnswerExplanationWidget::setExplanations(const QStringList &lines)
 {
-    // The verdict stays as the first item; the previous question's lines go.
-    while (ui.gridLayout->count() > 1) {
+    // The previous question's lines go.
+    while (ui.gridLayout->count() > verdictItems) {
         QLayoutItem *item = ui.gridLayout->takeAt(ui.gridLayout->count() - 1);
         delete item->widget();
         delete item;
@@ -37,12 +66,12 @@ void AnswerExplanationWidget::setExplanations(const QStringList &lines)
     for (const QString &line : lines) {
         auto *label = new QLabel(ShownText::cut(line), this);
         label->setWordWrap(true);
-        ui.gridLayout->addWidget(label, ui.gridLayout->rowCount(), 0);
+        ui.gridLayout->addWidget(label, ui.gridLayout->rowCount(), 1);
     }
     if (std::any_of(lines.begin(), lines.end(), ShownText::isCut)) {
         auto *whole = new QPushButton(tr("Show the whole texts"), this);
         whole->setObjectName(QStringLiteral("wholeTexts"));
         connect(whole, &QPushButton::clicked, this, [this, lines] { ShownText::showWhole(this, lines); });
-        ui.gridLayout->addWidget(whole, ui.gridLayout->rowCount(), 0, Qt::AlignLeft);
+        ui.gridLayout->addWidget(whole, ui.gridLayout->rowCount(), 1, Qt::AlignLeft);
     }
 }

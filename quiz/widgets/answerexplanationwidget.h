@@ -21,4 +21,5 @@ public:
 
 private:
     Ui::AnswerExplanationWidget ui;
+    QLabel *resultSign; // ✓ or ✗ before the verdict
 };

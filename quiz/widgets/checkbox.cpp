@@ -42,9 +42,9 @@ void CheckBox::setSpokenText(const QString &text)
     box->setAccessibleName(text);
 }
 
-void CheckBox::setSpokenState(const QString &state)
+void CheckBox::setSpokenDescription(const QString &description)
 {
-    box->setAccessibleDescription(state);
+    box->setAccessibleDescription(description);
 }
 
 QString CheckBox::text() const

@@ -22,8 +22,9 @@ public slots:
     void setText(const QString &text);
     // The text a screen reader says for the box: the whole text where the shown one is cut.
     void setSpokenText(const QString &text);
-    // Words for what colour alone shows, such as whether the answer is right.
-    void setSpokenState(const QString &state);
+    // What a screen reader says after the text: the question with the first answer, or words for what
+    // colour alone shows, such as whether the answer is right.
+    void setSpokenDescription(const QString &description);
     QString text() const;
     void setChecked(bool state);
     bool isChecked() const;

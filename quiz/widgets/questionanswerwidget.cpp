@@ -5,6 +5,7 @@
 #include "quiz/core/quizrandom.h"
 #include "quiz/widgets/checkbox.h"
 #include "quiz/widgets/showntext.h"
+#include "quiz/widgets/solutioncolours.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -29,6 +30,9 @@ void QuestionAnswerWidget::setQuestion(const QString &questionText, QStringList 
     placeAnswers(falseAnswerTexts, falseAnswerIds, false, usedPositions);
     const QStringList texts = QStringList{questionText} + answerTexts;
     wholeTextsButton->setVisible(std::any_of(texts.begin(), texts.end(), ShownText::isCut));
+    // The keyboard starts on the first answer: a screen reader says the question with it.
+    if (!answerBoxes.isEmpty())
+        answerBoxes.first()->setSpokenDescription(questionText);
 }
 
 void QuestionAnswerWidget::placeAnswers(QStringList texts, QList<qint64> ids, bool isTrue,
@@ -128,13 +132,15 @@ void QuestionAnswerWidget::showSolution()
     for (int i = 0; i < answerBoxes.size(); ++i) {
         CheckBox *box = answerBoxes.at(i);
         QPalette palette = box->palette();
-        const QColor colour = trueFlags.at(i) ? QColor(Qt::darkGreen) : QColor(Qt::red);
+        const QColor background = palette.color(QPalette::Window);
+        const QColor colour =
+            trueFlags.at(i) ? SolutionColours::right(background) : SolutionColours::wrong(background);
         palette.setColor(QPalette::WindowText, colour);
         palette.setColor(QPalette::Text, colour);
         box->setPalette(palette);
         // The colour is repeated as a sign beside the answer and in words for a screen reader.
         const QString state = trueFlags.at(i) ? tr("Right answer") : tr("Wrong answer");
-        box->setSpokenState(state);
+        box->setSpokenDescription(state);
         QLabel *mark = solutionMarks.at(i);
         mark->setText(trueFlags.at(i) ? rightSign() : wrongSign());
         mark->setAccessibleName(state);

@@ -218,7 +218,8 @@ private slots:
         learner->setCurrentIndex(learner->findData(nameless.id));
         QCOMPARE(column(StatisticsModel::Question), QStringList{QStringLiteral("Erste (2)")});
 
-        QCOMPARE(AccessibilityAudit::findings(&window), QStringList());
+        const QStringList findings = AccessibilityAudit::findings(&window);
+        QVERIFY2(findings.isEmpty(), qPrintable(findings.join(QLatin1Char('\n'))));
 
         QSignalSpy shown(&window, &StatisticsWindow::showQuestion);
         emit table->doubleClicked(table->model()->index(0, StatisticsModel::Question));

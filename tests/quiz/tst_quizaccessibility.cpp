@@ -9,6 +9,7 @@
 #include "quiz/screens/quizsettings.h"
 #include "quiz/widgets/checklistmodel.h"
 #include "quiz/widgets/checklistview.h"
+#include "quiz/widgets/solutioncolours.h"
 #include "tests/quiz/questionbank.h"
 #include "tests/quiz/quizfixtures.h"
 #include "tests/support/accessibilityaudit.h"
@@ -27,6 +28,9 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
+#include <cmath>
 
 using LanguageSwitch = void (Controller::*)();
 Q_DECLARE_METATYPE(LanguageSwitch)
@@ -55,6 +59,20 @@ class TestQuizAccessibility : public QObject
         // own event loop, which also deletes what was let go.
         QTest::qWait(300);
         GuiTest::flushDeletes();
+    }
+
+    // The contrast of two colours as the web's accessibility guidelines define it.
+    static double contrastRatio(const QColor &one, const QColor &other)
+    {
+        const auto luminance = [](const QColor &colour) {
+            const auto linear = [](double c) {
+                return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+                   0.0722 * linear(colour.blueF());
+        };
+        const double a = luminance(one), b = luminance(other);
+        return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
     }
 
     QTemporaryDir settingsDir;
@@ -212,6 +230,25 @@ private slots:
 
     // A question answered by its answers' spoken names alone; the verdict and each answer's state are
     // said in words, not only in colour.
+    void solutionColoursAreReadableOnAnyBackground_data()
+    {
+        QTest::addColumn<QColor>("background");
+        for (const char *name : {"#ffffff", "#efefef", "#777777", "#2b2b2b", "#000000", "#ffe0e0", "#003300"})
+            QTest::newRow(name) << QColor(QLatin1String(name));
+    }
+
+    void solutionColoursAreReadableOnAnyBackground()
+    {
+        QFETCH(QColor, background);
+        const QColor right = SolutionColours::right(background);
+        const QColor wrong = SolutionColours::wrong(background);
+        QVERIFY2(contrastRatio(right, background) >= 4.5, qPrintable(right.name()));
+        QVERIFY2(contrastRatio(wrong, background) >= 4.5, qPrintable(wrong.name()));
+        // Still green and red, not grey.
+        QVERIFY(right.green() > right.red());
+        QVERIFY(wrong.red() > wrong.green());
+    }
+
     void questionIsAnsweredByWhatIsSaid()
     {
         QuizWindowFixture fixture;
@@ -227,15 +264,19 @@ private slots:
         QApplication::setActiveWindow(&controller);
         auto *quiz = GuiTest::onDisplay<Quiz>(controller);
 
+        // The question is said with the answer the keyboard starts on; nothing is given away.
+        QCOMPARE(descriptionOf(QApplication::focusWidget()), QStringLiteral("Which one?"));
         QWidget *right = nullptr;
-        for (QWidget *box = QApplication::focusWidget();
+        for (QWidget *box = QApplication::focusWidget()->nextInFocusChain();
              box && box->objectName() != QLatin1String("pbForward"); box = box->nextInFocusChain()) {
             if (!(box->focusPolicy() & Qt::TabFocus) || !box->isEnabled())
                 continue;
             if (nameOf(box) == longAnswer)
                 right = box;
-            QVERIFY(descriptionOf(box).isEmpty()); // nothing is given away before the answer
+            QVERIFY(descriptionOf(box).isEmpty());
         }
+        if (nameOf(QApplication::focusWidget()) == longAnswer)
+            right = QApplication::focusWidget();
         QVERIFY(right);
         right->setFocus();
         QTest::keyClick(right, Qt::Key_Space);
@@ -243,6 +284,18 @@ private slots:
 
         QWidget *verdict = QApplication::focusWidget();
         QCOMPARE(nameOf(verdict), QStringLiteral("You answered the question correctly!"));
+        QCOMPARE(GuiTest::labelText(quiz, QStringLiteral("tlResultSign")), QStringLiteral("\u2713"));
+        QVERIFY(verdict->font().bold());
+        // Every text in colour can be read on the window: the verdict, its sign and the answers.
+        const QColor background = quiz->palette().color(QPalette::Window);
+        QList<QWidget *> coloured{verdict, quiz->findChild<QWidget *>(QStringLiteral("tlResultSign"))};
+        for (QCheckBox *box : quiz->findChildren<QCheckBox *>())
+            coloured.append(box);
+        for (QWidget *widget : coloured) {
+            const QColor text = widget->palette().color(QPalette::WindowText);
+            QVERIFY2(contrastRatio(text, background) >= 4.5,
+                     qPrintable(text.name() + QLatin1Char(' ') + background.name()));
+        }
         QVERIFY(descriptionOf(verdict).contains(QStringLiteral("Because")));
         QStringList states;
         for (QCheckBox *box : quiz->findChildren<QCheckBox *>())

@@ -326,7 +326,7 @@ private slots:
         QCOMPARE(labelText(explanation, "tlResult"), QStringLiteral("You answered the question correctly!"));
         QStringList lines;
         for (QLabel *label : explanation->findChildren<QLabel *>()) {
-            if (label->objectName() != QLatin1String("tlResult"))
+            if (!label->objectName().startsWith(QLatin1String("tlResult")))
                 lines << label->text();
         }
         QCOMPARE(lines, expectedLines);

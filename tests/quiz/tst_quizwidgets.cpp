@@ -314,8 +314,10 @@ private slots:
         widget.showSolution();
         widget.setAnswersEnabled(false);
         for (int i = 0; i < boxes.size(); ++i) {
-            QCOMPARE(boxes.at(i)->palette().color(QPalette::Disabled, QPalette::WindowText),
-                     QColor(trueFlags.at(i) ? Qt::darkGreen : Qt::red));
+            // Green and red, as dark as the window's background needs (the accessibility test checks
+            // the contrast).
+            const QColor shown = boxes.at(i)->palette().color(QPalette::Disabled, QPalette::WindowText);
+            QCOMPARE(shown.hue(), QColor(trueFlags.at(i) ? Qt::darkGreen : Qt::red).hue());
             QVERIFY(!boxes.at(i)->isEnabled());
         }
         QuizRandom::fixTimeSeed(std::nullopt);

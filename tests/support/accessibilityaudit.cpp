@@ -2,11 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/accessibilityaudit.h"
 
+#include "common/widgets/focusringstyle.h"
+
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QApplication>
 #include <QBrush>
 #include <QColor>
 #include <QComboBox>
+#include <QImage>
 #include <QRadioButton>
 #include <QWidget>
 
@@ -83,9 +87,47 @@ QStringList rowsWithoutWords(const QWidget *window)
     return found;
 }
 
+QStringList windowWithoutName(const QWidget *window)
+{
+    const QWidget *top = window->window();
+    return top->windowTitle().trimmed().isEmpty()
+               ? QStringList{describe(top) + QStringLiteral(" has no title")}
+               : QStringList();
+}
+
+QStringList focusWithoutIndicator(const QWidget *window)
+{
+    // The style both programs start with.
+    if (!qobject_cast<FocusRingStyle *>(QApplication::style()))
+        FocusRingStyle::install();
+    QWidget *top = const_cast<QWidget *>(window)->window();
+    QApplication::setActiveWindow(top);
+    // As after a press of Tab: the focus is drawn for the keyboard.
+    top->setAttribute(Qt::WA_KeyboardFocusChange);
+    QWidget *focusedBefore = QApplication::focusWidget();
+    QStringList found;
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (!isReachable(widget, window) || !widget->isEnabled() || !widget->isVisible())
+            continue;
+        widget->setFocus(Qt::TabFocusReason);
+        if (!widget->hasFocus())
+            continue;
+        // A mark may lie just outside the control.
+        const QRect around = QRect(widget->mapTo(top, QPoint()), widget->size()).adjusted(-3, -3, 3, 3);
+        const QImage focused = top->grab(around).toImage();
+        widget->clearFocus();
+        if (focused == top->grab(around).toImage())
+            found.append(describe(widget) + QStringLiteral(" shows no focus"));
+    }
+    if (focusedBefore)
+        focusedBefore->setFocus(Qt::OtherFocusReason);
+    return found;
+}
+
 QStringList findings(const QWidget *window)
 {
-    return unnamedControls(window) + rowsWithoutWords(window);
+    return unnamedControls(window) + rowsWithoutWords(window) + windowWithoutName(window) +
+           focusWithoutIndicator(window);
 }
 
 } // namespace AccessibilityAudit

@@ -17,7 +17,14 @@ QStringList unnamedControls(const QWidget *window);
 // (their accessible description).
 QStringList rowsWithoutWords(const QWidget *window);
 
-// Both of the above.
+// The window the widget is in, when it has no title to be called by.
+QStringList windowWithoutName(const QWidget *window);
+
+// Controls a user can reach with the keyboard that look the same with the focus as without it. The
+// window is made the active one, as it must be for the focus to show.
+QStringList focusWithoutIndicator(const QWidget *window);
+
+// All of the above.
 QStringList findings(const QWidget *window);
 
 } // namespace AccessibilityAudit
