@@ -84,10 +84,10 @@ void FocusRingStyle::drawControl(ControlElement element, const QStyleOption *opt
     QProxyStyle::drawControl(element, option, painter, widget);
     if (!hasFocus(option))
         return;
-    // A framed view (a list, a text, a chart) and a label that takes the focus have no focus mark of
-    // their own, nor has a check box whose text is a label beside it.
+    // A framed view (a list, a text, a chart), a label that takes the focus and a tab have no focus
+    // mark of their own, nor has a check box whose text is a label beside it.
     const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
-    if (element == CE_PushButtonBevel || element == CE_ShapedFrame ||
+    if (element == CE_PushButtonBevel || element == CE_ShapedFrame || element == CE_TabBarTab ||
         ((element == CE_CheckBox || element == CE_RadioButton) && button && button->text.isEmpty()))
         drawRing(option, painter, option->rect);
 }

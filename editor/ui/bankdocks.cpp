@@ -7,6 +7,7 @@
 
 #include <QDockWidget>
 #include <QMainWindow>
+#include <QTabBar>
 
 namespace {
 
@@ -16,7 +17,8 @@ QDockWidget *dock(QMainWindow *window, const QString &title, const QString &name
     widget->setObjectName(name);
     widget->setWidget(panel);
     widget->hide();
-    window->addDockWidget(Qt::BottomDockWidgetArea, widget);
+    // Beside the lists: a small screen has more room across than down.
+    window->addDockWidget(Qt::RightDockWidgetArea, widget);
     return widget;
 }
 
@@ -27,6 +29,9 @@ BankDocks::BankDocks(QMainWindow *window)
       findDock(dock(window, tr("Find"), QStringLiteral("findDock"), findPanel)),
       checkDock(dock(window, tr("Check"), QStringLiteral("checkDock"), checkPanel))
 {
+    // Find and Check share one place as tabs: open together, they leave the lists their height.
+    window->tabifyDockWidget(findDock, checkDock);
+    keepTabsOutOfFocus(window);
     connect(findPanel, &FindPanel::jumpTo, this, &BankDocks::jumpTo);
     connect(checkPanel, &CheckPanel::jumpTo, this, &BankDocks::jumpTo);
 }
@@ -52,14 +57,27 @@ void BankDocks::setPlaceLanguage(qint64 langId)
 
 void BankDocks::showFind()
 {
-    findDock->show();
-    findDock->raise();
+    showDock(findDock);
     findPanel->focusField();
 }
 
 void BankDocks::showCheck()
 {
-    checkDock->show();
-    checkDock->raise();
+    showDock(checkDock);
     checkPanel->check(bank);
+}
+
+void BankDocks::showDock(QDockWidget *dock)
+{
+    dock->show();
+    dock->raise();
+    keepTabsOutOfFocus(dock->parentWidget());
+}
+
+void BankDocks::keepTabsOutOfFocus(QWidget *window)
+{
+    // The window's tab bar of the two docks takes no focus: Ctrl+F and F7 bring either up, and while one
+    // is open its bar of one tab lies out of sight, where the Tab key would lose the focus.
+    for (QTabBar *tabs : window->findChildren<QTabBar *>(QString(), Qt::FindDirectChildrenOnly))
+        tabs->setFocusPolicy(Qt::NoFocus);
 }

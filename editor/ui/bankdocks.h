@@ -34,6 +34,9 @@ signals:
     void jumpTo(int category, int question, int answer);
 
 private:
+    void showDock(QDockWidget *dock);
+    static void keepTabsOutOfFocus(QWidget *window);
+
     const UserDataBase *bank = nullptr;
     FindPanel *findPanel;
     CheckPanel *checkPanel;

@@ -38,8 +38,13 @@ EditWidget::EditWidget(CurrentEditType level, QWidget *parent)
       selectButton(new QPushButton(this)), heading(new QLabel(QStringLiteral("Description"), this))
 {
     auto *layout = new QGridLayout(this);
+    // The window's own margins frame the three lists.
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(heading, 0, 0, 1, 4, Qt::AlignHCenter);
-    layout->addWidget(list, 1, 0, 10, 4);
+    // The list reaches down past the buttons; a row under them takes what height is left, so that no
+    // empty rows add their spacing.
+    layout->addWidget(list, 1, 0, 5, 4);
+    layout->setRowStretch(5, 1);
     layout->addWidget(selectButton, 1, 5);
     layout->addWidget(addButton, 2, 5);
     layout->addWidget(editButton, 3, 5);

@@ -8,6 +8,7 @@
 #include "editor/ui/bankhistory.h"
 #include "editor/ui/controller.h"
 #include "editor/ui/editwidget.h"
+#include "editor/ui/elidedlabel.h"
 #include "editor/ui/importwidget.h"
 #include "editor/ui/langeditor.h"
 #include "editor/ui/multilangimportwidget.h"
@@ -31,8 +32,8 @@
 #include <algorithm>
 
 MainForm::MainForm(Controller *controller, QWidget *parent)
-    : QMainWindow(parent), controller(controller), history(new BankHistory(this)), fileLabel(new QLabel),
-      modifiedLabel(new QLabel), elsewhereLabel(new QLabel), unreachableLabel(new QLabel)
+    : QMainWindow(parent), controller(controller), history(new BankHistory(this)), fileLabel(new ElidedLabel),
+      modifiedLabel(new QLabel), elsewhereLabel(new ElidedLabel), unreachableLabel(new ElidedLabel)
 {
     setContextMenuPolicy(Qt::PreventContextMenu);
     createWindows();
@@ -71,18 +72,23 @@ MainForm::MainForm(Controller *controller, QWidget *parent)
         menuBar()->setActiveAction(menuBar()->actions().constFirst());
     });
     addAction(openMenuBar);
+    addToolBar(toolBar);
+    // What the lists show, on a row of its own: beside the menus it would not fit a small screen.
+    auto *listsBar = new QToolBar(tr("Lists"), this);
+    listsBar->setObjectName(QStringLiteral("listsBar"));
     // The caption names the box for a screen reader too, which calls a combo box by its value.
     auto *standardLanguageCaption = new QLabel(tr("Standard language:"));
-    standardLanguageCaption->setContentsMargins(12, 0, 4, 0);
+    standardLanguageCaption->setContentsMargins(4, 0, 4, 0);
     standardLanguageCaption->setBuddy(standardLanguageBox);
-    toolBar->addWidget(standardLanguageCaption);
-    toolBar->addWidget(standardLanguageBox);
+    listsBar->addWidget(standardLanguageCaption);
+    listsBar->addWidget(standardLanguageBox);
     auto *lackingCaption = new QLabel(tr("Show in lists:"));
     lackingCaption->setContentsMargins(12, 0, 4, 0);
     lackingCaption->setBuddy(lackingFilterBox);
-    toolBar->addWidget(lackingCaption);
-    toolBar->addWidget(lackingFilterBox);
-    addToolBar(toolBar);
+    listsBar->addWidget(lackingCaption);
+    listsBar->addWidget(lackingFilterBox);
+    addToolBarBreak();
+    addToolBar(listsBar);
 
     central = new QWidget;
     auto *grid = new QGridLayout(central);
@@ -92,15 +98,16 @@ MainForm::MainForm(Controller *controller, QWidget *parent)
     setCentralWidget(central);
     fileLabel->setObjectName(QStringLiteral("fileName"));
     modifiedLabel->setObjectName(QStringLiteral("modified"));
-    // The file name gives way to a passing message, such as that of an export.
+    // The file name gives way to a passing message, such as that of an export. Long texts are cut
+    // short: the window stays as wide as the user made it.
     statusBar()->addWidget(fileLabel, 1);
-    statusBar()->addPermanentWidget(elsewhereLabel);
+    statusBar()->addPermanentWidget(elsewhereLabel, 2);
     statusBar()->addPermanentWidget(modifiedLabel);
     elsewhereLabel->setObjectName(QStringLiteral("changedElsewhere"));
-    elsewhereLabel->setText(
+    elsewhereLabel->setWholeText(
         tr("Another program has changed the file since it was read; Save checks your edits against it."));
     elsewhereLabel->hide();
-    statusBar()->addPermanentWidget(unreachableLabel);
+    statusBar()->addPermanentWidget(unreachableLabel, 2);
     unreachableLabel->setObjectName(QStringLiteral("unreachable"));
     unreachableLabel->hide();
     resize(1000, 700);
@@ -109,6 +116,22 @@ MainForm::MainForm(Controller *controller, QWidget *parent)
     connectLists();
     blockView();
     updateStatus();
+    for (QWidget *window : ownWindows())
+        window->installEventFilter(this);
+}
+
+bool MainForm::eventFilter(QObject *watched, QEvent *event)
+{
+    // The editor's other windows open over this one the first time, not where the system puts a
+    // window it knows nothing of; later they open where the user left them.
+    if (event->type() == QEvent::Show) {
+        auto *window = static_cast<QWidget *>(watched);
+        if (!window->property("placed").toBool()) {
+            window->setProperty("placed", true);
+            window->move(frameGeometry().center() - window->rect().center());
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainForm::createWindows()
@@ -313,6 +336,7 @@ void MainForm::showStatistics()
     } else {
         statisticsWindow = new StatisticsWindow(controller->fileName(), standardLanguageId(),
                                                 controller->workRunner(), this);
+        statisticsWindow->installEventFilter(this);
         connect(statisticsWindow, &StatisticsWindow::showQuestion, this, &MainForm::showQuestion);
     }
     statisticsWindow->show();
@@ -553,11 +577,7 @@ bool MainForm::holdsOpenWindows() const
 void MainForm::setUnreachable(const QString &reason)
 {
     // A server's reason comes in several indented lines: one line in the status bar, whole on hover.
-    const QString said = tr("The bank cannot be reached: %1").arg(reason.simplified());
-    unreachableLabel->setText(
-        unreachableLabel->fontMetrics().elidedText(said, Qt::ElideRight, width() * 3 / 5));
-    unreachableLabel->setToolTip(said);
-    unreachableLabel->setAccessibleName(said);
+    unreachableLabel->setWholeText(tr("The bank cannot be reached: %1").arg(reason.simplified()));
     unreachableLabel->setVisible(!reason.isEmpty());
 }
 
@@ -693,8 +713,8 @@ bool MainForm::bankModified() const
 
 void MainForm::updateStatus()
 {
-    fileLabel->setText(currentBank && !controller->fileName().isEmpty() ? controller->shownBankName()
-                                                                        : tr("No file open"));
+    fileLabel->setWholeText(currentBank && !controller->fileName().isEmpty() ? controller->shownBankName()
+                                                                             : tr("No file open"));
     const bool modified = bankModified();
     modifiedLabel->setText(modified ? tr("modified") : QString());
     setWindowModified(modified);

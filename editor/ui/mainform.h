@@ -20,6 +20,7 @@ class AlternativeImportWidget;
 class BankHistory;
 class Controller;
 class EditWidget;
+class ElidedLabel;
 class ImportWidget;
 class LangEditor;
 class MultiLangImportWidget;
@@ -96,6 +97,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void onSavingData();
@@ -180,9 +182,9 @@ private:
     MultiLangImportWidget *multiLanguageImport;
     PopUpEditor *elementEditor;
     QWidget *central;
-    QLabel *fileLabel;
+    ElidedLabel *fileLabel;
     QLabel *modifiedLabel;
-    QLabel *elsewhereLabel;
-    QLabel *unreachableLabel;
+    ElidedLabel *elsewhereLabel;
+    ElidedLabel *unreachableLabel;
     int standardLanguagePosition = 0;
 };

@@ -10,6 +10,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QHBoxLayout>
+#include <QHorizontalBarSeries>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -23,28 +24,33 @@ QString percent(double share)
     return QStringLiteral("%1 %").arg(qRound(share * 100));
 }
 
-// A bar chart of shares in per cent, a bar for each label. The labels carry the values: Qt Charts draws
-// no value on a bar of 0.
-QChart *barChart(const QString &title, const QStringList &labels, const QList<double> &shares)
+// A bar chart of shares in per cent, a bar for each label: standing bars over short labels, lying
+// bars beside long ones. The labels carry the values: Qt Charts draws no value on a bar of 0.
+QChart *barChart(const QString &title, const QStringList &labels, const QList<double> &shares,
+                 Qt::Orientation bars)
 {
-    auto *bars = new QBarSet(title);
-    for (double share : shares)
-        *bars << qRound(share * 100);
-    auto *series = new QBarSeries;
-    series->append(bars);
+    // Lying bars are drawn from the bottom up: the first label goes last, to be read at the top.
+    const bool lying = bars == Qt::Horizontal;
+    auto *values = new QBarSet(title);
+    for (int bar = 0; bar < shares.size(); ++bar)
+        *values << qRound(shares.at(lying ? shares.size() - 1 - bar : bar) * 100);
+    QAbstractBarSeries *series =
+        lying ? static_cast<QAbstractBarSeries *>(new QHorizontalBarSeries) : new QBarSeries;
+    series->append(values);
     auto *chart = new QChart;
     chart->addSeries(series);
-    auto *axisX = new QBarCategoryAxis;
-    axisX->append(labels);
-    auto *axisY = new QValueAxis;
-    axisY->setRange(0, 100);
-    axisY->setLabelsVisible(false);
-    axisY->setGridLineVisible(false);
-    axisY->setLineVisible(false);
-    chart->addAxis(axisX, Qt::AlignBottom);
-    chart->addAxis(axisY, Qt::AlignLeft);
-    series->attachAxis(axisX);
-    series->attachAxis(axisY);
+    auto *labelAxis = new QBarCategoryAxis;
+    for (int bar = 0; bar < labels.size(); ++bar)
+        labelAxis->append(labels.at(lying ? labels.size() - 1 - bar : bar));
+    auto *valueAxis = new QValueAxis;
+    valueAxis->setRange(0, 100);
+    valueAxis->setLabelsVisible(false);
+    valueAxis->setGridLineVisible(false);
+    valueAxis->setLineVisible(false);
+    chart->addAxis(labelAxis, lying ? Qt::AlignLeft : Qt::AlignBottom);
+    chart->addAxis(valueAxis, lying ? Qt::AlignBottom : Qt::AlignLeft);
+    series->attachAxis(labelAxis);
+    series->attachAxis(valueAxis);
     chart->legend()->hide();
     chart->setTitle(title);
     chart->setMargins(QMargins(4, 4, 4, 4));
@@ -78,7 +84,7 @@ ProgressCharts::ProgressCharts(QWidget *parent)
     m_categories->setObjectName(QStringLiteral("categoriesChart"));
     for (QChartView *view : {m_quizzes, m_categories}) {
         view->setRenderHint(QPainter::Antialiasing);
-        view->setMinimumHeight(160);
+        view->setMinimumHeight(220);
         view->setFocusPolicy(Qt::TabFocus);
     }
     auto *layout = new QHBoxLayout(this);
@@ -104,8 +110,9 @@ void ProgressCharts::setQuizzes(const QList<double> &shares)
                             .arg(title, percent(*lowest), percent(*highest), percent(shares.last()));
     }
     // Numbers alone, so that twenty of them fit under their bars; the title says what they count.
-    showChart(m_quizzes, barChart(QStringLiteral("%1 (%2)").arg(title, tr("% right")), labels, shares), title,
-              inWords);
+    showChart(m_quizzes,
+              barChart(QStringLiteral("%1 (%2)").arg(title, tr("% right")), labels, shares, Qt::Vertical),
+              title, inWords);
 }
 
 void ProgressCharts::setCategories(const QList<QPair<QString, double>> &shares)
@@ -115,7 +122,7 @@ void ProgressCharts::setCategories(const QList<QPair<QString, double>> &shares)
     QStringList said;
     for (const auto &[name, share] : shares) {
         // The value first: a long name is cut short at its end.
-        labels << unique(percent(share) + QLatin1Char(' ') + ShownText::cut(name), labels);
+        labels << unique(percent(share) + QStringLiteral("  ") + ShownText::cut(name), labels);
         values << share;
         said << QStringLiteral("%1 %2").arg(name, percent(share));
     }
@@ -123,7 +130,8 @@ void ProgressCharts::setCategories(const QList<QPair<QString, double>> &shares)
     const QString inWords = shares.isEmpty()
                                 ? tr("No categories yet.")
                                 : QStringLiteral("%1: %2.").arg(title, said.join(QStringLiteral(", ")));
-    showChart(m_categories, barChart(title, labels, values), title, inWords);
+    // The names need the width: the bars lie beside them.
+    showChart(m_categories, barChart(title, labels, values, Qt::Horizontal), title, inWords);
 }
 
 QString ProgressCharts::quizzesInWords() const

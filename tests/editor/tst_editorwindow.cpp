@@ -441,6 +441,32 @@ private slots:
         QVERIFY(!bank().categories[0].questions[1].answers[0].isTrue());
     }
 
+    // With Find and Check open, the window still fits 1024x768 and a full-HD screen at twice the
+    // scale (960x540 less the title bar and a panel), a long status message does not widen it, and its
+    // other windows open centred on it.
+    void windowFitsSmallScreens()
+    {
+        openSampleBank();
+        trigger(QStringLiteral("find"));
+        trigger(QStringLiteral("check"));
+        window()->setUnreachable(QStringLiteral("a reason ").repeated(40));
+        window()->setChangedElsewhere(true);
+        window()->statusBar()->showMessage(QStringLiteral("a message ").repeated(40));
+        QApplication::processEvents();
+        const QSize needed = window()->minimumSizeHint().expandedTo(window()->minimumSize());
+        QVERIFY2(needed.width() <= 960 && needed.height() <= 480,
+                 qPrintable(QStringLiteral("%1x%2").arg(needed.width()).arg(needed.height())));
+        window()->resize(960, 480);
+        QApplication::processEvents();
+        QCOMPARE(window()->size(), QSize(960, 480));
+
+        // Another window of the editor opens over it.
+        click(categories, QStringLiteral("add"));
+        const QPoint off = elementEditor()->geometry().center() - window()->frameGeometry().center();
+        QVERIFY2(off.manhattanLength() <= 4, qPrintable(QStringLiteral("%1,%2").arg(off.x()).arg(off.y())));
+        click(elementEditor(), QStringLiteral("abort"));
+    }
+
     void menuBarHoldsEveryMenu()
     {
         writeSampleBank(path());

@@ -16,7 +16,7 @@
 #include "tests/quiz/quizreplies.h"
 #include "tests/support/guitest.h"
 
-#include <QBarSeries>
+#include <QAbstractBarSeries>
 #include <QBarSet>
 #include <QChartView>
 #include <QTableWidget>
@@ -162,7 +162,9 @@ private slots:
         const auto values = [charts](const char *name) -> QList<double> {
             auto *view = charts->findChild<QtCharts::QChartView *>(QLatin1String(name));
             const QtCharts::QBarSet *bars =
-                qobject_cast<QtCharts::QBarSeries *>(view->chart()->series().value(0))->barSets().value(0);
+                qobject_cast<QtCharts::QAbstractBarSeries *>(view->chart()->series().value(0))
+                    ->barSets()
+                    .value(0);
             QList<double> shown;
             for (int i = 0; i < bars->count(); ++i)
                 shown << bars->at(i);

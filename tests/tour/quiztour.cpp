@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 the Lumora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Pictures of the quiz's main screens in each language, from the real screens on the demo bank:
-// quiztour DEMO_CSV OUTPUT_DIR
+// Pictures of the quiz's main screens in each language, from the real screens on the demo bank, and of
+// a learner's progress after some quizzes. The bank stays in BANK_DIR, with the quizzes' results:
+// quiztour DEMO_CSV OUTPUT_DIR BANK_DIR
+#include "common/widgets/focusringstyle.h"
 #include "quiz/core/databaselumoraapp.h"
 #include "quiz/core/databaseprovisioning.h"
 #include "quiz/core/questionimport.h"
@@ -10,12 +12,13 @@
 #include "quiz/screens/controller.h"
 #include "quiz/screens/quiz.h"
 #include "quiz/widgets/checkbox.h"
+#include "quiz/widgets/questionanswerwidget.h"
 #include "tests/support/guitest.h"
-#include "tests/support/scratchdirectory.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QTest>
 #include <QTextStream>
 
 namespace {
@@ -30,19 +33,54 @@ bool picture(Controller &controller, const QDir &out, const QString &name)
     return false;
 }
 
+// Six quizzes of five questions, each answered a little better than the one before, then the
+// evaluation of the last with the learner's progress. A quiz is known by the second it ended in.
+bool takeQuizzes(const QDir &out)
+{
+    Controller controller;
+    controller.resize(1000, 760);
+    controller.show();
+    controller.changeLanguageToEN();
+    controller.saveQuizSettings(5, 0, controller.getAllCategoryIds());
+    for (int quiz = 0; quiz < 6; ++quiz) {
+        controller.showQuiz();
+        Quiz *screen = GuiTest::onDisplay<Quiz>(controller);
+        for (int question = 0; question < 5; ++question) {
+            auto *answers = screen->findChild<QuestionAnswerWidget *>();
+            const QList<bool> right = answers->getTrueFlags();
+            const bool answerRightly = question < 1 + quiz * 4 / 5;
+            const QList<CheckBox *> boxes = answers->findChildren<CheckBox *>();
+            for (int row = 0; row < boxes.size(); ++row)
+                boxes.at(row)->setChecked(answerRightly == right.at(row));
+            GuiTest::click(screen, QStringLiteral("pbForward")); // the solution
+            GuiTest::click(screen, QStringLiteral("pbForward")); // the next question or the evaluation
+        }
+        GuiTest::flushDeletes();
+        QTest::qWait(1100);
+    }
+    const bool written = picture(controller, out, QStringLiteral("progress"));
+    controller.close();
+    GuiTest::flushDeletes();
+    return written;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    if (argc != 3) {
-        QTextStream(stderr) << "usage: quiztour DEMO_CSV OUTPUT_DIR\n";
+    if (argc != 4) {
+        QTextStream(stderr) << "usage: quiztour DEMO_CSV OUTPUT_DIR BANK_DIR\n";
         return 2;
     }
+    FocusRingStyle::install();
     initQuizResources();
     const QDir out(QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath());
     const QString demoFile = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
-    ScratchDirectory scratch;
+    if (!QDir::setCurrent(QString::fromLocal8Bit(argv[3]))) {
+        QTextStream(stderr) << "quiztour: cannot work in " << argv[3] << '\n';
+        return 1;
+    }
     provisionDatabaseFile();
     {
         DatabaseLumoraApp bank;
@@ -81,5 +119,5 @@ int main(int argc, char **argv)
         if (!written)
             return 1;
     }
-    return 0;
+    return takeQuizzes(out) ? 0 : 1;
 }
