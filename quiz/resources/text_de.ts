@@ -267,7 +267,7 @@ Wenn die Erklärung angegeben ist, ist die Frage richtig.</translation>
     </message>
     <message>
         <source>The questions answered so far are kept in your results.</source>
-        <translation>Die bisher beantworteten Fragen bleiben in Ihren Ergebnissen.</translation>
+        <translation>Die bisher beantworteten Fragen bleiben in deinen Ergebnissen.</translation>
     </message>
     <message>
         <source>My results</source>
@@ -305,11 +305,11 @@ Wenn die Erklärung angegeben ist, ist die Frage richtig.</translation>
     </message>
     <message>
         <source>%1, line %2: this line holds column titles, but the quiz layout has no header row: it would be read as a question and shift every line after it. Delete the line.</source>
-        <translation>%1, Zeile %2: Diese Zeile enthält Spaltenüberschriften, aber das Quiz-Format hat keine Kopfzeile: Sie würde als Frage gelesen und jede folgende Zeile verschieben. Löschen Sie die Zeile.</translation>
+        <translation>%1, Zeile %2: Diese Zeile enthält Spaltenüberschriften, aber das Quiz-Format hat keine Kopfzeile: Sie würde als Frage gelesen und jede folgende Zeile verschieben. Lösche die Zeile.</translation>
     </message>
     <message>
         <source>%1, line %2: the fields are separated by %3, not by &quot;;&quot;. Save the sheet again as CSV with &quot;;&quot; as the field separator (in LibreOffice Calc: File, Save As, Text CSV, Edit filter settings).</source>
-        <translation>%1, Zeile %2: Die Felder sind durch %3 getrennt, nicht durch &quot;;&quot;. Speichern Sie die Tabelle erneut als CSV mit &quot;;&quot; als Feldtrenner (in LibreOffice Calc: Datei, Speichern unter, Text CSV, Filtereinstellungen bearbeiten).</translation>
+        <translation>%1, Zeile %2: Die Felder sind durch %3 getrennt, nicht durch &quot;;&quot;. Speichere die Tabelle erneut als CSV mit &quot;;&quot; als Feldtrenner (in LibreOffice Calc: Datei, Speichern unter, Text CSV, Filtereinstellungen bearbeiten).</translation>
     </message>
     <message>
         <source>tabs</source>
@@ -332,7 +332,7 @@ Wenn die Erklärung angegeben ist, ist die Frage richtig.</translation>
     </message>
     <message>
         <source>The question bank %1 stores the language id %2 for its texts, which is none of its languages, so no text can be shown. Choose a language in the main menu.</source>
-        <translation>Die Fragenbank %1 speichert für ihre Texte die Sprachnummer %2, die keine ihrer Sprachen ist, daher kann kein Text angezeigt werden. Wählen Sie im Hauptmenü eine Sprache.</translation>
+        <translation>Die Fragenbank %1 speichert für ihre Texte die Sprachnummer %2, die keine ihrer Sprachen ist, daher kann kein Text angezeigt werden. Wähle im Hauptmenü eine Sprache.</translation>
     </message>
     <message>
         <source>The question bank %1 holds code that neither this program nor the editor makes, and that is never run: %2.</source>
@@ -461,7 +461,7 @@ Wenn die Erklärung angegeben ist, ist die Frage richtig.</translation>
     </message>
     <message>
         <source>%1 cannot be read or holds no password, so no password is accepted. Set a new one with lumoraquiz --set-password.</source>
-        <translation>%1 kann nicht gelesen werden oder enthält kein Passwort, daher wird kein Passwort angenommen. Setzen Sie ein neues mit lumoraquiz --set-password.</translation>
+        <translation>%1 kann nicht gelesen werden oder enthält kein Passwort, daher wird kein Passwort angenommen. Setze ein neues mit lumoraquiz --set-password.</translation>
     </message>
     <message>
         <source>The password must not hold a NUL character: it could never be typed.</source>
@@ -723,7 +723,7 @@ Wenn die Erklärung angegeben ist, ist die Frage richtig.</translation>
     </message>
     <message>
         <source>Your answers</source>
-        <translation>Ihre Antworten</translation>
+        <translation>Deine Antworten</translation>
     </message>
 </context>
 <context>
@@ -770,7 +770,7 @@ Wenn die Erklärung angegeben ist, ist die Frage richtig.</translation>
     </message>
     <message>
         <source>Shown with your results to whoever keeps the question bank. Without a name, your results are kept under a number this computer made for you.</source>
-        <translation>Wird mit Ihren Ergebnissen denen gezeigt, die die Fragenbank pflegen. Ohne Namen werden Ihre Ergebnisse unter einer Nummer gespeichert, die dieser Computer für Sie erzeugt hat.</translation>
+        <translation>Wird mit deinen Ergebnissen denen gezeigt, die die Fragenbank pflegen. Ohne Namen werden deine Ergebnisse unter einer Nummer gespeichert, die dieser Computer für dich erzeugt hat.</translation>
     </message>
     <message>
         <source>The name cannot be kept: the settings file cannot be written.</source>
@@ -778,11 +778,11 @@ Wenn die Erklärung angegeben ist, ist die Frage richtig.</translation>
     </message>
     <message>
         <source>Your results are deleted.</source>
-        <translation>Ihre Ergebnisse sind gelöscht.</translation>
+        <translation>Deine Ergebnisse sind gelöscht.</translation>
     </message>
     <message>
         <source>Your results could not be deleted: %1</source>
-        <translation>Ihre Ergebnisse konnten nicht gelöscht werden: %1</translation>
+        <translation>Deine Ergebnisse konnten nicht gelöscht werden: %1</translation>
     </message>
     <message>
         <source>&amp;Practise weak questions</source>
@@ -790,7 +790,7 @@ Wenn die Erklärung angegeben ist, ist die Frage richtig.</translation>
     </message>
     <message>
         <source>Asks first what you answered wrongly or too late, then what you were never asked, then the rest.</source>
-        <translation>Fragt zuerst, was Sie falsch oder zu spät beantwortet haben, dann, was Ihnen noch nie gestellt wurde, dann den Rest.</translation>
+        <translation>Fragt zuerst, was du falsch oder zu spät beantwortet hast, dann, was dir noch nie gestellt wurde, dann den Rest.</translation>
     </message>
     <message>
         <source>The choice cannot be kept: the settings file cannot be written.</source>
@@ -798,7 +798,7 @@ Wenn die Erklärung angegeben ist, ist die Frage richtig.</translation>
     </message>
     <message>
         <source>Delete all results of your quizzes from the question bank: those of this computer and, with a name, those under your name?</source>
-        <translation>Alle Ergebnisse Ihrer Quizze aus der Fragenbank löschen: die dieses Computers und, mit einem Namen, die unter Ihrem Namen?</translation>
+        <translation>Alle Ergebnisse deiner Quizze aus der Fragenbank löschen: die dieses Computers und, mit einem Namen, die unter deinem Namen?</translation>
     </message>
 </context>
 <context>
@@ -834,8 +834,8 @@ Wenn die Erklärung angegeben ist, ist die Frage richtig.</translation>
     <message numerus="yes">
         <source>Another program has been writing to the question bank for %n minute(s); try again when it has finished.</source>
         <translation>
-            <numerusform>Ein anderes Programm schreibt seit %n Minute in die Fragensammlung; versuchen Sie es erneut, wenn es fertig ist.</numerusform>
-            <numerusform>Ein anderes Programm schreibt seit %n Minuten in die Fragensammlung; versuchen Sie es erneut, wenn es fertig ist.</numerusform>
+            <numerusform>Ein anderes Programm schreibt seit %n Minute in die Fragenbank; versuche es erneut, wenn es fertig ist.</numerusform>
+            <numerusform>Ein anderes Programm schreibt seit %n Minuten in die Fragenbank; versuche es erneut, wenn es fertig ist.</numerusform>
         </translation>
     </message>
 </context>
@@ -847,7 +847,7 @@ Wenn die Erklärung angegeben ist, ist die Frage richtig.</translation>
     </message>
     <message>
         <source>No results yet: they are kept from your first quiz on.</source>
-        <translation>Noch keine Ergebnisse: Sie werden ab Ihrem ersten Quiz gespeichert.</translation>
+        <translation>Noch keine Ergebnisse: Sie werden ab deinem ersten Quiz gespeichert.</translation>
     </message>
     <message>
         <source>Back to &amp;menu</source>
@@ -855,7 +855,7 @@ Wenn die Erklärung angegeben ist, ist die Frage richtig.</translation>
     </message>
     <message>
         <source>Your quizzes</source>
-        <translation>Ihre Quizze</translation>
+        <translation>Deine Quizze</translation>
     </message>
     <message>
         <source>Date</source>
@@ -890,7 +890,7 @@ Wenn die Erklärung angegeben ist, ist die Frage richtig.</translation>
     </message>
     <message>
         <source>Right in each category, all your quizzes</source>
-        <translation>Richtig in jeder Kategorie, alle Ihre Quizze</translation>
+        <translation>Richtig in jeder Kategorie, alle deine Quizze</translation>
     </message>
     <message>
         <source>No categories yet.</source>
@@ -899,8 +899,8 @@ Wenn die Erklärung angegeben ist, ist die Frage richtig.</translation>
     <message numerus="yes">
         <source>Your last %n quizzes</source>
         <translation>
-            <numerusform>Ihr letztes Quiz</numerusform>
-            <numerusform>Ihre letzten %n Quizze</numerusform>
+            <numerusform>Dein letztes Quiz</numerusform>
+            <numerusform>Deine letzten %n Quizze</numerusform>
         </translation>
     </message>
     <message>

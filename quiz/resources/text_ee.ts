@@ -305,11 +305,11 @@ Kui seletus on seatud, on vastus õige.</translation>
     </message>
     <message>
         <source>%1, line %2: this line holds column titles, but the quiz layout has no header row: it would be read as a question and shift every line after it. Delete the line.</source>
-        <translation>%1, rida %2: see rida sisaldab veergude pealkirju, kuid küsimustiku vormingus päiserida ei ole: see loetaks küsimuseks ja nihutaks kõiki järgnevaid ridu. Kustutage see rida.</translation>
+        <translation>%1, rida %2: see rida sisaldab veergude pealkirju, kuid küsimustiku vormingus päiserida ei ole: see loetaks küsimuseks ja nihutaks kõiki järgnevaid ridu. Kustuta see rida.</translation>
     </message>
     <message>
         <source>%1, line %2: the fields are separated by %3, not by &quot;;&quot;. Save the sheet again as CSV with &quot;;&quot; as the field separator (in LibreOffice Calc: File, Save As, Text CSV, Edit filter settings).</source>
-        <translation>%1, rida %2: väljad on eraldatud: %3, mitte märgiga &quot;;&quot;. Salvestage tabel uuesti CSV-failina, väljade eraldajaks &quot;;&quot; (LibreOffice Calcis: Fail, Salvesta kui, Tekst CSV, Redigeeri filtri sätteid).</translation>
+        <translation>%1, rida %2: väljad on eraldatud: %3, mitte märgiga &quot;;&quot;. Salvesta tabel uuesti CSV-failina, väljade eraldajaks &quot;;&quot; (LibreOffice Calcis: Fail, Salvesta kui, Tekst CSV, Redigeeri filtri sätteid).</translation>
     </message>
     <message>
         <source>tabs</source>
@@ -332,7 +332,7 @@ Kui seletus on seatud, on vastus õige.</translation>
     </message>
     <message>
         <source>The question bank %1 stores the language id %2 for its texts, which is none of its languages, so no text can be shown. Choose a language in the main menu.</source>
-        <translation>Küsimuste pank %1 hoiab oma tekstide jaoks keele numbrit %2, mis pole ükski tema keeltest, seega ei saa ühtegi teksti näidata. Valige peamenüüs keel.</translation>
+        <translation>Küsimuste pangas %1 on tekstide keeleks salvestatud number %2, mis ei vasta ühelegi selle keelele, seega ei saa ühtegi teksti näidata. Vali peamenüüs keel.</translation>
     </message>
     <message>
         <source>The question bank %1 holds code that neither this program nor the editor makes, and that is never run: %2.</source>
@@ -392,7 +392,7 @@ Kui seletus on seatud, on vastus õige.</translation>
     <name>LocalQuizSettings</name>
     <message>
         <source>The settings file %1 cannot be written; the choice is used until the program ends.</source>
-        <translation>Seadete faili %1 ei saa kirjutada; valikut kasutatakse programmi lõpuni.</translation>
+        <translation>Sätete faili %1 ei saa kirjutada; valikut kasutatakse programmi lõpuni.</translation>
     </message>
 </context>
 <context>
@@ -453,7 +453,7 @@ Kui seletus on seatud, on vastus õige.</translation>
     </message>
     <message>
         <source>The password library cannot be started.</source>
-        <translation>Paroolide teeki ei saa käivitada.</translation>
+        <translation>Paroolide teeki ei saa kasutusele võtta.</translation>
     </message>
     <message>
         <source>Not enough memory to hash the password.</source>
@@ -461,7 +461,7 @@ Kui seletus on seatud, on vastus õige.</translation>
     </message>
     <message>
         <source>%1 cannot be read or holds no password, so no password is accepted. Set a new one with lumoraquiz --set-password.</source>
-        <translation>Faili %1 ei saa lugeda või selles pole parooli, seega ühtegi parooli ei võeta vastu. Määrake uus käsuga lumoraquiz --set-password.</translation>
+        <translation>Faili %1 ei saa lugeda või selles pole parooli, seega ühtegi parooli ei võeta vastu. Määra uus käsuga lumoraquiz --set-password.</translation>
     </message>
     <message>
         <source>The password must not hold a NUL character: it could never be typed.</source>
@@ -469,7 +469,7 @@ Kui seletus on seatud, on vastus õige.</translation>
     </message>
     <message>
         <source>%1 is a link; the password is stored only in a file of its own. Nothing was changed.</source>
-        <translation>%1 on link; parool salvestatakse ainult oma faili. Midagi ei muudetud.</translation>
+        <translation>%1 on sümbolviit; parool salvestatakse ainult eraldi faili. Midagi ei muudetud.</translation>
     </message>
     <message>
         <source>%1 is not a regular file. Nothing was changed.</source>
@@ -485,7 +485,7 @@ Kui seletus on seatud, on vastus õige.</translation>
     </message>
     <message>
         <source>%1 held lines that could not be read; they were dropped.</source>
-        <translation>%1 sisaldas ridu, mida ei saanud lugeda; need jäeti välja.</translation>
+        <translation>Failis %1 oli ridu, mida ei saanud lugeda; need jäeti välja.</translation>
     </message>
 </context>
 <context>
@@ -607,7 +607,7 @@ Kui seletus on seatud, on vastus õige.</translation>
     </message>
     <message>
         <source>%1, line %2: the file ends after %3 of the 6 lines of this question.</source>
-        <translation>%1, rida %2: fail lõpeb pärast selle küsimuse %3. rida kuuest.</translation>
+        <translation>%1, rida %2: fail lõpeb, kui selle küsimuse kuuest reast on olemas alles %3.</translation>
     </message>
 </context>
 <context>
@@ -774,7 +774,7 @@ Kui seletus on seatud, on vastus õige.</translation>
     </message>
     <message>
         <source>The name cannot be kept: the settings file cannot be written.</source>
-        <translation>Nime ei saa salvestada: seadete faili ei saa kirjutada.</translation>
+        <translation>Nime ei saa salvestada: sätete faili ei saa kirjutada.</translation>
     </message>
     <message>
         <source>Your results are deleted.</source>
@@ -794,7 +794,7 @@ Kui seletus on seatud, on vastus õige.</translation>
     </message>
     <message>
         <source>The choice cannot be kept: the settings file cannot be written.</source>
-        <translation>Valikut ei saa salvestada: seadete faili ei saa kirjutada.</translation>
+        <translation>Valikut ei saa salvestada: sätete faili ei saa kirjutada.</translation>
     </message>
     <message>
         <source>Delete all results of your quizzes from the question bank: those of this computer and, with a name, those under your name?</source>
@@ -834,8 +834,8 @@ Kui seletus on seatud, on vastus õige.</translation>
     <message numerus="yes">
         <source>Another program has been writing to the question bank for %n minute(s); try again when it has finished.</source>
         <translation>
-            <numerusform>Teine programm on küsimustepanka kirjutanud juba %n minut; proovige uuesti, kui see on lõpetanud.</numerusform>
-            <numerusform>Teine programm on küsimustepanka kirjutanud juba %n minutit; proovige uuesti, kui see on lõpetanud.</numerusform>
+            <numerusform>Teine programm on küsimuste panka kirjutanud juba %n minuti; proovi uuesti, kui see on lõpetanud.</numerusform>
+            <numerusform>Teine programm on küsimuste panka kirjutanud juba %n minutit; proovi uuesti, kui see on lõpetanud.</numerusform>
         </translation>
     </message>
 </context>
@@ -890,7 +890,7 @@ Kui seletus on seatud, on vastus õige.</translation>
     </message>
     <message>
         <source>Right in each category, all your quizzes</source>
-        <translation>Õigeid igas kategoorias, kõik sinu küsimustikud</translation>
+        <translation>Õiged vastused kategooriate kaupa, kõik sinu küsimustikud</translation>
     </message>
     <message>
         <source>No categories yet.</source>

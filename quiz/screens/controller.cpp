@@ -37,6 +37,8 @@ Controller::Controller(QWidget *parent) : QWidget(parent)
     // Said once control is back in the event loop, not in the middle of building a screen.
     database.statements().setReadFailureHandler(
         [this] { QMetaObject::invokeMethod(this, &Controller::reportReadFailure, Qt::QueuedConnection); });
+    // The stored language from the first title on.
+    switchLanguage();
     showMenu();
 }
 

@@ -172,6 +172,7 @@ private slots:
         Controller nextStart;
         nextStart.show();
         QCOMPARE(menuButtonText(nextStart, "pbQuizSettings"), startText);
+        QCOMPARE(nextStart.windowTitle(), menuTitle); // in the stored language from the first title on
     }
 
     void unknownCountryCodeShowsSourceTexts()
