@@ -281,3 +281,27 @@ QString placeOf(const UserDataBase &bank, const BankSearch::Hit &hit, qint64 lan
     }
     return parts.join(QStringLiteral(" > "));
 }
+
+Excerpt excerptOf(const QString &text, const QString &piece, int room)
+{
+    // Simple case folding keeps every character's length, so a place in the folded text is one in the
+    // text itself.
+    const int found = text.toCaseFolded().indexOf(piece.toCaseFolded());
+    if (found < 0 || text.size() <= room)
+        return {text, found, found < 0 ? 0 : int(piece.size())};
+    const QString ellipsis(QChar(0x2026));
+    // A little before the piece, the rest after it.
+    int from = std::max(0, found - room / 4);
+    int to = std::min<int>(text.size(), std::max<int>(from + room, found + piece.size()));
+    if (to == text.size())
+        from = std::max(0, std::min(from, to - room));
+    // Whole words at either end.
+    if (const int space = text.indexOf(QLatin1Char(' '), from); from > 0 && space >= 0 && space < found)
+        from = space + 1;
+    if (const int space = text.lastIndexOf(QLatin1Char(' '), to);
+        to < text.size() && space >= found + piece.size())
+        to = space;
+    const QString before = from > 0 ? ellipsis : QString();
+    const QString after = to < text.size() ? ellipsis : QString();
+    return {before + text.mid(from, to - from) + after, found - from + int(before.size()), int(piece.size())};
+}

@@ -72,5 +72,15 @@ private:
 
 // The text a hit was found in, whole.
 QString textOf(const UserDataBase &bank, const BankSearch::Hit &hit);
+
+// The part of a text around the first place it holds a piece, as the search compares (case folded),
+// cut to about `room` characters with "…" where text was left out; where in it the piece stands.
+struct Excerpt
+{
+    QString text;
+    int start = -1; // of the piece in text; -1 where the text does not hold it
+    int length = 0;
+};
+Excerpt excerptOf(const QString &text, const QString &piece, int room = 80);
 // A hit's place for the eye: "Category > Question > Answer", in the language given where the bank has it.
 QString placeOf(const UserDataBase &bank, const BankSearch::Hit &hit, qint64 langId);

@@ -88,11 +88,11 @@ void FindPanel::search()
         const QString language =
             code != bank->languages.end() ? code->countryCode : QString::number(hit.langId);
         const QString kind = hit.explanation ? tr("explanation") : QString();
-        const QString place = placeOf(*bank, hit, langId);
-        const QString text = textOf(*bank, hit);
-        results->addPlace(
-            QStringLiteral("%1 [%2%3]: %4")
-                .arg(place, language, kind.isEmpty() ? QString() : QStringLiteral(", ") + kind, text),
-            hit.category, hit.question, hit.answer);
+        // The words found first, wherever they stand in a long text; the place below them.
+        const Excerpt excerpt = excerptOf(textOf(*bank, hit), field->text());
+        results->addPlace(QStringLiteral("%1\n%2 [%3%4]")
+                              .arg(excerpt.text, placeOf(*bank, hit, langId), language,
+                                   kind.isEmpty() ? QString() : QStringLiteral(", ") + kind),
+                          hit.category, hit.question, hit.answer, excerpt.start, excerpt.length);
     }
 }

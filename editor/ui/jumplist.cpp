@@ -2,23 +2,83 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/ui/jumplist.h"
 
+#include <QApplication>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QTextLayout>
+
 namespace {
 
 constexpr int placeRole = Qt::UserRole + 1;
+constexpr int markRole = Qt::UserRole + 2;
+
+// Draws a row as the style does, with the marked characters bold on the highlight colour.
+class MarkDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const QVariantList mark = index.data(markRole).toList();
+        if (mark.size() != 2) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem row(option);
+        initStyleOption(&row, index);
+        QString text = row.text;
+        row.text.clear();
+        const QWidget *view = row.widget;
+        QStyle *style = view ? view->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &row, painter, view);
+        const QRect area =
+            style->subElementRect(QStyle::SE_ItemViewItemText, &row, view).adjusted(2, 0, -2, 0);
+
+        text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+        QTextLayout layout(text, row.font);
+        QTextCharFormat found;
+        found.setFontWeight(QFont::Bold);
+        found.setBackground(row.palette.color(QPalette::Active, QPalette::Highlight).lighter(170));
+        found.setForeground(row.palette.color(QPalette::Active, QPalette::Text));
+        layout.setFormats({{mark.at(0).toInt(), mark.at(1).toInt(), found}});
+        QTextOption noWrap;
+        noWrap.setWrapMode(QTextOption::NoWrap);
+        layout.setTextOption(noWrap);
+        layout.beginLayout();
+        qreal height = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setPosition(QPointF(0, height));
+            height += line.height();
+        }
+        layout.endLayout();
+        const bool chosen = row.state & QStyle::State_Selected;
+        painter->save();
+        painter->setClipRect(area);
+        painter->setPen(
+            row.palette.color(QPalette::Normal, chosen ? QPalette::HighlightedText : QPalette::Text));
+        layout.draw(painter, QPointF(area.left(), area.top() + (area.height() - height) / 2));
+        painter->restore();
+    }
+};
 
 } // namespace
 
 JumpList::JumpList(QWidget *parent) : QListWidget(parent)
 {
     setUniformItemSizes(true);
+    setItemDelegate(new MarkDelegate(this));
     connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
         const QVariantList place = item->data(placeRole).toList();
         emit jumpTo(place.value(0).toInt(), place.value(1).toInt(), place.value(2).toInt());
     });
 }
 
-void JumpList::addPlace(const QString &text, int category, int question, int answer)
+void JumpList::addPlace(const QString &text, int category, int question, int answer, int markStart,
+                        int markLength)
 {
     auto *item = new QListWidgetItem(text, this);
     item->setData(placeRole, QVariantList{category, question, answer});
+    if (markStart >= 0)
+        item->setData(markRole, QVariantList{markStart, markLength});
 }

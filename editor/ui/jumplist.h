@@ -12,8 +12,10 @@ class JumpList : public QListWidget
 public:
     explicit JumpList(QWidget *parent = nullptr);
 
-    // Positions below the element's level are -1.
-    void addPlace(const QString &text, int category, int question, int answer);
+    // Positions below the element's level are -1. The characters from markStart on, markLength of
+    // them, stand out: the words a search found.
+    void addPlace(const QString &text, int category, int question, int answer, int markStart = -1,
+                  int markLength = 0);
 
 signals:
     void jumpTo(int category, int question, int answer);

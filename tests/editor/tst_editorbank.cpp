@@ -295,6 +295,40 @@ private slots:
         QCOMPARE(problemsOf(bank), problems);
     }
 
+    // What a found row shows of a long text: the words found, marked, with some text around them.
+    void excerptShowsTheWordsFound_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("piece");
+        QTest::addColumn<QString>("shown");
+        const QString longText =
+            QStringLiteral("Üks kaks kolm neli viis kuus seitse kaheksa üheksa kümme ").repeated(3);
+        QTest::newRow("short text whole") << "Äpfel und Birnen"
+                                          << "BIRN"
+                                          << "Äpfel und Birnen";
+        QTest::newRow("found near the end") << longText + QStringLiteral("Öökull lendab.") << "ÖÖKULL"
+                                            << QStringLiteral("…kaheksa üheksa kümme Öökull lendab.");
+        QTest::newRow("found at the start") << QStringLiteral("Öökull ") + longText << "öökull"
+                                            << QStringLiteral("Öökull Üks kaks kolm neli viis kuus…");
+        QTest::newRow("in the middle") << longText + QStringLiteral("Straße ") + longText << "STRAßE"
+                                       << QStringLiteral("…kümme Straße Üks kaks kolm neli viis…");
+        QTest::newRow("not held") << longText << "Öökull" << QString();
+    }
+
+    void excerptShowsTheWordsFound()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, piece);
+        QFETCH(QString, shown);
+        const Excerpt excerpt = excerptOf(text, piece, 40);
+        if (shown.isEmpty()) {
+            QCOMPARE(excerpt.start, -1);
+            return;
+        }
+        QCOMPARE(excerpt.text, shown);
+        QCOMPARE(excerpt.text.mid(excerpt.start, excerpt.length).toCaseFolded(), piece.toCaseFolded());
+    }
+
     // Case does not count, accents do; every kind of text in every language is searched.
     void search_data()
     {

@@ -333,7 +333,7 @@ private slots:
         QTest::keyClicks(field, QStringLiteral("QUESTION 1 ee"));
         auto *results = window()->findChild<QListWidget *>(QStringLiteral("findResults"));
         QCOMPARE(results->count(), 2); // in both categories
-        QCOMPARE(results->item(1)->text(), QStringLiteral("Plants DE > Question 1 DE [EE]: Question 1 EE"));
+        QCOMPARE(results->item(1)->text(), QStringLiteral("Question 1 EE\nPlants DE > Question 1 DE [EE]"));
         QTest::keyClick(field, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), results);
         QTest::keyClick(results, Qt::Key_Down);
