@@ -478,7 +478,7 @@ QString MainForm::csvFilter()
 
 void MainForm::updateText()
 {
-    setWindowTitle(QStringLiteral("Lumora Database Editor v2.6.2f4[*]"));
+    setWindowTitle(QStringLiteral("Lumora Database Editor v" LUMORA_VERSION "[*]"));
 }
 
 void MainForm::onSavingData()

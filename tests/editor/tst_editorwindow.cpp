@@ -1895,7 +1895,8 @@ private slots:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("output");
         QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage:";
-        QTest::newRow("version") << QStringList{"--version"} << 0 << "quillstone";
+        // The version the window's title names.
+        QTest::newRow("version") << QStringList{"--version"} << 0 << "quillstone 2.6.2f4";
         QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << "Unknown option 'bogus'";
         QTest::newRow("two files") << QStringList{"a.sqlite", "b.sqlite"} << 2 << "one database at a time";
     }
