@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/core/commandlinebase.h"
 
+#include "common/core/programnotice.h"
+
 #include <QCoreApplication>
 #include <QTextStream>
 
@@ -16,13 +18,7 @@ CommandLineBase::CommandLineBase(const QString &description)
 
 void CommandLineBase::showVersion()
 {
-    QTextStream(stdout) << QCoreApplication::applicationName() << ' '
-                        << QCoreApplication::applicationVersion()
-                        << "\nCopyright 2026 the Lumora developers\n"
-                           "Licence GPL-3.0-or-later: the GNU General Public License, version 3 or later "
-                           "<https://www.gnu.org/licenses/gpl-3.0.html>.\n"
-                           "This is free software: you are free to change and redistribute it. There is NO "
-                           "WARRANTY, to the extent permitted by law.\n";
+    QTextStream(stdout) << programNotice();
     std::exit(0);
 }
 

@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/widgets/dialogs.h"
 
+#include "common/core/programnotice.h"
+
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFileDialog>
 
@@ -81,6 +84,13 @@ void information(QWidget *parent, const QString &title, const QString &text)
         answerer()({Kind::Information, title, text});
     else
         showMessage(parent, QMessageBox::Information, title, text, QMessageBox::Ok);
+}
+
+void about(QWidget *parent)
+{
+    information(parent,
+                QCoreApplication::translate("Dialogs", "About %1").arg(QCoreApplication::applicationName()),
+                programNotice().trimmed());
 }
 
 QMessageBox::StandardButton question(QWidget *parent, const QString &title, const QString &text,

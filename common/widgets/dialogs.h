@@ -53,6 +53,8 @@ bool isRunning();
 void warning(QWidget *parent, const QString &title, const QString &text);
 void critical(QWidget *parent, const QString &title, const QString &text);
 void information(QWidget *parent, const QString &title, const QString &text);
+// The program's name, release, copyright and licence.
+void about(QWidget *parent);
 // An answer that is none of the buttons counts as QMessageBox::Cancel. A question whose "Yes" destroys
 // something names the harmless button as the default, which Return presses.
 QMessageBox::StandardButton question(QWidget *parent, const QString &title, const QString &text,

@@ -49,6 +49,9 @@ MainForm::MainForm(Controller *controller, QWidget *parent)
     extrasButton = createExtrasMenu();
     bankDocks = new BankDocks(this);
     bankButton = createBankMenu();
+    QAction *about = newAction(tr("About quillstone"), QStringLiteral("about"));
+    connect(about, &QAction::triggered, this, [this] { Dialogs::about(this); });
+    menuBar()->addMenu(tr("&Help"))->addAction(about);
     auto *toolBar = new QToolBar(this);
     toolBar->setObjectName(QStringLiteral("toolBar"));
     for (QToolButton *button :

@@ -475,8 +475,8 @@ private slots:
         QStringList titles;
         for (const QAction *menu : bar->actions())
             titles << menu->text();
-        QCOMPARE(titles,
-                 (QStringList{"&File", "&Edit", "&Language", "&Import", "E&xport", "Ex&tras", "&Bank"}));
+        QCOMPARE(titles, (QStringList{"&File", "&Edit", "&Language", "&Import", "E&xport", "Ex&tras", "&Bank",
+                                      "&Help"}));
         // The menus that need a bank wait for one, on the menu bar as on the tool bar.
         QVERIFY(!bar->actions().at(3)->isEnabled());
         controller->openDatabaseAt(path());
@@ -485,6 +485,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(window()));
         QTest::keyClick(window(), Qt::Key_F10);
         QCOMPARE(bar->activeAction(), bar->actions().constFirst());
+        bar->setActiveAction(nullptr);
+
+        // Help, About names the licence.
+        DialogScript dialogs;
+        dialogs.acknowledgeMessage();
+        trigger(QStringLiteral("about"));
+        QVERIFY2(dialogs.requests().value(0).text.contains(QStringLiteral("GPL-3.0-or-later")),
+                 qPrintable(dialogs.requests().value(0).text));
     }
 
     void listsWorkOnTheChosenRowAndSaveKeepsThePlace()
