@@ -908,4 +908,11 @@ Wenn die Erklärung angegeben ist, ist die Frage richtig.</translation>
         <translation>% richtig</translation>
     </message>
 </context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>About %1</source>
+        <translation>Über %1</translation>
+    </message>
+</context>
 </TS>

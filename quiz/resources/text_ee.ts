@@ -908,4 +908,11 @@ Kui seletus on seatud, on vastus õige.</translation>
         <translation>% õigesti</translation>
     </message>
 </context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>About %1</source>
+        <translation>%1 – teave</translation>
+    </message>
+</context>
 </TS>

@@ -908,4 +908,11 @@ If explanation is set, the answer is correct.</translation>
         <translation>% right</translation>
     </message>
 </context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>About %1</source>
+        <translation>About %1</translation>
+    </message>
+</context>
 </TS>
