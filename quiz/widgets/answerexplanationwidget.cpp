@@ -27,11 +27,11 @@ AnswerExplanationWidget::AnswerExplanationWidget(QWidget *parent) : QWidget(pare
     ui.gridLayout->addWidget(resultSign, 0, 0, Qt::AlignTop);
     ui.gridLayout->addWidget(ui.tlResult, 0, 1);
     ui.gridLayout->setColumnStretch(1, 1);
-    QFont verdictFont = ui.tlResult->font();
-    verdictFont.setBold(true);
-    verdictFont.setPointSizeF(verdictFont.pointSizeF() * 1.15);
-    ui.tlResult->setFont(verdictFont);
-    resultSign->setFont(verdictFont);
+    // Bold alone: family and size still come from the window, which sets them after this is built.
+    QFont bold;
+    bold.setBold(true);
+    ui.tlResult->setFont(bold);
+    resultSign->setFont(bold);
     ui.tlResult->setFocusPolicy(Qt::StrongFocus);
 }
 

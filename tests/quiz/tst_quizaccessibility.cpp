@@ -286,6 +286,7 @@ private slots:
         QCOMPARE(nameOf(verdict), QStringLiteral("You answered the question correctly!"));
         QCOMPARE(GuiTest::labelText(quiz, QStringLiteral("tlResultSign")), QStringLiteral("\u2713"));
         QVERIFY(verdict->font().bold());
+        QCOMPARE(verdict->font().pointSizeF(), quiz->font().pointSizeF()); // as large as the rest
         // Every text in colour can be read on the window: the verdict, its sign and the answers.
         const QColor background = quiz->palette().color(QPalette::Window);
         QList<QWidget *> coloured{verdict, quiz->findChild<QWidget *>(QStringLiteral("tlResultSign"))};
