@@ -26,11 +26,37 @@ bool hasFocus(const QStyleOption *option)
     return (option->state & QStyle::State_HasFocus) && (option->state & QStyle::State_KeyboardFocusChange);
 }
 
+// Qt shows the focus once Tab has moved it. A key pressed at all says the keyboard is in use: a
+// shortcut or a mnemonic that moves the focus shows it too.
+class KeyboardUse : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+            QWidget *window = static_cast<QWidget *>(watched)->window();
+            if (!window->testAttribute(Qt::WA_KeyboardFocusChange)) {
+                window->setAttribute(Qt::WA_KeyboardFocusChange);
+                window->update();
+            }
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 void FocusRingStyle::install()
 {
     QApplication::setStyle(new FocusRingStyle(QApplication::style()->objectName()));
+    static KeyboardUse *watch = nullptr;
+    if (!watch) {
+        watch = new KeyboardUse(qApp);
+        qApp->installEventFilter(watch);
+    }
 }
 
 void FocusRingStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,

@@ -70,10 +70,9 @@ MainForm::MainForm(Controller *controller, QWidget *parent)
     // F10 opens the menu bar, as in other desktop programs; Alt with a letter opens one menu.
     auto *openMenuBar = new QAction(this);
     openMenuBar->setShortcut(Qt::Key_F10);
-    connect(openMenuBar, &QAction::triggered, this, [this] {
-        menuBar()->setFocus(Qt::ShortcutFocusReason);
-        menuBar()->setActiveAction(menuBar()->actions().constFirst());
-    });
+    // The focus stays where it was, and is there again once Escape closes the menu.
+    connect(openMenuBar, &QAction::triggered, this,
+            [this] { menuBar()->setActiveAction(menuBar()->actions().constFirst()); });
     addAction(openMenuBar);
     addToolBar(toolBar);
     // What the lists show, on a row of its own: beside the menus it would not fit a small screen.

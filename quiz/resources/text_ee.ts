@@ -890,7 +890,7 @@ Kui seletus on seatud, on vastus õige.</translation>
     </message>
     <message>
         <source>Right in each category, all your quizzes</source>
-        <translation>Õiged vastused kategooriate kaupa, kõik sinu küsimustikud</translation>
+        <translation>Õigeid vastuseid kategooriati, kõik küsimustikud</translation>
     </message>
     <message>
         <source>No categories yet.</source>

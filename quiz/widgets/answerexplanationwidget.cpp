@@ -33,6 +33,8 @@ AnswerExplanationWidget::AnswerExplanationWidget(QWidget *parent) : QWidget(pare
     ui.tlResult->setFont(bold);
     resultSign->setFont(bold);
     ui.tlResult->setFocusPolicy(Qt::StrongFocus);
+    // Room for the focus ring around the text.
+    ui.tlResult->setContentsMargins(4, 2, 4, 2);
 }
 
 void AnswerExplanationWidget::focusVerdict()

@@ -89,8 +89,9 @@ ProgressCharts::ProgressCharts(QWidget *parent)
     }
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_quizzes, 3);
-    layout->addWidget(m_categories, 2);
+    // Halves: the categories' names need the room as much as twenty quizzes' bars.
+    layout->addWidget(m_quizzes, 1);
+    layout->addWidget(m_categories, 1);
     setQuizzes({});
     setCategories({});
 }
