@@ -3,9 +3,12 @@
 #include "editor/ui/jumplist.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QTextLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -18,6 +21,14 @@ class MarkDelegate : public QStyledItemDelegate
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        const int lines = index.data(Qt::DisplayRole).toString().count(QLatin1Char('\n')) + 1;
+        size.setHeight(std::max(size.height(), lines * QFontMetrics(option.font).lineSpacing() + 6));
+        return size;
+    }
+
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         const QVariantList mark = index.data(markRole).toList();
@@ -27,7 +38,8 @@ public:
         }
         QStyleOptionViewItem row(option);
         initStyleOption(&row, index);
-        QString text = row.text;
+        // The style's text has its line breaks as line separators.
+        const QString text = QString(row.text).replace(QChar::LineSeparator, QLatin1Char('\n'));
         row.text.clear();
         const QWidget *view = row.widget;
         QStyle *style = view ? view->style() : QApplication::style();
@@ -35,29 +47,32 @@ public:
         const QRect area =
             style->subElementRect(QStyle::SE_ItemViewItemText, &row, view).adjusted(2, 0, -2, 0);
 
-        text.replace(QLatin1Char('\n'), QChar::LineSeparator);
-        QTextLayout layout(text, row.font);
+        // The first line holds the mark; what follows is the place, in one line.
+        const QString first = text.section(QLatin1Char('\n'), 0, 0);
+        const QString rest = text.section(QLatin1Char('\n'), 1).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        const QFontMetrics metrics(row.font);
+        const int lines = rest.isEmpty() ? 1 : 2;
+        const int top = area.top() + (area.height() - lines * metrics.lineSpacing()) / 2;
+        QTextLayout layout(first, row.font);
         QTextCharFormat found;
         found.setFontWeight(QFont::Bold);
         found.setBackground(row.palette.color(QPalette::Active, QPalette::Highlight).lighter(170));
         found.setForeground(row.palette.color(QPalette::Active, QPalette::Text));
         layout.setFormats({{mark.at(0).toInt(), mark.at(1).toInt(), found}});
-        QTextOption noWrap;
-        noWrap.setWrapMode(QTextOption::NoWrap);
-        layout.setTextOption(noWrap);
         layout.beginLayout();
-        qreal height = 0;
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setPosition(QPointF(0, height));
-            height += line.height();
-        }
+        QTextLine line = layout.createLine();
+        line.setNumColumns(first.size());
         layout.endLayout();
         const bool chosen = row.state & QStyle::State_Selected;
         painter->save();
         painter->setClipRect(area);
         painter->setPen(
             row.palette.color(QPalette::Normal, chosen ? QPalette::HighlightedText : QPalette::Text));
-        layout.draw(painter, QPointF(area.left(), area.top() + (area.height() - height) / 2));
+        layout.draw(painter, QPointF(area.left(), top));
+        if (!rest.isEmpty())
+            painter->drawText(
+                QRect(area.left(), top + metrics.lineSpacing(), area.width(), metrics.lineSpacing()),
+                Qt::AlignLeft | Qt::AlignVCenter, metrics.elidedText(rest, Qt::ElideRight, area.width()));
         painter->restore();
     }
 };
