@@ -21,6 +21,8 @@ Quiz::Quiz(Controller *controller, QWidget *parent) : QWidget(parent), controlle
     QuizRandom::seedWithTime();
     ui.setupUi(this);
     ui.answerExplanationWidget->hide();
+    // The explanations wrap to their lines only once laid out: the solution is scrolled again then.
+    connect(ui.mainScrollArea->verticalScrollBar(), &QScrollBar::rangeChanged, this, &Quiz::showVerdictWhole);
     // Questions, answers and explanations use the window's width, not a column that shifts with each text.
     ui.horizontalLayout->setStretch(1, 1);
     ui.horizontalLayout_2->setStretch(1, 1);
@@ -140,11 +142,23 @@ void Quiz::nextStep()
         questionNext = true;
         checkQuestion();
         ui.countdown->stop();
-        // The verdict and the explanations are what the user reads next.
         ui.mainScrollAreaWidget->layout()->activate();
-        ui.mainScrollArea->ensureWidgetVisible(ui.answerExplanationWidget, 0, 0);
+        showVerdictWhole();
         ui.answerExplanationWidget->focusVerdict();
     }
+}
+
+void Quiz::showVerdictWhole()
+{
+    if (!questionNext || ui.answerExplanationWidget->isHidden())
+        return;
+    // The verdict and the explanations are what the user reads next: all of them in sight where they
+    // fit, with as much of the answers above them as there is room for.
+    const QRect verdict(ui.answerExplanationWidget->mapTo(ui.mainScrollAreaWidget, QPoint()),
+                        ui.answerExplanationWidget->size());
+    const int visible = ui.mainScrollArea->viewport()->height();
+    ui.mainScrollArea->verticalScrollBar()->setValue(
+        verdict.height() <= visible ? verdict.bottom() + 1 - visible : verdict.top());
 }
 
 void Quiz::nextQuestion()

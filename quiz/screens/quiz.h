@@ -37,6 +37,9 @@ public slots:
     void timeUp();
 
 private:
+    // Scrolls the solution so that the verdict and every explanation are in sight where they fit.
+    void showVerdictWhole();
+
     // Without a time limit the countdown still measures the time used, on a span no answer reaches.
     static constexpr int untimedSeconds = 100000;
 
