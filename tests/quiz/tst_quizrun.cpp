@@ -27,6 +27,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -287,6 +289,33 @@ private slots:
         QCOMPARE(labelText(evaluation, "tlCorrectPercent"), QStringLiteral("0 %"));
         QCOMPARE(labelText(evaluation, "tlTotalTime"), QStringLiteral("0 s"));
         QCOMPARE(labelText(evaluation, "tlAverageTimePerQuestion"), QStringLiteral("0 s"));
+    }
+
+    // On a window too low for the whole solution, the verdict and its explanations are what is in sight.
+    void solutionIsInSightOnALowWindow()
+    {
+        const qint64 categoryId = QuestionBank::addCategory(*controller, QStringLiteral("Science"));
+        const QString why =
+            QStringLiteral("Because it is so, and this explanation takes a few lines. ").repeated(3);
+        QuestionBank::addQuestion(*controller, categoryId, QStringLiteral("Which one?"),
+                                  {{QStringLiteral("Right"), why},
+                                   {QStringLiteral("Wrong A"), {}},
+                                   {QStringLiteral("Wrong B"), {}},
+                                   {QStringLiteral("Wrong C"), {}}});
+        controller->saveQuizSettings(1, 0, {categoryId});
+        controller->resize(700, 420);
+        controller->show();
+        controller->showQuiz();
+        auto *quiz = onDisplay<Quiz>(*controller);
+        click(quiz, "pbForward");
+        auto *explanation = quiz->findChild<AnswerExplanationWidget *>();
+        auto *area = quiz->findChild<QScrollArea *>(QStringLiteral("mainScrollArea"));
+        const auto inSight = [&] {
+            return area->viewport()->rect().contains(
+                QRect(explanation->mapTo(area->viewport(), QPoint()), explanation->size()));
+        };
+        QTRY_VERIFY(inSight());
+        QVERIFY(area->verticalScrollBar()->value() > 0); // the window was too low for all of it
     }
 
     // Two right answers: both must be ticked, and the explanations carry the numbers of their rows.
