@@ -49,48 +49,8 @@ MainForm::MainForm(Controller *controller, QWidget *parent)
     extrasButton = createExtrasMenu();
     bankDocks = new BankDocks(this);
     bankButton = createBankMenu();
-    QAction *about = newAction(tr("About quillstone"), QStringLiteral("about"));
-    connect(about, &QAction::triggered, this, [this] { Dialogs::about(this); });
-    menuBar()->addMenu(tr("&Help"))->addAction(about);
-    auto *toolBar = new QToolBar(this);
-    toolBar->setObjectName(QStringLiteral("toolBar"));
-    for (QToolButton *button :
-         {fileButton, editButton, languageButton, importButton, exportButton, extrasButton, bankButton})
-        toolBar->addWidget(button);
-    // The everyday entries one click away, in the desktop's icons.
-    toolBar->addSeparator();
-    toolBar->addAction(
-        withThemeIcon(QStringLiteral("save"), QStringLiteral("document-save"), QStyle::SP_DialogSaveButton));
-    toolBar->addAction(
-        withThemeIcon(QStringLiteral("undo"), QStringLiteral("edit-undo"), QStyle::SP_ArrowBack));
-    toolBar->addAction(withThemeIcon(QStringLiteral("find"), QStringLiteral("edit-find"),
-                                     QStyle::SP_FileDialogContentsView));
-    toolBar->addAction(withThemeIcon(QStringLiteral("check"), QStringLiteral("tools-check-spelling"),
-                                     QStyle::SP_DialogApplyButton));
-    // F10 opens the menu bar, as in other desktop programs; Alt with a letter opens one menu.
-    auto *openMenuBar = new QAction(this);
-    openMenuBar->setShortcut(Qt::Key_F10);
-    // The focus stays where it was, and is there again once Escape closes the menu.
-    connect(openMenuBar, &QAction::triggered, this,
-            [this] { menuBar()->setActiveAction(menuBar()->actions().constFirst()); });
-    addAction(openMenuBar);
-    addToolBar(toolBar);
-    // What the lists show, on a row of its own: beside the menus it would not fit a small screen.
-    auto *listsBar = new QToolBar(tr("Lists"), this);
-    listsBar->setObjectName(QStringLiteral("listsBar"));
-    // The caption names the box for a screen reader too, which calls a combo box by its value.
-    auto *standardLanguageCaption = new QLabel(tr("Standard language:"));
-    standardLanguageCaption->setContentsMargins(4, 0, 4, 0);
-    standardLanguageCaption->setBuddy(standardLanguageBox);
-    listsBar->addWidget(standardLanguageCaption);
-    listsBar->addWidget(standardLanguageBox);
-    auto *lackingCaption = new QLabel(tr("Show in lists:"));
-    lackingCaption->setContentsMargins(12, 0, 4, 0);
-    lackingCaption->setBuddy(lackingFilterBox);
-    listsBar->addWidget(lackingCaption);
-    listsBar->addWidget(lackingFilterBox);
-    addToolBarBreak();
-    addToolBar(listsBar);
+    createHelpMenu();
+    createToolBars();
 
     central = new QWidget;
     auto *grid = new QGridLayout(central);
@@ -134,6 +94,56 @@ bool MainForm::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void MainForm::createHelpMenu()
+{
+    QAction *about = newAction(tr("About quillstone"), QStringLiteral("about"));
+    connect(about, &QAction::triggered, this, [this] { Dialogs::about(this); });
+    menuBar()->addMenu(tr("&Help"))->addAction(about);
+    // F10 opens the menu bar, as in other desktop programs; Alt with a letter opens one menu.
+    auto *openMenuBar = new QAction(this);
+    openMenuBar->setShortcut(Qt::Key_F10);
+    // The focus stays where it was, and is there again once Escape closes the menu.
+    connect(openMenuBar, &QAction::triggered, this,
+            [this] { menuBar()->setActiveAction(menuBar()->actions().constFirst()); });
+    addAction(openMenuBar);
+}
+
+void MainForm::createToolBars()
+{
+    auto *toolBar = new QToolBar(this);
+    toolBar->setObjectName(QStringLiteral("toolBar"));
+    for (QToolButton *button :
+         {fileButton, editButton, languageButton, importButton, exportButton, extrasButton, bankButton})
+        toolBar->addWidget(button);
+    // The everyday entries one click away, in the desktop's icons.
+    toolBar->addSeparator();
+    toolBar->addAction(
+        withThemeIcon(QStringLiteral("save"), QStringLiteral("document-save"), QStyle::SP_DialogSaveButton));
+    toolBar->addAction(
+        withThemeIcon(QStringLiteral("undo"), QStringLiteral("edit-undo"), QStyle::SP_ArrowBack));
+    toolBar->addAction(withThemeIcon(QStringLiteral("find"), QStringLiteral("edit-find"),
+                                     QStyle::SP_FileDialogContentsView));
+    toolBar->addAction(withThemeIcon(QStringLiteral("check"), QStringLiteral("tools-check-spelling"),
+                                     QStyle::SP_DialogApplyButton));
+    addToolBar(toolBar);
+    // What the lists show, on a row of its own: beside the menus it would not fit a small screen.
+    auto *listsBar = new QToolBar(tr("Lists"), this);
+    listsBar->setObjectName(QStringLiteral("listsBar"));
+    // The caption names the box for a screen reader too, which calls a combo box by its value.
+    auto *standardLanguageCaption = new QLabel(tr("Standard language:"));
+    standardLanguageCaption->setContentsMargins(4, 0, 4, 0);
+    standardLanguageCaption->setBuddy(standardLanguageBox);
+    listsBar->addWidget(standardLanguageCaption);
+    listsBar->addWidget(standardLanguageBox);
+    auto *lackingCaption = new QLabel(tr("Show in lists:"));
+    lackingCaption->setContentsMargins(12, 0, 4, 0);
+    lackingCaption->setBuddy(lackingFilterBox);
+    listsBar->addWidget(lackingCaption);
+    listsBar->addWidget(lackingFilterBox);
+    addToolBarBreak();
+    addToolBar(listsBar);
 }
 
 void MainForm::createWindows()

@@ -133,6 +133,10 @@ private:
     QToolButton *createExportMenu();
     QToolButton *createExtrasMenu();
     QToolButton *createBankMenu();
+    // Help with the About box, and F10 for the menu bar.
+    void createHelpMenu();
+    // The menus' tool buttons with the everyday icons, and on a row of their own the lists' language boxes.
+    void createToolBars();
     // Shows the element at these positions in the three lists (-1 below its level).
     void showElementAt(int category, int question, int answer);
     // The statistics of the quiz's results, read anew; the window stays open beside the main window.
