@@ -260,7 +260,7 @@ QList<qint64> DatabaseLumoraApp::getQuestionIdsToCategoryIds(const QList<qint64>
     m_statements.checkRead(rows);
     QList<qint64> questionIds;
     for (qint64 categoryId : categoryIds)
-        questionIds += byCategory.value(categoryId);
+        questionIds += byCategory.take(categoryId); // a category asked for again adds nothing
     return questionIds;
 }
 

@@ -60,8 +60,9 @@ public:
     void deleteCategory(qint64 categoryId);
 
     QList<qint64> getAllQuestionIds() const;
-    // The questions of each category in the order given, each category's in id order; one read of the
-    // question table however many categories are asked for. Whether one can be asked (isAskable) is
+    // The questions of each category in the order given, each category's in id order, each question
+    // once (a category given twice counts where it stands first); one read of the question table however
+    // many categories are asked for. Whether one can be asked (isAskable) is
     // left to whoever draws from them: checking every question would cost a large bank a lookup each.
     QList<qint64> getQuestionIdsToCategoryIds(const QList<qint64> &categoryIds) const;
     struct QuestionEntry

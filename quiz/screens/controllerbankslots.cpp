@@ -95,6 +95,12 @@ QList<qint64> Controller::getCurrentCategoryIds()
 
 void Controller::saveQuizSettings(int numberOfQuestion, int timePerQuestion, QList<qint64> currentCategoryIds)
 {
+    // Settings as they are stored are not written again: such a start commits nothing, so the window
+    // waits for no disk and an editor open on the bank has nothing to read anew.
+    if (!unstoredSettings && database.getNumberOfQuestions() == numberOfQuestion &&
+        database.getTimePerQuestion() == timePerQuestion &&
+        database.getCurrentCategoryIds() == currentCategoryIds)
+        return;
     // Stored together or not at all; a quiz never runs with other settings than the ones just chosen.
     database.beginWrites();
     database.setNumberOfQuestions(numberOfQuestion);

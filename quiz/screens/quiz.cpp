@@ -67,7 +67,7 @@ Quiz::Quiz(Controller *controller, QWidget *parent) : QWidget(parent), controlle
                                            ? controller->inPracticeOrder(candidates)
                                            : QList<qint64>();
         questionIds = practice.isEmpty()
-                          ? drawQuestions(candidates, controller->getNumberOfQuestions(), askable)
+                          ? drawDistinct(candidates, controller->getNumberOfQuestions(), askable)
                           : firstAskable(practice, controller->getNumberOfQuestions(), askable);
     }
     nextStep();
@@ -86,6 +86,12 @@ QList<qint64> Quiz::drawQuestions(const QList<qint64> &candidates, int n,
             distinct.append(candidate);
         }
     }
+    return drawDistinct(distinct, n, askable);
+}
+
+QList<qint64> Quiz::drawDistinct(const QList<qint64> &distinct, int n,
+                                 const std::function<bool(qint64)> &askable)
+{
     QList<qint64> drawn;
     if (distinct.isEmpty())
         return drawn;

@@ -25,6 +25,10 @@ public:
     // bank is not checked whole); without askable every candidate can be asked.
     static QList<qint64> drawQuestions(const QList<qint64> &candidates, int n,
                                        const std::function<bool(qint64)> &askable = {});
+    // The same for candidates known to be distinct, as a bank's questions are: a large bank's are not
+    // gone through once more to find repeats.
+    static QList<qint64> drawDistinct(const QList<qint64> &distinct, int n,
+                                      const std::function<bool(qint64)> &askable = {});
     // The first n of the candidates in their order that askable lets through (n = 0: all of them).
     static QList<qint64> firstAskable(const QList<qint64> &ordered, int n,
                                       const std::function<bool(qint64)> &askable);

@@ -142,6 +142,7 @@ private slots:
         const QList<qint64> first = addCategoryWithQuestions(2);
         const QList<qint64> second = addCategoryWithQuestions(2);
         QCOMPARE(db->getQuestionIdsToCategoryIds({2, 1}), second + first);
+        QCOMPARE(db->getQuestionIdsToCategoryIds({2, 1, 2}), second + first); // each question once
     }
 
     void textsOfAllLanguagesComeInLanguageOrder()

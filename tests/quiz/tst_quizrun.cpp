@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 the Lumora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "quiz/core/quizbankaddress.h"
 #include "quiz/core/quizrandom.h"
 #include "quiz/core/quizresources.h"
 #include "quiz/screens/cancelwindow.h"
@@ -23,6 +24,7 @@
 #include "tests/support/guitest.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -190,6 +192,36 @@ private slots:
         QCOMPARE(controller->getNumberOfQuestions(), 30);
         QCOMPARE(controller->getTimePerQuestion(), 0);
         QCOMPARE(controller->getCurrentCategoryIds(), QList<qint64>{categoryId});
+    }
+
+    // A start with the settings as stored writes nothing: no commit waits for the disk, and an editor's
+    // watch on the file sees no change. Changed settings are one commit.
+    void startWithStoredSettingsCommitsNothing()
+    {
+        const qint64 categoryId = QuestionBank::addCategory(*controller, QStringLiteral("Animals"));
+        QuestionBank::addSimpleQuestions(*controller, categoryId, 3);
+        controller->saveQuizSettings(2, 25, {categoryId});
+        // SQLite counts the commits that changed the file in its header.
+        auto commits = [] {
+            QFile bank(QuizBankAddress::fileName);
+            return bank.open(QIODevice::ReadOnly) && bank.seek(24) ? bank.read(4).toHex() : QByteArray();
+        };
+        const QByteArray before = commits();
+        QVERIFY(!before.isEmpty());
+        for (int round = 0; round < 2; ++round) {
+            controller->showQuizSettings();
+            click(onDisplay<QuizSettings>(*controller), "pbStart");
+            QVERIFY(onDisplay<Quiz>(*controller));
+        }
+        QCOMPARE(commits(), before);
+
+        controller->showQuizSettings();
+        auto *settings = onDisplay<QuizSettings>(*controller);
+        settings->findChild<QCheckBox *>("cbTime")->setChecked(false);
+        click(settings, "pbStart");
+        QVERIFY(commits() != before);
+        QCOMPARE(controller->getTimePerQuestion(), 0);
+        QCOMPARE(controller->getNumberOfQuestions(), 2);
     }
 
     // Tab walks each screen as it is laid out; Space ticks, Return moves on.
