@@ -116,7 +116,7 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const SampleBank::Size size = SampleBank::sizeFrom(app.arguments());
-    const int rounds = size.questions() > 200000 ? 2 : 3;
+    const int rounds = size.questions() > 200000 ? 3 : 5;
     QTemporaryDir dir;
     QTextStream out(stdout);
     auto path = [&dir](const char *name) { return dir.filePath(QLatin1String(name)); };
@@ -136,7 +136,9 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    Figure load, loadFloor, save, saveFloor, remove, removeFloor;
+    // The floor's texts are made before its clock, as the program's are loaded before its save.
+    const SampleBank::MadeTexts madeTexts(size);
+    Series load, loadFloor, save, saveFloor, remove, removeFloor;
     std::vector<std::string> kept;
     TextCount floorTexts, modelTexts;
     UserDataBase asNew;
@@ -148,7 +150,7 @@ int main(int argc, char *argv[])
         modelTexts = countTexts(*model.getUserDataBase());
 
         emptyFile(path("floor-save.sqlite"));
-        saveFloor.add(timed([&] { SampleBank::insertBank(path("floor-save.sqlite"), size, failure); }));
+        saveFloor.add(timed([&] { SampleBank::insertBank(path("floor-save.sqlite"), madeTexts, failure); }));
         emptyFile(path("save.sqlite"));
         {
             const BankConnection::Scoped connection(path("save.sqlite"), QStringLiteral("save"));
@@ -179,10 +181,10 @@ int main(int argc, char *argv[])
         allEqual = allEqual && sameness.equal;
         return sameness.said;
     };
-    out << "editor model, " << size.describe() << " (best of " << rounds
+    out << "editor model, " << size.describe() << " (median (lowest-highest) of " << rounds
         << " rounds, sides alternated; floor = the sqlite3 C API)\n";
-    out << ratioLine(QStringLiteral("open + load, against reading the rows and keeping their texts"),
-                     load.best, loadFloor.best);
+    out << medianLine(QStringLiteral("open + load, against reading the rows and keeping their texts"), load,
+                      loadFloor);
     out << "    texts read: "
         << (modelTexts == floorTexts ? QStringLiteral("equal: yes (%L1 texts, %L2 bytes)")
                                            .arg(modelTexts.texts)
@@ -193,14 +195,14 @@ int main(int argc, char *argv[])
                                            .arg(floorTexts.texts)
                                            .arg(floorTexts.bytes))
         << '\n';
-    out << ratioLine(QStringLiteral("save of the whole bank as new, against inserting the same rows"),
-                     save.best, saveFloor.best);
+    out << medianLine(QStringLiteral("save of the whole bank as new, against inserting the same rows"), save,
+                      saveFloor);
     out << "    banks written: "
         << said(compareRows(BankRows::of(path("save.sqlite")), BankRows::of(path("floor-save.sqlite"))))
         << '\n';
-    out << ratioLine(
+    out << medianLine(
         QStringLiteral("delete a category of %L1 questions + read back").arg(size.questionsPerCategory),
-        remove.best, removeFloor.best);
+        remove, removeFloor);
     out << "    banks left: "
         << said(compareRows(BankRows::of(path("bank.sqlite")), BankRows::of(path("floor-delete.sqlite"))))
         << '\n';

@@ -36,6 +36,12 @@ public:
         sqlite3_bind_text(m_statement, column, value.constData(), value.size(), SQLITE_TRANSIENT);
         return *this;
     }
+    // Text that stays where it is until the statement has run: bound without a copy.
+    SqliteStatement &bindStatic(int column, const char *text, int size)
+    {
+        sqlite3_bind_text(m_statement, column, text, size, SQLITE_STATIC);
+        return *this;
+    }
     // Runs the statement and makes it ready for the next values; false when the write failed.
     bool step()
     {

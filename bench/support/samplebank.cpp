@@ -136,8 +136,63 @@ QByteArray text(Text kind, int number, int language, bool right)
     return QByteArray();
 }
 
+MadeTexts::MadeTexts(Size size) : m_size(size)
+{
+    const int questions = size.questions();
+    const int answers = questions * answersPerQuestion;
+    m_ends.reserve(size_t(languages) * size_t(size.categories + questions + 2 * answers));
+    auto add = [this](const QByteArray &text) {
+        m_block.append(text.constData(), size_t(text.size()));
+        m_ends.push_back(m_block.size());
+    };
+    for (int c = 1; c <= size.categories; ++c)
+        for (int lang = 1; lang <= languages; ++lang)
+            add(text(Text::Category, c, lang));
+    for (int q = 1; q <= questions; ++q)
+        for (int lang = 1; lang <= languages; ++lang)
+            add(text(Text::Question, q, lang));
+    for (int a = 1; a <= answers; ++a)
+        for (int lang = 1; lang <= languages; ++lang)
+            add(text(Text::Answer, a, lang));
+    for (int a = 1; a <= answers; ++a)
+        for (int lang = 1; lang <= languages; ++lang)
+            add(text(Text::Explanation, a, lang, (a - 1) % answersPerQuestion == 0));
+}
+
+size_t MadeTexts::index(Text kind, int number, int language) const
+{
+    const size_t categories = size_t(m_size.categories);
+    const size_t questions = size_t(m_size.questions());
+    const size_t answers = questions * answersPerQuestion;
+    size_t before = 0;
+    switch (kind) {
+    case Text::Category:
+        break;
+    case Text::Question:
+        before = categories;
+        break;
+    case Text::Answer:
+        before = categories + questions;
+        break;
+    case Text::Explanation:
+        before = categories + questions + answers;
+        break;
+    }
+    return (before + size_t(number - 1)) * languages + size_t(language - 1);
+}
+
 bool insertBank(const QString &path, Size size, QString &failure)
 {
+    return insertBank(path, MadeTexts(size), failure);
+}
+
+bool insertBank(const QString &path, const MadeTexts &texts, QString &failure)
+{
+    const Size size = texts.size();
+    auto bound = [&texts](SqliteStatement &statement, int column, Text kind, int number,
+                          int lang) -> SqliteStatement & {
+        return statement.bindStatic(column, texts.data(kind, number, lang), texts.length(kind, number, lang));
+    };
     sqlite3 *db = nullptr;
     if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
         failure = QString::fromUtf8(sqlite3_errmsg(db));
@@ -160,28 +215,25 @@ bool insertBank(const QString &path, Size size, QString &failure)
             written = category.step();
             const qint64 categoryId = sqlite3_last_insert_rowid(db);
             for (int lang = 1; lang <= languages; ++lang)
-                written = written && categoryText.bind(1, categoryId)
-                                         .bind(2, lang)
-                                         .bind(3, text(Text::Category, c, lang))
-                                         .step();
+                written =
+                    written &&
+                    bound(categoryText.bind(1, categoryId).bind(2, lang), 3, Text::Category, c, lang).step();
             for (int q = 0; written && q < size.questionsPerCategory; ++q) {
                 ++questionNumber;
                 written = question.bind(1, categoryId).step();
                 const qint64 questionId = sqlite3_last_insert_rowid(db);
                 for (int lang = 1; lang <= languages; ++lang)
-                    written = written && questionText.bind(1, questionId)
-                                             .bind(2, lang)
-                                             .bind(3, text(Text::Question, questionNumber, lang))
+                    written = written && bound(questionText.bind(1, questionId).bind(2, lang), 3,
+                                               Text::Question, questionNumber, lang)
                                              .step();
                 for (int a = 0; written && a < answersPerQuestion; ++a) {
                     ++answerNumber;
                     written = answer.step();
                     const qint64 answerId = sqlite3_last_insert_rowid(db);
                     for (int lang = 1; lang <= languages; ++lang)
-                        written = written && answerText.bind(1, answerId)
-                                                 .bind(2, lang)
-                                                 .bind(3, text(Text::Answer, answerNumber, lang))
-                                                 .bind(4, text(Text::Explanation, answerNumber, lang, a == 0))
+                        written = written && bound(bound(answerText.bind(1, answerId).bind(2, lang), 3,
+                                                         Text::Answer, answerNumber, lang),
+                                                   4, Text::Explanation, answerNumber, lang)
                                                  .step();
                     written = written && link.bind(1, answerId)
                                              .bind(2, questionId)

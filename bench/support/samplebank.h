@@ -6,6 +6,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
+#include <vector>
+
 // The benchmarks' question bank: categories of questions with four answers each, the first right, every
 // text in German, English and Estonian. Texts are made of words of each language (ä ö ü ß õ š ž ...) and
 // vary in length the way a teacher's do; the same numbers always give the same texts.
@@ -38,9 +41,43 @@ Size sizeFrom(const QStringList &arguments, Size usual = {100, 100});
 // right answer's explanation is never empty; a wrong one's is empty for every second answer.
 QByteArray text(Text kind, int number, int language, bool right = false);
 
+// Every text of the bank, made at once into one block: a floor that inserts them is then timed on the
+// inserts alone, as the program it is paired with holds its texts before its clock starts.
+class MadeTexts
+{
+public:
+    explicit MadeTexts(Size size);
+
+    Size size() const { return m_size; }
+    // text(kind, number, language), a right answer's explanation for the first answer of each question.
+    const char *data(Text kind, int number, int language) const
+    {
+        return m_block.data() + start(kind, number, language);
+    }
+    int length(Text kind, int number, int language) const
+    {
+        const size_t at = index(kind, number, language);
+        return int(m_ends[at] - (at == 0 ? 0 : m_ends[at - 1]));
+    }
+
+private:
+    size_t index(Text kind, int number, int language) const;
+    size_t start(Text kind, int number, int language) const
+    {
+        const size_t at = index(kind, number, language);
+        return at == 0 ? 0 : m_ends[at - 1];
+    }
+
+    Size m_size;
+    std::string m_block;
+    std::vector<size_t> m_ends; // of each text in m_block: categories, questions, answers, explanations
+};
+
 // Fills an empty bank file (the template's tables, no questions) with the bank through the sqlite3 C
 // API, in one transaction, in the order a save of the whole bank writes it: every category with its
 // names, then its questions, each with its texts and answers. Ids are left to SQLite.
+bool insertBank(const QString &path, const MadeTexts &texts, QString &failure);
+// The same, making the texts first.
 bool insertBank(const QString &path, Size size, QString &failure);
 
 // The bank as a quiz CSV file, every answer's explanation of a right answer given.
