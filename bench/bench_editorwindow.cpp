@@ -4,8 +4,9 @@
 // driven through its real widgets offscreen. Open and save are timed with the longest the window went
 // without handling its events, the worst over every round. The bank's memory is the peak of an editor
 // process that opened it over the peak of one that showed its empty window, against the bytes the
-// bank's texts take as UTF-16. Choosing a category, confirming an edit (which rebuilds all three lists)
-// and merging an import of the multi-language example are timed on their own. "--keep" leaves the bank.
+// bank's texts take as UTF-8, as the model holds them. Choosing a category, confirming an edit (which
+// rebuilds all three lists) and merging an import of the multi-language example are timed on their own.
+// "--keep" leaves the bank.
 #include "bench/heartbeat.h"
 #include "bench/support/figures.h"
 #include "bench/support/process.h"
@@ -180,8 +181,8 @@ out << QStringLiteral("  confirm an edit, all three lists rebuilt: %1 ms, worst 
            .arg(confirm.best, 0, 'f', 1)
            .arg(confirm.worst, 0, 'f', 1);
 out << QStringLiteral("  merge an import of the multi-language example: %1 ms\n").arg(import.best, 0, 'f', 1);
-out << ratioLine(QStringLiteral("memory of the open bank over the empty window, against its texts as UTF-16"),
-                 (bankKiB.best - emptyKiB.best) / 1024, SampleBank::utf16Bytes(size) / 1048576.0,
+out << ratioLine(QStringLiteral("memory of the open bank over the empty window, against its texts as UTF-8"),
+                 (bankKiB.best - emptyKiB.best) / 1024, SampleBank::MadeTexts(size).bytes() / 1048576.0,
                  QStringLiteral("MiB"));
 out << QStringLiteral("  (empty window %1 MiB, with the bank %2 MiB)\n")
            .arg(emptyKiB.best / 1024, 0, 'f', 1)

@@ -282,24 +282,4 @@ QByteArray quizCsv(Size size)
     return csv;
 }
 
-qint64 utf16Bytes(Size size)
-{
-    qint64 bytes = 0;
-    auto add = [&bytes](Text kind, int number, bool right = false) {
-        for (int lang = 1; lang <= languages; ++lang)
-            bytes += 2 * QString::fromUtf8(text(kind, number, lang, right)).size();
-    };
-    int answerNumber = 0;
-    for (int c = 1; c <= size.categories; ++c)
-        add(Text::Category, c);
-    for (int q = 1; q <= size.questions(); ++q) {
-        add(Text::Question, q);
-        for (int a = 0; a < answersPerQuestion; ++a) {
-            add(Text::Answer, ++answerNumber);
-            add(Text::Explanation, answerNumber, a == 0);
-        }
-    }
-    return bytes;
-}
-
 } // namespace SampleBank

@@ -49,6 +49,8 @@ public:
     explicit MadeTexts(Size size);
 
     Size size() const { return m_size; }
+    // What all the texts take as UTF-8, as the editor's model holds them.
+    qint64 bytes() const { return qint64(m_block.size()); }
     // text(kind, number, language), a right answer's explanation for the first answer of each question.
     const char *data(Text kind, int number, int language) const
     {
@@ -82,8 +84,5 @@ bool insertBank(const QString &path, Size size, QString &failure);
 
 // The bank as a quiz CSV file, every answer's explanation of a right answer given.
 QByteArray quizCsv(Size size);
-
-// The bytes all texts of the bank take as UTF-16, as a QString holds them.
-qint64 utf16Bytes(Size size);
 
 } // namespace SampleBank
