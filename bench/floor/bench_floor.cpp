@@ -17,9 +17,10 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -53,6 +54,7 @@ public:
         return result == SQLITE_DONE;
     }
     bool next() { return sqlite3_step(m_handle) == SQLITE_ROW; }
+    sqlite3_stmt *handle() const { return m_handle; }
     sqlite3_int64 integer(int column) const { return sqlite3_column_int64(m_handle, column); }
     std::string text(int column) const
     {
@@ -106,14 +108,14 @@ std::vector<Fields> csvLines(const std::string &bytes)
 
 // A text as one CSV field: quoted where it holds ";", a quote or a line break; an empty one as "" where
 // it must keep its place.
-void appendField(std::string &out, const std::string &text, bool keepEmpty)
+void appendField(std::string &out, std::string_view text, bool keepEmpty)
 {
     if (text.empty()) {
         if (keepEmpty)
             out += "\"\"";
         return;
     }
-    if (text.find_first_of(";\"\r\n") == std::string::npos && text.compare(0, 3, "\xEF\xBB\xBF") != 0) {
+    if (text.find_first_of(";\"\r\n") == std::string_view::npos && text.compare(0, 3, "\xEF\xBB\xBF") != 0) {
         out += text;
         return;
     }
@@ -358,99 +360,174 @@ bool editorImportQuizApp(const char *csvPath, const char *bankPath)
     return commit(db, written);
 }
 
+// The texts of one kind of element, as a lean editor holds them: every text's UTF-8 in one block, a
+// 16-byte reference per element and language, elements found by id in a sorted vector.
+class ElementTexts
+{
+public:
+    struct Ref
+    {
+        std::uint64_t offset = 0;
+        std::uint32_t size = 0;
+        std::uint32_t present = 0;
+    };
+
+    // ids: "SELECT id ..." in id order; texts: "SELECT id, lang_id, text[, second text] ..." in id order.
+    ElementTexts(sqlite3 *db, const char *ids, const char *texts, const std::vector<sqlite3_int64> &langIds,
+                 bool secondText = false)
+        : m_languages(langIds.size())
+    {
+        {
+            Statement rows(db, ids);
+            while (rows.next())
+                m_ids.push_back(rows.integer(0));
+        }
+        const size_t columns = secondText ? 2 : 1;
+        m_refs.resize(m_ids.size() * m_languages * columns);
+        Statement rows(db, texts);
+        while (rows.next()) {
+            const size_t element = indexOf(rows.integer(0));
+            size_t language = 0;
+            while (language < langIds.size() && langIds[language] != rows.integer(1))
+                ++language;
+            if (element == m_ids.size() || language == langIds.size())
+                continue;
+            for (size_t column = 0; column < columns; ++column) {
+                Ref &ref = m_refs[(element * m_languages + language) * columns + column];
+                const auto *bytes =
+                    reinterpret_cast<const char *>(sqlite3_column_text(rows.handle(), int(2 + column)));
+                ref.offset = m_block.size();
+                ref.size = std::uint32_t(sqlite3_column_bytes(rows.handle(), int(2 + column)));
+                ref.present = 1;
+                m_block.append(bytes ? bytes : "", ref.size);
+            }
+        }
+        m_columns = columns;
+    }
+
+    const std::vector<sqlite3_int64> &ids() const { return m_ids; }
+    // The index of an id in ids(), or ids().size() where there is none.
+    size_t indexOf(sqlite3_int64 id) const
+    {
+        const auto found = std::lower_bound(m_ids.begin(), m_ids.end(), id);
+        return found != m_ids.end() && *found == id ? size_t(found - m_ids.begin()) : m_ids.size();
+    }
+    // The element's text in the language at that place; "Sample Text" where it has none, as the editor
+    // shows a missing text.
+    std::string_view text(size_t element, size_t language, size_t column = 0) const
+    {
+        const Ref &ref = m_refs[(element * m_languages + language) * m_columns + column];
+        return ref.present ? std::string_view(m_block.data() + ref.offset, ref.size)
+                           : std::string_view("Sample Text");
+    }
+
+private:
+    size_t m_languages;
+    size_t m_columns = 1;
+    std::vector<sqlite3_int64> m_ids;
+    std::vector<Ref> m_refs;
+    std::string m_block;
+};
+
 bool editorExport(const char *bankPath, const char *outPath)
 {
     sqlite3 *db = openBank(bankPath);
     Output out(outPath);
     if (!db || !out.isOpen())
         return false;
-    struct Answer
-    {
-        sqlite3_int64 id;
-        bool right;
-    };
-    std::vector<std::pair<sqlite3_int64, std::string>> languages;
-    std::vector<sqlite3_int64> categories;
-    std::map<sqlite3_int64, std::vector<sqlite3_int64>> questionsOf;
-    std::unordered_map<sqlite3_int64, std::vector<Answer>> answersOf;
-    // The texts of an element by language.
-    using Texts = std::unordered_map<sqlite3_int64, std::vector<std::pair<sqlite3_int64, std::string>>>;
-    Texts categoryTexts, questionTexts, answerTexts, explanations;
+    std::vector<sqlite3_int64> langIds;
+    std::vector<std::string> codes;
     {
         Statement rows(db, "SELECT lang_id, country_code FROM lang");
-        while (rows.next())
-            languages.emplace_back(rows.integer(0), rows.text(1));
+        while (rows.next()) {
+            langIds.push_back(rows.integer(0));
+            codes.push_back(rows.text(1));
+        }
     }
+    const ElementTexts categories(db, "SELECT category_id FROM category ORDER BY category_id",
+                                  "SELECT category_id, lang_id, category_text FROM category_lang ORDER BY "
+                                  "category_id",
+                                  langIds);
+    const ElementTexts questions(db, "SELECT question_id FROM question ORDER BY question_id",
+                                 "SELECT question_id, lang_id, question_text FROM question_lang ORDER BY "
+                                 "question_id",
+                                 langIds);
+    const ElementTexts answers(db, "SELECT answer_id FROM answer ORDER BY answer_id",
+                               "SELECT answer_id, lang_id, answer_text, explanation_text FROM answer_lang "
+                               "ORDER BY answer_id",
+                               langIds, true);
+    // Each category's questions and each question's answers as flat vectors, with where each one's start.
+    std::vector<size_t> questionsFrom(categories.ids().size() + 1), questionOrder(questions.ids().size());
     {
-        Statement rows(db, "SELECT category_id FROM category");
-        while (rows.next())
-            categories.push_back(rows.integer(0));
+        std::vector<size_t> categoryOf(questions.ids().size(), categories.ids().size());
+        Statement rows(db, "SELECT question_id, category_id FROM question ORDER BY question_id");
+        for (size_t question = 0; rows.next(); ++question) {
+            categoryOf[question] = categories.indexOf(rows.integer(1));
+            ++questionsFrom[categoryOf[question] == categories.ids().size() ? 0 : categoryOf[question] + 1];
+        }
+        for (size_t category = 1; category < questionsFrom.size(); ++category)
+            questionsFrom[category] += questionsFrom[category - 1];
+        std::vector<size_t> next(questionsFrom.begin(), questionsFrom.end() - 1);
+        for (size_t question = 0; question < categoryOf.size(); ++question) {
+            if (categoryOf[question] != categories.ids().size())
+                questionOrder[next[categoryOf[question]]++] = question;
+        }
     }
+    struct Link
     {
-        Statement rows(db, "SELECT question_id, category_id FROM question");
-        while (rows.next())
-            questionsOf[rows.integer(1)].push_back(rows.integer(0));
-    }
+        size_t answer;
+        bool right;
+    };
+    std::vector<Link> links;
+    std::vector<size_t> linksFrom(questions.ids().size() + 1);
     {
         Statement rows(
             db,
             "SELECT question_id, answer_id, is_True FROM question_answer ORDER BY question_id, answer_id");
-        while (rows.next())
-            answersOf[rows.integer(0)].push_back({rows.integer(1), rows.text(2) == "true"});
-    }
-    auto readTexts = [db](const char *sql, Texts &texts, Texts *second) {
-        Statement rows(db, sql);
+        size_t question = 0;
         while (rows.next()) {
-            texts[rows.integer(0)].emplace_back(rows.integer(1), rows.text(2));
-            if (second)
-                (*second)[rows.integer(0)].emplace_back(rows.integer(1), rows.text(3));
+            const size_t of = questions.indexOf(rows.integer(0));
+            const size_t answer = answers.indexOf(rows.integer(1));
+            if (of == questions.ids().size() || answer == answers.ids().size())
+                continue;
+            while (question < of)
+                linksFrom[++question] = links.size();
+            const auto *flag = reinterpret_cast<const char *>(sqlite3_column_text(rows.handle(), 2));
+            links.push_back({answer, flag && std::strcmp(flag, "true") == 0});
         }
-    };
-    readTexts("SELECT category_id, lang_id, category_text FROM category_lang", categoryTexts, nullptr);
-    readTexts("SELECT question_id, lang_id, question_text FROM question_lang", questionTexts, nullptr);
-    readTexts("SELECT answer_id, lang_id, answer_text, explanation_text FROM answer_lang", answerTexts,
-              &explanations);
+        while (question < questions.ids().size())
+            linksFrom[++question] = links.size();
+    }
     sqlite3_close(db);
 
-    auto textOf = [](const Texts &texts, sqlite3_int64 id, sqlite3_int64 langId) -> std::string {
-        const auto found = texts.find(id);
-        if (found != texts.end()) {
-            for (const auto &[lang, text] : found->second) {
-                if (lang == langId)
-                    return text;
-            }
-        }
-        return "Sample Text";
-    };
     std::string pending = "\xEF\xBB\xBF";
     const char *header = "COUNTRYCODE;CATEGORY;QUESTION;ANSWER RIGHT;EXPLANATION;ANSWER WRONG;EXPLANATION;"
                          "ANSWER WRONG;EXPLANATION;ANSWER WRONG;EXPLANATION;PLACEHOLDER";
-    for (size_t i = 0; i < languages.size(); ++i) {
+    for (size_t i = 0; i < langIds.size(); ++i) {
         if (i > 0)
             pending += ';';
         pending += header;
     }
     pending += "\r\n";
-    for (sqlite3_int64 categoryId : categories) {
-        for (sqlite3_int64 questionId : questionsOf[categoryId]) {
-            bool first = true;
-            for (const auto &[langId, code] : languages) {
-                if (!first)
+    for (size_t category = 0; category < categories.ids().size(); ++category) {
+        for (size_t at = questionsFrom[category]; at < questionsFrom[category + 1]; ++at) {
+            const size_t question = questionOrder[at];
+            for (size_t language = 0; language < langIds.size(); ++language) {
+                if (language > 0)
                     pending += ';';
-                first = false;
-                appendField(pending, code, false);
+                appendField(pending, codes[language], false);
                 pending += ';';
-                appendField(pending, textOf(categoryTexts, categoryId, langId), false);
+                appendField(pending, categories.text(category, language), false);
                 pending += ';';
-                appendField(pending, textOf(questionTexts, questionId, langId), false);
+                appendField(pending, questions.text(question, language), false);
                 for (bool right : {true, false}) {
-                    for (const Answer &answer : answersOf[questionId]) {
-                        if (answer.right != right)
+                    for (size_t link = linksFrom[question]; link < linksFrom[question + 1]; ++link) {
+                        if (links[link].right != right)
                             continue;
                         pending += ';';
-                        appendField(pending, textOf(answerTexts, answer.id, langId), false);
+                        appendField(pending, answers.text(links[link].answer, language), false);
                         pending += ';';
-                        appendField(pending, textOf(explanations, answer.id, langId), false);
+                        appendField(pending, answers.text(links[link].answer, language, 1), false);
                     }
                 }
                 pending += ";||||||||||||";
