@@ -22,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <algorithm>
+
 #include <sqlite3.h>
 
 #include <string>
@@ -166,7 +168,7 @@ int main(int argc, char *argv[])
     }
     // Each round deletes the first category left, on the floor's copy and on the model's.
     QFile::copy(path("bank.sqlite"), path("floor-delete.sqlite"));
-    for (int round = 0; round < rounds; ++round) {
+    for (int round = 0; round < std::min(rounds, size.categories); ++round) {
         removeFloor.add(timed([&] {
             deleteCategory(path("floor-delete.sqlite"), round + 1);
             std::vector<std::string> reread;
