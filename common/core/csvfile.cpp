@@ -56,6 +56,12 @@ QString headerRowProblem(const QString &fileName, int line)
         .arg(line);
 }
 
+QString openProblem(const QString &fileName, const QString &reason)
+{
+    return QCoreApplication::translate("CsvFile", "%1: the file cannot be opened (%2).")
+        .arg(QDir::toNativeSeparators(fileName), reason);
+}
+
 QString sizeProblem(const QString &fileName, qint64 size, qint64 largest)
 {
     if (size <= largest)

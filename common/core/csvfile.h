@@ -19,6 +19,9 @@ bool looksLikeHeaderRow(const QStringList &fields);
 // What to say of such a line, in the context "CsvFile".
 QString headerRowProblem(const QString &fileName, int line);
 
+// Why a file cannot be read, naming it, with the system's reason.
+QString openProblem(const QString &fileName, const QString &reason);
+
 // A larger file is refused by name instead of filling the memory.
 constexpr qint64 largestSize = 256 * 1024 * 1024;
 

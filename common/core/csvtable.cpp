@@ -3,6 +3,7 @@
 #include "common/core/csvtable.h"
 
 #include "common/core/csvfile.h"
+#include "common/core/csvseparator.h"
 #include "common/core/textdecoding.h"
 
 #include <QCoreApplication>
@@ -46,47 +47,6 @@ QByteArray unquoted(const char *quoted, int size)
             ++i;
     }
     return text;
-}
-
-// The separator of a sheet saved with another one than ";": no ";" outside quotes on any line, and a ","
-// or a tab outside quotes on every line that holds anything. 0 for a file that may be read.
-char otherSeparator(const QByteArray &text)
-{
-    bool quoted = false;
-    bool commas = true;
-    bool tabs = true;
-    bool anyLine = false;
-    bool lineHolds = false;
-    bool lineComma = false;
-    bool lineTab = false;
-    auto endLine = [&] {
-        if (lineHolds) {
-            anyLine = true;
-            commas = commas && lineComma;
-            tabs = tabs && lineTab;
-        }
-        lineHolds = lineComma = lineTab = false;
-    };
-    for (const char c : text) {
-        if (c == '"') {
-            quoted = !quoted; // a doubled quote inside a field toggles twice
-            lineHolds = true;
-        } else if (quoted) {
-            continue;
-        } else if (c == ';') {
-            return 0;
-        } else if (c == '\n' || c == '\r') {
-            endLine();
-        } else {
-            lineComma = lineComma || c == ',';
-            lineTab = lineTab || c == '\t';
-            lineHolds = lineHolds || c != ' ';
-        }
-    }
-    endLine();
-    if (!anyLine)
-        return 0;
-    return tabs ? '\t' : commas ? ',' : 0;
 }
 
 // A field's bytes without the apostrophe an export put before a text that a spreadsheet would take
@@ -175,12 +135,18 @@ QString CsvTable::fieldText(const QByteArray &utf8)
     return TextDecoding::text(utf8.constData(), int(utf8.size()));
 }
 
+QString CsvTable::damagedProblem(const QString &fileName, int line)
+{
+    return atLine(
+        fileName, line,
+        QT_TRANSLATE_NOOP("CsvFile", "%1, line %2: the file is UTF-8 with a damaged character there."));
+}
+
 CsvTable CsvTable::read(const QString &fileName, QString &problem)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        problem = QCoreApplication::translate("CsvFile", "%1: the file cannot be opened (%2).")
-                      .arg(QDir::toNativeSeparators(fileName), file.errorString());
+        problem = CsvFile::openProblem(fileName, file.errorString());
         return CsvTable();
     }
     problem = CsvFile::sizeProblem(fileName, file.size());
@@ -191,44 +157,53 @@ CsvTable CsvTable::read(const QString &fileName, QString &problem)
 
 CsvTable CsvTable::parse(QByteArray bytes, const QString &fileName, QString &problem)
 {
-    CsvTable table;
     TextDecoding::Utf8Text decoded = TextDecoding::toUtf8(std::move(bytes));
     if (decoded.damagedLine > 0) {
-        problem = atLine(
-            fileName, decoded.damagedLine,
-            QT_TRANSLATE_NOOP("CsvFile", "%1, line %2: the file is UTF-8 with a damaged character there."));
-        return table;
-    }
-    table.m_text = std::move(decoded.utf8);
-    if (const char separator = otherSeparator(table.m_text)) {
-        problem = QCoreApplication::translate(
-                      "CsvFile", "%1, line %2: the fields are separated by %3, not by \";\". Save "
-                                 "the sheet again as CSV with \";\" as the field separator (in "
-                                 "LibreOffice Calc: File, Save As, Text CSV, Edit filter "
-                                 "settings).")
-                      .arg(QDir::toNativeSeparators(fileName))
-                      .arg(1)
-                      .arg(separator == '\t' ? QCoreApplication::translate("CsvFile", "tabs")
-                                             : QStringLiteral("\"%1\"").arg(QLatin1Char(separator)));
+        problem = damagedProblem(fileName, decoded.damagedLine);
         return CsvTable();
     }
-    const int size = int(table.m_text.size());
+    CsvSeparatorScan separators;
+    separators.feed(decoded.utf8.constData(), int(decoded.utf8.size()));
+    if (const char separator = separators.finish()) {
+        problem = CsvSeparatorScan::problem(fileName, separator);
+        return CsvTable();
+    }
     int line = 1;
+    int consumed = 0;
+    return parseRecords(std::move(decoded.utf8), line, true, consumed, fileName, problem);
+}
+
+CsvTable CsvTable::parseRecords(QByteArray utf8, int &line, bool last, int &consumed, const QString &fileName,
+                                QString &problem)
+{
+    CsvTable table;
+    table.m_text = std::move(utf8);
+    const int size = int(table.m_text.size());
+    consumed = 0;
     for (int at = 0; at < size;) {
-        table.m_starts.append(at);
-        table.m_lines.append(line);
         const char *reason = nullptr;
         int present = 0;
-        at = table.readRecord(at, line, reason, [&present](const char *, int length, bool quoted) {
-            if (quoted || length > 0)
-                ++present;
-        });
-        table.m_presentCounts.append(present);
+        int recordLine = line;
+        const int next =
+            table.readRecord(at, recordLine, reason, [&present](const char *, int length, bool quoted) {
+                if (quoted || length > 0)
+                    ++present;
+            });
+        // A record that may go on past the text's end waits for the rest of the file.
+        if (!last && ((reason == neverClosed) || (!reason && next >= size)))
+            break;
         if (reason) {
-            problem = atLine(fileName, line, reason);
+            problem = atLine(fileName, recordLine, reason);
             return CsvTable();
         }
+        table.m_starts.append(at);
+        table.m_lines.append(line);
+        table.m_presentCounts.append(present);
+        line = recordLine;
+        at = consumed = next;
     }
+    if (consumed < size)
+        table.m_text.truncate(consumed);
     table.m_starts.squeeze();
     table.m_lines.squeeze();
     table.m_presentCounts.squeeze();

@@ -30,6 +30,14 @@ public:
     // without a copy.
     static CsvTable parse(QByteArray bytes, const QString &fileName, QString &problem);
 
+    // The whole records of a piece of a file's text, as UTF-8 without marks, the first starting on line:
+    // unless last, a record that may go on past the text's end is left for the next piece. consumed says
+    // how many bytes the records took, line is then the line after them.
+    static CsvTable parseRecords(QByteArray utf8, int &line, bool last, int &consumed,
+                                 const QString &fileName, QString &problem);
+    // What to say of a file whose UTF-8 is damaged on that line.
+    static QString damagedProblem(const QString &fileName, int line);
+
     int recordCount() const { return int(m_starts.size()); }
     // The 1-based line on which the record starts.
     int line(int record) const { return m_lines.at(record); }

@@ -3,27 +3,98 @@
 #include "common/core/textdecoding.h"
 
 #include <QTextCodec>
+#include <QTextDecoder>
 
 namespace TextDecoding {
 
 namespace {
 
 constexpr int utf8Mib = 106;
+const char utf8Mark[] = "\xEF\xBB\xBF";
 
-struct Utf8Scan
-{
-    int firstInvalid = -1; // byte offset
-    bool multiByte = false;
-};
+} // namespace
 
-Utf8Scan scanUtf8(const QByteArray &bytes)
+EncodingScan::EncodingScan() = default;
+
+void EncodingScan::feed(const char *data, int size)
 {
-    Utf8Scan scan;
-    const auto *data = reinterpret_cast<const unsigned char *>(bytes.constData());
-    const int size = bytes.size();
+    if (!m_headDone) {
+        // A mark is told by the first four bytes, and UTF-8 marks may follow one another.
+        m_head.append(data, size);
+        for (;;) {
+            if (m_head.size() < 4)
+                return;
+            if (QTextCodec *marked =
+                    m_verdict.markBytes == 0 ? QTextCodec::codecForUtfText(m_head, nullptr) : nullptr;
+                marked && marked->mibEnum() != utf8Mib) {
+                m_verdict.codec = marked;
+                m_headDone = true;
+                return;
+            }
+            if (!m_head.startsWith(utf8Mark))
+                break;
+            m_marked = true;
+            m_verdict.markBytes += 3;
+            m_head.remove(0, 3);
+        }
+        m_headDone = true;
+        const QByteArray head = std::exchange(m_head, QByteArray());
+        scanUtf8(reinterpret_cast<const unsigned char *>(head.constData()), int(head.size()), false);
+        return;
+    }
+    if (m_verdict.codec)
+        return;
+    if (m_carry.isEmpty()) {
+        scanUtf8(reinterpret_cast<const unsigned char *>(data), size, false);
+    } else {
+        const QByteArray joined = std::exchange(m_carry, QByteArray()) + QByteArray::fromRawData(data, size);
+        scanUtf8(reinterpret_cast<const unsigned char *>(joined.constData()), int(joined.size()), false);
+    }
+}
+
+EncodingScan::Verdict EncodingScan::finish()
+{
+    if (!m_headDone) {
+        // A file of fewer than four bytes: told by what there is.
+        m_headDone = true;
+        if (QTextCodec *marked =
+                m_verdict.markBytes == 0 ? QTextCodec::codecForUtfText(m_head, nullptr) : nullptr) {
+            if (marked->mibEnum() != utf8Mib) {
+                m_verdict.codec = marked;
+                return m_verdict;
+            }
+        }
+        while (m_head.startsWith(utf8Mark)) {
+            m_marked = true;
+            m_verdict.markBytes += 3;
+            m_head.remove(0, 3);
+        }
+        m_carry = std::exchange(m_head, QByteArray());
+    }
+    if (m_verdict.codec)
+        return m_verdict;
+    const QByteArray carry = std::exchange(m_carry, QByteArray());
+    scanUtf8(reinterpret_cast<const unsigned char *>(carry.constData()), int(carry.size()), true);
+    if (!m_invalid)
+        return m_verdict;
+    if (m_multiByte || m_marked)
+        return {nullptr, m_verdict.markBytes, m_line};
+    return {QTextCodec::codecForName("Windows-1252"), 0, 0};
+}
+
+void EncodingScan::scanUtf8(const unsigned char *data, int size, bool last)
+{
     for (int i = 0; i < size;) {
         const unsigned char lead = data[i];
         if (lead < 0x80) {
+            if (!m_invalid) {
+                // A line ends with LF, CR LF or a lone CR.
+                if (m_afterCr && lead != '\n')
+                    ++m_line;
+                m_afterCr = lead == '\r';
+                if (lead == '\n')
+                    ++m_line;
+            }
             ++i;
             continue;
         }
@@ -47,56 +118,66 @@ Utf8Scan scanUtf8(const QByteArray &bytes)
             else if (lead == 0xF4)
                 secondHigh = 0x8F;
         }
+        if (length > 0 && i + length > size && !last) {
+            // Told once the rest of the character has come.
+            m_carry = QByteArray(reinterpret_cast<const char *>(data + i), size - i);
+            return;
+        }
         bool valid =
             length > 0 && i + length <= size && data[i + 1] >= secondLow && data[i + 1] <= secondHigh;
         for (int k = 2; valid && k < length; ++k)
             valid = (data[i + k] & 0xC0) == 0x80;
+        if (!m_invalid && m_afterCr) {
+            ++m_line;
+            m_afterCr = false;
+        }
         if (!valid) {
-            if (scan.firstInvalid < 0)
-                scan.firstInvalid = i;
+            m_invalid = true;
             ++i;
             continue;
         }
-        scan.multiByte = true;
+        m_multiByte = true;
         i += length;
     }
-    return scan;
 }
 
-// The 1-based line of a byte; a line ends with LF, CR LF or a lone CR.
-int lineOf(const QByteArray &bytes, int offset)
+Decoder::Decoder(const EncodingScan::Verdict &verdict)
+    : m_marksLeft(verdict.markBytes), m_decoder(verdict.codec ? verdict.codec->makeDecoder() : nullptr)
+{}
+
+Decoder::~Decoder() = default;
+
+QByteArray Decoder::decode(const char *data, int size)
 {
-    int line = 1;
-    for (int i = 0; i < offset; ++i) {
-        if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 >= bytes.size() || bytes[i + 1] != '\n')))
-            ++line;
+    if (!m_decoder) {
+        const int skipped = qMin(m_marksLeft, size);
+        m_marksLeft -= skipped;
+        return QByteArray(data + skipped, size - skipped);
     }
-    return line;
+    QString text = m_decoder->toUnicode(data, size);
+    if (m_atStart) {
+        int marks = 0;
+        while (marks < text.size() && text.at(marks) == QChar::ByteOrderMark)
+            ++marks;
+        text.remove(0, marks);
+        m_atStart = text.isEmpty();
+    }
+    return text.toUtf8();
 }
-
-} // namespace
 
 Utf8Text toUtf8(QByteArray bytes)
 {
-    bool markedUtf8 = false;
-    if (QTextCodec *marked = QTextCodec::codecForUtfText(bytes, nullptr)) {
-        if (marked->mibEnum() != utf8Mib) {
-            QString text = marked->toUnicode(bytes);
-            while (text.startsWith(QChar::ByteOrderMark))
-                text.remove(0, 1);
-            return {text.toUtf8(), 0};
-        }
-        markedUtf8 = true;
-    }
-    // A mark written twice is no text either.
-    while (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
-    const Utf8Scan scan = scanUtf8(bytes);
-    if (scan.firstInvalid < 0)
+    EncodingScan scan;
+    scan.feed(bytes.constData(), int(bytes.size()));
+    const EncodingScan::Verdict verdict = scan.finish();
+    if (verdict.damagedLine > 0)
+        return {QByteArray(), verdict.damagedLine};
+    if (!verdict.codec) {
+        // Valid UTF-8 stays in its own bytes.
+        bytes.remove(0, verdict.markBytes);
         return {std::move(bytes), 0};
-    if (scan.multiByte || markedUtf8)
-        return {QByteArray(), lineOf(bytes, scan.firstInvalid)};
-    return {QTextCodec::codecForName("Windows-1252")->toUnicode(bytes).toUtf8(), 0};
+    }
+    return {Decoder(verdict).decode(bytes.constData(), int(bytes.size())), 0};
 }
 
 QString text(const char *utf8, int size)

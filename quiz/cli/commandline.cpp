@@ -82,18 +82,30 @@ int CommandLine::runCommand()
 
 QString CommandLine::importFiles(const QStringList &fileNames, QString &summary)
 {
-    const QuizCsvReader::Result read = QuizCsvReader::read(fileNames);
-    if (!read.accepted())
-        return read.describe();
+    // Every file is read through before anything is stored, then again as its questions are stored: a
+    // file of any size costs a piece of it, not all of it.
+    const QuizCsvReader::Result checked = QuizCsvReader::stream(fileNames, {});
+    if (!checked.accepted())
+        return checked.describe();
     // The command goes on: a linked bank still works, and one that cannot be opened fails by itself.
     if (const QString problem = provisionDatabaseFile(); !problem.isEmpty())
         warn(problem);
     DatabaseLumoraApp database;
-    const QString failure = importQuestions(database, read.questions);
+    QuestionImport import(database);
+    if (!import.problem().isEmpty())
+        return QStringLiteral("nothing was imported. %1").arg(import.problem());
+    const QuizCsvReader::Result stored = QuizCsvReader::stream(
+        fileNames, [&import](const QuizCsvQuestion &question) { import.add(question.texts()); });
+    if (!stored.accepted() || stored.questionCount != checked.questionCount) {
+        import.abandon();
+        return QStringLiteral("nothing was imported: the files changed while they were read. %1")
+            .arg(stored.describe());
+    }
+    const QString failure = import.finish();
     if (!failure.isEmpty())
         return QStringLiteral("nothing was imported. %1").arg(failure);
     summary = QStringLiteral("Imported %1 question(s) from %2 file(s) into %3")
-                  .arg(read.questions.size())
+                  .arg(stored.questionCount)
                   .arg(fileNames.size())
                   .arg(QuizBankChecks::shownPath());
     return QString();

@@ -59,6 +59,12 @@ QString DatabaseLumoraApp::finishWrites()
     return failure.isEmpty() ? localFailure : failure;
 }
 
+void DatabaseLumoraApp::abandonWrites()
+{
+    m_freeIds.forget();
+    m_statements.abandonWrites();
+}
+
 qint64 DatabaseLumoraApp::newId(FreeIds::Table table)
 {
     return m_freeIds.next(table, m_statements.writing(), [this, table] {

@@ -35,6 +35,8 @@ public:
     // or an empty text when all was committed.
     void beginWrites();
     QString finishWrites();
+    // Ends the transaction, rolling back every write since beginWrites().
+    void abandonWrites();
 
     QString getCurrentCountryCode() const;
     void setCurrentCountryCode(const QString &countryCode);

@@ -16,15 +16,16 @@ qint64 FreeIds::next(Table table, bool writing, const std::function<QList<qint64
     if (!writing)
         return firstFree(ascendingIds());
     auto found = m_tables.find(table);
-    if (found == m_tables.end()) {
-        const QList<qint64> ids = ascendingIds();
-        found = m_tables.insert(table, Taken{QSet<qint64>(ids.begin(), ids.end()), 1});
-    }
+    if (found == m_tables.end())
+        found = m_tables.insert(table, Taken{ascendingIds(), 0, 1});
     // Ids are only added until the transaction ends or something is deleted, so the first gap never
-    // moves back: the search goes on from the last id handed out.
+    // moves back: the search goes on from the last id handed out, past the ids the table held. The ids
+    // handed out are not kept: each was the candidate, which only grows.
     Taken &taken = found.value();
-    while (taken.ids.contains(taken.candidate))
-        ++taken.candidate;
-    taken.ids.insert(taken.candidate);
-    return taken.candidate;
+    while (taken.passed < taken.held.size() && taken.held.at(taken.passed) <= taken.candidate) {
+        if (taken.held.at(taken.passed) == taken.candidate)
+            ++taken.candidate;
+        ++taken.passed;
+    }
+    return taken.candidate++;
 }

@@ -4,7 +4,6 @@
 
 #include <QList>
 #include <QMap>
-#include <QSet>
 
 #include <functional>
 
@@ -32,7 +31,8 @@ public:
 private:
     struct Taken
     {
-        QSet<qint64> ids;
+        QList<qint64> held; // ascending, as the table held them when first asked
+        int passed = 0;     // of them, below the candidate
         qint64 candidate = 1;
     };
     QMap<Table, Taken> m_tables;

@@ -24,44 +24,67 @@ QHash<QByteArray, qint64> categoriesByName(const DatabaseLumoraApp &database)
 
 } // namespace
 
-QString importQuestions(DatabaseLumoraApp &database, const QList<QuizCsvQuestion> &questions)
+QuestionImport::QuestionImport(DatabaseLumoraApp &database) : m_database(database)
 {
-    if (const QString problem = QuizBankChecks::bankProblem(database.statements()); !problem.isEmpty())
-        return problem;
+    m_problem = QuizBankChecks::bankProblem(database.statements());
+    if (!m_problem.isEmpty())
+        return;
     database.beginWrites();
     const qint64 langId = database.getCurrentLangId();
     // With a stored language other than the three, no stored name can be compared: the file's categories
     // are created anew, one for each distinct set of names.
-    const bool knownLanguage = langId >= 1 && langId <= 3;
-    const int languageIndex = knownLanguage ? int(langId - 1) : 0;
-    QHash<QByteArray, qint64> categories =
-        knownLanguage ? categoriesByName(database) : QHash<QByteArray, qint64>();
-    for (const QuizCsvQuestion &read : questions) {
-        const QuizCsvQuestion::Texts question = read.texts();
-        const QByteArrayList &categoryNames = question.categoryNames;
-        const QByteArray wantedName =
-            knownLanguage ? categoryNames.value(languageIndex) : categoryNames.join('\x1f');
-        qint64 categoryId = categories.value(wantedName, 0);
-        if (categoryId == 0) {
-            categoryId = database.addCategory();
-            for (int language = 0; language < categoryNames.size(); ++language)
-                database.setCategoryText(language + 1, categoryId, categoryNames.at(language));
-            categories.insert(wantedName, categoryId);
-        }
+    m_knownLanguage = langId >= 1 && langId <= 3;
+    m_languageIndex = m_knownLanguage ? int(langId - 1) : 0;
+    if (m_knownLanguage)
+        m_categories = categoriesByName(database);
+}
 
-        const qint64 questionId = database.addQuestion(categoryId);
-        const QByteArrayList &questionTexts = question.questionTexts;
-        for (int language = 0; language < questionTexts.size(); ++language)
-            database.setQuestionText(language + 1, questionId, questionTexts.at(language));
-        for (int answer = 0; answer < QuizCsvQuestion::answerCount; ++answer) {
-            const qint64 answerId = database.addAnswer();
-            const QByteArrayList &answerTexts = question.answerTexts.at(answer);
-            const QByteArrayList &explanations = question.explanations.at(answer);
-            for (int language = 0; language < answerTexts.size(); ++language)
-                database.setAnswerText(language + 1, answerId, answerTexts.at(language),
-                                       explanations.at(language));
-            database.setQuestionAnswer(answerId, questionId, question.rightAnswers.at(answer));
-        }
+void QuestionImport::add(const QuizCsvQuestion::Texts &question)
+{
+    const QByteArrayList &categoryNames = question.categoryNames;
+    const QByteArray wantedName =
+        m_knownLanguage ? categoryNames.value(m_languageIndex) : categoryNames.join('\x1f');
+    qint64 categoryId = m_categories.value(wantedName, 0);
+    if (categoryId == 0) {
+        categoryId = m_database.addCategory();
+        for (int language = 0; language < categoryNames.size(); ++language)
+            m_database.setCategoryText(language + 1, categoryId, categoryNames.at(language));
+        // The name is kept beyond the piece of the file it is a view of.
+        m_categories.insert(QByteArray(wantedName.constData(), wantedName.size()), categoryId);
     }
-    return database.finishWrites();
+
+    const qint64 questionId = m_database.addQuestion(categoryId);
+    const QByteArrayList &questionTexts = question.questionTexts;
+    for (int language = 0; language < questionTexts.size(); ++language)
+        m_database.setQuestionText(language + 1, questionId, questionTexts.at(language));
+    for (int answer = 0; answer < QuizCsvQuestion::answerCount; ++answer) {
+        const qint64 answerId = m_database.addAnswer();
+        const QByteArrayList &answerTexts = question.answerTexts.at(answer);
+        const QByteArrayList &explanations = question.explanations.at(answer);
+        for (int language = 0; language < answerTexts.size(); ++language)
+            m_database.setAnswerText(language + 1, answerId, answerTexts.at(language),
+                                     explanations.at(language));
+        m_database.setQuestionAnswer(answerId, questionId, question.rightAnswers.at(answer));
+    }
+}
+
+QString QuestionImport::finish()
+{
+    return m_problem.isEmpty() ? m_database.finishWrites() : m_problem;
+}
+
+void QuestionImport::abandon()
+{
+    if (m_problem.isEmpty())
+        m_database.abandonWrites();
+}
+
+QString importQuestions(DatabaseLumoraApp &database, const QList<QuizCsvQuestion> &questions)
+{
+    QuestionImport import(database);
+    if (!import.problem().isEmpty())
+        return import.problem();
+    for (const QuizCsvQuestion &question : questions)
+        import.add(question.texts());
+    return import.finish();
 }

@@ -3,6 +3,7 @@
 #include "quiz/core/quizcsvreader.h"
 
 #include "common/core/csvfile.h"
+#include "common/core/csvpieces.h"
 #include "common/core/csvtable.h"
 
 #include <QCoreApplication>
@@ -12,58 +13,90 @@ namespace {
 
 constexpr int languages = 3;
 
-// Reads one file's questions into result: false, with the outcome set, when it is refused.
-bool readFile(const QString &fileName, QuizCsvReader::Result &result)
+// Reads one file's questions, whole or a piece at a time, handing each to take: false, with the outcome
+// set in result, when the file is refused.
+bool readFile(const QString &fileName, bool whole, QuizCsvReader::Result &result,
+              const std::function<void(const QuizCsvQuestion &)> &take)
 {
+    std::array<QuizCsvQuestion::Line, QuizCsvQuestion::lineCount> group{};
+    int pending = 0; // lines of the question being read
+    int questions = 0;
+    bool refused = false;
+    auto readTable = [&](const QSharedPointer<const CsvTable> &table) {
+        for (int record = 0; record < table->recordCount(); ++record) {
+            const int fieldCount = table->presentFieldCount(record);
+            if (fieldCount == 0)
+                continue;
+            if (questions == 0 && pending == 0 && CsvFile::looksLikeHeaderRow(table->record(record).fields)) {
+                result.outcome = QuizCsvReader::Outcome::Unreadable;
+                result.detail = CsvFile::headerRowProblem(fileName, table->line(record));
+                refused = true;
+                return false;
+            }
+            if (fieldCount != 3 && fieldCount != 6) {
+                result.outcome = QuizCsvReader::Outcome::WrongFieldCount;
+                result.lineNumber = table->line(record);
+                result.detail = QString::number(fieldCount);
+                refused = true;
+                return false;
+            }
+            group[size_t(pending++)] = {table, record};
+            if (pending == QuizCsvQuestion::lineCount) {
+                if (take)
+                    take(QuizCsvQuestion(group));
+                ++questions;
+                pending = 0;
+            }
+        }
+        return true;
+    };
     QString problem;
-    const auto table = QSharedPointer<const CsvTable>::create(CsvTable::read(fileName, problem));
+    if (whole) {
+        const auto table = QSharedPointer<const CsvTable>::create(CsvTable::read(fileName, problem));
+        if (problem.isEmpty())
+            readTable(table);
+    } else {
+        problem = CsvPieces::read(fileName, readTable);
+    }
+    // What is wrong with the file as a whole comes first.
     if (!problem.isEmpty()) {
         result.outcome = QuizCsvReader::Outcome::Unreadable;
+        result.lineNumber = 0;
         result.detail = problem;
         return false;
     }
-    QList<QuizCsvQuestion> questions;
-    std::array<int, QuizCsvQuestion::lineCount> group{};
-    int pending = 0; // lines of the question being read
-    for (int record = 0; record < table->recordCount(); ++record) {
-        const int fieldCount = table->presentFieldCount(record);
-        if (fieldCount == 0)
-            continue;
-        if (questions.isEmpty() && pending == 0 &&
-            CsvFile::looksLikeHeaderRow(table->record(record).fields)) {
-            result.outcome = QuizCsvReader::Outcome::Unreadable;
-            result.detail = CsvFile::headerRowProblem(fileName, table->line(record));
-            return false;
-        }
-        if (fieldCount != 3 && fieldCount != 6) {
-            result.outcome = QuizCsvReader::Outcome::WrongFieldCount;
-            result.lineNumber = table->line(record);
-            result.detail = QString::number(fieldCount);
-            return false;
-        }
-        group[size_t(pending++)] = record;
-        if (pending == QuizCsvQuestion::lineCount) {
-            questions.append(QuizCsvQuestion(table, group));
-            pending = 0;
-        }
-    }
+    if (refused)
+        return false;
     if (pending != 0) {
         result.outcome = QuizCsvReader::Outcome::IncompleteQuestion;
         // Earlier files held whole questions, so the cut question starts in this one.
-        result.lineNumber = table->line(group.front());
+        result.lineNumber = group.front().table->line(group.front().record);
         result.detail = QString::number(pending);
         return false;
     }
-    result.questions += questions;
+    result.questionCount += questions;
     return true;
+}
+
+QuizCsvReader::Result readFiles(const QStringList &fileNames, bool whole,
+                                const std::function<void(const QuizCsvQuestion &)> &take)
+{
+    QuizCsvReader::Result result;
+    if (fileNames.isEmpty())
+        return result;
+    for (const QString &fileName : fileNames) {
+        result.fileName = fileName;
+        if (!readFile(fileName, whole, result, take))
+            return result;
+    }
+    result.outcome = QuizCsvReader::Outcome::Accepted;
+    result.fileName.clear();
+    return result;
 }
 
 } // namespace
 
-QuizCsvQuestion::QuizCsvQuestion(QSharedPointer<const CsvTable> table,
-                                 const std::array<int, lineCount> &records)
-    : table(std::move(table)), records(records)
-{}
+QuizCsvQuestion::QuizCsvQuestion(const std::array<Line, lineCount> &lines) : lines(lines) {}
 
 QuizCsvQuestion::Texts QuizCsvQuestion::texts() const
 {
@@ -76,7 +109,8 @@ QuizCsvQuestion::Texts QuizCsvQuestion::texts() const
     };
     Texts texts;
     for (int line = 0; line < lineCount; ++line) {
-        const QByteArrayList fields = table->presentFields(records.at(size_t(line)));
+        const Line &at = lines.at(size_t(line));
+        const QByteArrayList fields = at.table->presentFields(at.record);
         if (line == 0) {
             texts.categoryNames = threeFrom(fields, 0);
         } else if (line == 1) {
@@ -92,29 +126,31 @@ QuizCsvQuestion::Texts QuizCsvQuestion::texts() const
 
 QString QuizCsvQuestion::text() const
 {
-    QString lines;
-    for (const int record : records) {
+    QString shown;
+    for (const Line &line : lines) {
         QStringList written;
-        for (const QByteArray &field : table->presentFields(record))
+        for (const QByteArray &field : line.table->presentFields(line.record))
             written.append(CsvFile::field(CsvTable::fieldText(field), true));
-        lines += written.join(QLatin1Char(';')) + QStringLiteral("\r\n");
+        shown += written.join(QLatin1Char(';')) + QStringLiteral("\r\n");
     }
-    return lines;
+    return shown;
 }
 
 QuizCsvReader::Result QuizCsvReader::read(const QStringList &fileNames)
 {
-    Result result;
-    if (fileNames.isEmpty())
-        return result;
-    for (const QString &fileName : fileNames) {
-        result.fileName = fileName;
-        if (!readFile(fileName, result))
-            return result;
-    }
-    result.outcome = Outcome::Accepted;
-    result.fileName.clear();
+    QList<QuizCsvQuestion> questions;
+    Result result = readFiles(fileNames, true,
+                              [&questions](const QuizCsvQuestion &question) { questions.append(question); });
+    // The questions of a refused file go; those of the files read whole before it stay.
+    questions.erase(questions.begin() + result.questionCount, questions.end());
+    result.questions = std::move(questions);
     return result;
+}
+
+QuizCsvReader::Result QuizCsvReader::stream(const QStringList &fileNames,
+                                            const std::function<void(const QuizCsvQuestion &)> &take)
+{
+    return readFiles(fileNames, false, take);
 }
 
 QString QuizCsvReader::Result::describe() const

@@ -9,11 +9,12 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 
 class CsvTable;
 
-// One question of a quiz CSV file: its six lines, which stay in the table of the file they came from,
-// shared by every question of the file, until the question is stored; so a file of 100,000 questions
+// One question of a quiz CSV file: its six lines, which stay in the table (or the piece) of the file they
+// came from, shared by every question there, until the question is stored; so a file of 100,000 questions
 // costs about its own size. Every list holds the German, English and Estonian text.
 class QuizCsvQuestion
 {
@@ -21,7 +22,14 @@ public:
     static constexpr int answerCount = 4;
     static constexpr int lineCount = 2 + answerCount;
 
-    QuizCsvQuestion(QSharedPointer<const CsvTable> table, const std::array<int, lineCount> &records);
+    // A line: its record in a table.
+    struct Line
+    {
+        QSharedPointer<const CsvTable> table;
+        int record = 0;
+    };
+
+    explicit QuizCsvQuestion(const std::array<Line, lineCount> &lines);
 
     // Texts in UTF-8, some of them views of the file's table: valid while the question lives.
     struct Texts
@@ -38,8 +46,7 @@ public:
     QString text() const;
 
 private:
-    QSharedPointer<const CsvTable> table;
-    std::array<int, lineCount> records;
+    std::array<Line, lineCount> lines;
 };
 
 // Reads quiz CSV files: six lines per question, fields separated by ";", empty fields dropped, each line 3
@@ -60,7 +67,8 @@ public:
     struct Result
     {
         Outcome outcome = Outcome::NoFileChosen;
-        QList<QuizCsvQuestion> questions; // of the files read whole, in file order
+        QList<QuizCsvQuestion> questions; // of the files read whole, in file order (read() only)
+        int questionCount = 0;            // of the files read whole
         QString fileName;                 // where reading stopped, unless accepted
         int lineNumber = 0;
         QString detail; // field count, or the file's problem
@@ -71,4 +79,9 @@ public:
     };
 
     static Result read(const QStringList &fileNames);
+    // The same a piece at a time, for files of any size: each question goes to take (where one is given)
+    // as soon as its six lines are read, and only a piece of a file and one question are held at once;
+    // the result counts the questions but keeps none. A file of any size is read.
+    static Result stream(const QStringList &fileNames,
+                         const std::function<void(const QuizCsvQuestion &)> &take);
 };

@@ -147,6 +147,17 @@ QString QuizStatements::finishWrites()
     return std::exchange(m_writeError, QString());
 }
 
+void QuizStatements::abandonWrites()
+{
+    if (!m_transaction)
+        return;
+    m_statements.finishAll();
+    m_inserts.reset();
+    m_transaction.reset(); // not committed: rolled back
+    m_writeError.clear();
+    endLockWait();
+}
+
 QVariant QuizStatements::readValue(const QString &statement, const QVariantList &values) const
 {
     QSqlQuery &query = run(statement, values);

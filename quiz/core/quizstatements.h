@@ -49,6 +49,8 @@ public:
     // or an empty text when all was committed.
     void beginWrites();
     QString finishWrites();
+    // Ends the transaction, rolling back every write since beginWrites().
+    void abandonWrites();
     bool writing() const { return m_transaction != nullptr; }
 
     // Runs a statement prepared once per connection; the caller reads it, then it is finished.

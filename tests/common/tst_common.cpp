@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 the Lumora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/core/csvfile.h"
+#include "common/core/csvpieces.h"
 #include "common/core/csvtable.h"
 #include "common/core/preparedstatements.h"
 #include "common/core/rowreader.h"
@@ -159,6 +160,19 @@ private slots:
         const TextDecoding::Utf8Text decoded = TextDecoding::toUtf8(bytes);
         QCOMPARE(decoded.damagedLine, damagedLine);
         QCOMPARE(QString::fromUtf8(decoded.utf8), text);
+        // A byte at a time, as a file read in pieces cuts its characters anywhere.
+        TextDecoding::EncodingScan scan;
+        for (const char byte : bytes)
+            scan.feed(&byte, 1);
+        const TextDecoding::EncodingScan::Verdict verdict = scan.finish();
+        QCOMPARE(verdict.damagedLine, damagedLine);
+        if (damagedLine == 0) {
+            TextDecoding::Decoder decoder(verdict);
+            QByteArray utf8;
+            for (const char byte : bytes)
+                utf8 += decoder.decode(&byte, 1);
+            QCOMPARE(QString::fromUtf8(utf8), text);
+        }
     }
 
     // Records as spreadsheets write them; "|" stands between fields, "/" between records, and a
@@ -193,16 +207,9 @@ private slots:
                                       << "1";
     }
 
-    void csvTable()
+    // The records of a table as the rows above show them, and the lines they start on.
+    static void show(const CsvTable &table, QStringList &shown, QStringList &starts)
     {
-        QFETCH(QByteArray, bytes);
-        QFETCH(QString, records);
-        QFETCH(QString, lines);
-        QString problem;
-        const CsvTable table = CsvTable::parse(bytes, QStringLiteral("t.csv"), problem);
-        QVERIFY2(problem.isEmpty(), qPrintable(problem));
-        QStringList shown;
-        QStringList starts;
         for (int record = 0; record < table.recordCount(); ++record) {
             const CsvRecord read = table.record(record);
             QStringList fields;
@@ -216,8 +223,51 @@ private slots:
             shown << fields.join(QLatin1Char('|'));
             starts << QString::number(table.line(record));
         }
+    }
+
+    // The same bytes as a file read in pieces of these sizes: each gives the records (or the problem) of
+    // the table read whole.
+    void readInPieces(const QByteArray &bytes, const QString &records, const QString &lines,
+                      const QString &problem)
+    {
+        const QString path = dir.filePath(QStringLiteral("t.csv"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        file.close();
+        for (const int pieceBytes : {1, 2, 3, 7, 1 << 20}) {
+            QStringList shown;
+            QStringList starts;
+            const QString said = CsvPieces::read(
+                path,
+                [&](const QSharedPointer<const CsvTable> &piece) {
+                    show(*piece, shown, starts);
+                    return true;
+                },
+                pieceBytes);
+            QVERIFY2(said.contains(problem),
+                     qPrintable(QStringLiteral("%1 bytes: %2").arg(pieceBytes).arg(said)));
+            if (problem.isEmpty()) {
+                QVERIFY2(said.isEmpty(), qPrintable(said));
+                QCOMPARE(shown.join(QLatin1Char('/')), records);
+                QCOMPARE(starts.join(QLatin1Char(' ')), lines);
+            }
+        }
+    }
+
+    void csvTable()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, records);
+        QFETCH(QString, lines);
+        QString problem;
+        const CsvTable table = CsvTable::parse(bytes, QStringLiteral("t.csv"), problem);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QStringList shown;
+        QStringList starts;
+        show(table, shown, starts);
         QCOMPARE(shown.join(QLatin1Char('/')), records);
         QCOMPARE(starts.join(QLatin1Char(' ')), lines);
+        readInPieces(bytes, records, lines, QString());
     }
 
     void csvTableRefuses_data()
@@ -227,6 +277,9 @@ private slots:
         QTest::newRow("quote left open") << QByteArray("a\r\nb;\"c\r\nd") << "t.csv, line 2: a quoted field";
         QTest::newRow("NUL") << QByteArray("a\nb\n\"c\nd\0e\"", 11) << "t.csv, line 4: the file holds a NUL";
         QTest::newRow("damaged UTF-8") << QByteArray("\xC3\xA4\n\xC3") << "t.csv, line 2: the file is UTF-8";
+        // The separator is told from the whole file, and comes before any other problem.
+        QTest::newRow("saved with commas") << QByteArray("a,b,c\r\n\"x;y\",z\r\nd,\0e", 19)
+                                           << "t.csv, line 1: the fields are separated by \",\"";
     }
 
     void csvTableRefuses()
@@ -237,6 +290,7 @@ private slots:
         const CsvTable table = CsvTable::parse(bytes, QStringLiteral("t.csv"), said);
         QVERIFY2(said.startsWith(problem), qPrintable(said));
         QCOMPARE(table.recordCount(), 0);
+        readInPieces(bytes, QString(), QString(), problem.mid(int(qstrlen("t.csv"))));
     }
 
     // What the writer quotes comes back from the reader as it was.

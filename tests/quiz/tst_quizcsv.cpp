@@ -204,6 +204,15 @@ private slots:
         QVERIFY2(result.describe().startsWith(problem), qPrintable(result.describe()));
         if (result.accepted())
             QCOMPARE(result.questions.size(), questions);
+        // Read a piece at a time, as the command line reads files of any size: the same verdict, and the
+        // same questions handed on.
+        int taken = 0;
+        const QuizCsvReader::Result streamed =
+            QuizCsvReader::stream(names, [&taken](const QuizCsvQuestion &) { ++taken; });
+        QCOMPARE(int(streamed.outcome), outcome);
+        QCOMPARE(streamed.describe(), result.describe());
+        QCOMPARE(streamed.questionCount, questions);
+        QCOMPARE(taken, questions);
     }
 
     void fileTooLargeToReadIsRefusedByName()
@@ -404,6 +413,21 @@ private slots:
         for (const char *table : {"category", "category_lang", "question", "question_lang", "answer",
                                   "answer_lang", "question_answer"})
             QCOMPARE(count(table), 0);
+    }
+
+    void abandonedImportStoresNothing()
+    {
+        const QuizCsvReader::Result read =
+            QuizCsvReader::read({writeFile(QStringLiteral("in.csv"), oneQuestion)});
+        {
+            QuestionImport import(*db);
+            QVERIFY(import.problem().isEmpty());
+            import.add(read.questions.first().texts());
+            import.abandon();
+        }
+        QCOMPARE(count("question"), 0);
+        QCOMPARE(importFile(oneQuestion), QString()); // the next import goes in as usual
+        QCOMPARE(count("question"), 1);
     }
 
     void demoBankImports()
