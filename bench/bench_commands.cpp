@@ -5,10 +5,11 @@
 // 1,000,000; "--small" a dozen, to check the comparisons, with "--keep" to look at the files):
 // - lumoraquiz --import-csv and --export-csv;
 // - quillstone --import quizapp and --export-csv (which opens and reads the whole bank first).
-// Each side is a process of its own; the sides alternate, round after round, and the best time counts.
-// Memory is each process's peak over an empty process of its kind: the same program doing the same
-// command on an empty bank, and bench_floor doing nothing. After the rounds the banks written are
-// compared row by row and the files byte by byte.
+// Each side is a process of its own; the sides run in pairs, which of them first changing from round to
+// round, and each figure is the median of the rounds with the lowest and highest, wall and processor time
+// apart. Memory is each process's peak over an empty process of its kind (medians): the same program,
+// and bench_floor, exporting the empty bank. After the rounds the banks
+// written are compared row by row and the files byte by byte.
 #include "bench/support/bankrows.h"
 #include "bench/support/figures.h"
 #include "bench/support/process.h"
@@ -34,8 +35,9 @@ QString program(const char *name)
 
 struct Side
 {
-    Figure ms;
-    Figure peakKiB;
+    Series wallMs;
+    Series cpuMs;
+    Series peakKiB;
 };
 
 class Bench
@@ -57,7 +59,8 @@ public:
                                 << run.output << Qt::endl;
             std::exit(1);
         }
-        side.ms.add(run.ms);
+        side.wallMs.add(run.ms);
+        side.cpuMs.add(run.cpuMs);
         side.peakKiB.add(run.peakKiB);
     }
 
@@ -72,12 +75,34 @@ private:
     QString m_folder;
 };
 
-QString memoryLine(const QString &name, const Side &program, const Side &programEmpty, const Side &floor,
-                   const Side &floorEmpty)
+// Runs the two in turn, the second first where swapped.
+template <class First, class Second> void inTurn(bool swapped, First first, Second second)
 {
-    return ratioLine(name + QStringLiteral(", peak memory over an empty process"),
-                     (program.peakKiB.best - programEmpty.peakKiB.best) / 1024,
-                     (floor.peakKiB.best - floorEmpty.peakKiB.best) / 1024, QStringLiteral("MiB"));
+    if (swapped) {
+        second();
+        first();
+    } else {
+        first();
+        second();
+    }
+}
+
+QString figureLines(const QString &name, const Side &program, const Side &programEmpty, const Side &floor,
+                    const Side &floorEmpty)
+{
+    // Each round's peak over the empty process's median.
+    auto overEmpty = [](const Side &side, const Side &empty) {
+        Series mib;
+        for (const double kib : side.peakKiB.values)
+            mib.add((kib - empty.peakKiB.median()) / 1024);
+        return mib;
+    };
+    const Series programMiB = overEmpty(program, programEmpty);
+    const Series floorMiB = overEmpty(floor, floorEmpty);
+    return medianLine(name + QStringLiteral(", wall"), program.wallMs, floor.wallMs) +
+           medianLine(name + QStringLiteral(", processor"), program.cpuMs, floor.cpuMs) +
+           medianLine(name + QStringLiteral(", peak memory over an empty process"), programMiB, floorMiB,
+                      QStringLiteral("MiB"), 1);
 }
 
 } // namespace
@@ -87,7 +112,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     initQuizResources();
     const SampleBank::Size size = SampleBank::sizeFrom(app.arguments());
-    const int rounds = size.questions() > 200000 ? 2 : 3;
+    const int rounds = size.questions() > 200000 ? 3 : 5;
     QTemporaryDir dir;
     // --keep leaves the files behind, to look into a failed check.
     dir.setAutoRemove(!app.arguments().contains(QStringLiteral("--keep")));
@@ -111,8 +136,9 @@ int main(int argc, char *argv[])
     csv.open(QIODevice::WriteOnly);
     csv.write(SampleBank::quizCsv(size));
     csv.close();
-    // Both programs refuse a CSV file beyond their limit by name: such a bank is timed on its exports.
-    const bool imports = csv.size() <= CsvFile::largestSize;
+    // The editor refuses a CSV file beyond its limit by name (it holds the file); the quiz reads one of
+    // any size a piece at a time.
+    const bool editorImports = csv.size() <= CsvFile::largestSize;
     bench.emptyBank(bench.path(QStringLiteral("empty/databaseLumoraApp")));
 
     const QString quiz = program("lumoraquiz");
@@ -122,51 +148,77 @@ int main(int argc, char *argv[])
     Side quizImport, quizImportFloor, quizExport, quizExportFloor, editorImport, editorImportFloor,
         editorExport, editorExportFloor, quizEmpty, editorEmpty, floorEmpty;
     for (int round = 0; round < rounds; ++round) {
-        bench.run(floorEmpty, floor, {QStringLiteral("nothing")});
+        const bool swapped = round % 2 == 1;
+        // Each side's empty process opens the empty bank, as the programs' do.
+        bench.run(floorEmpty, floor,
+                  {QStringLiteral("quiz-export"), bench.path(QStringLiteral("empty.sqlite")),
+                   bench.path(QStringLiteral("empty-floor.csv"))});
         bench.run(quizEmpty, quiz, {QStringLiteral("--export-csv"), bench.path(QStringLiteral("empty.csv"))},
                   bench.path(QStringLiteral("empty")));
         bench.run(editorEmpty, editor,
                   {QStringLiteral("--export-csv"), bench.path(QStringLiteral("empty-editor.csv")),
                    bench.path(QStringLiteral("empty.sqlite"))});
 
-        if (imports) {
-            bench.emptyBank(bench.path(QStringLiteral("quiz/databaseLumoraApp")));
-            bench.run(quizImport, quiz, {QStringLiteral("--import-csv"), csvPath}, quizDir);
-            QFile::remove(bench.path(QStringLiteral("quiz-import.sqlite")));
-            QFile::rename(bench.path(QStringLiteral("quiz/databaseLumoraApp")),
-                          bench.path(QStringLiteral("quiz-import.sqlite")));
-            bench.emptyBank(bench.path(QStringLiteral("floor-import.sqlite")));
-            bench.run(
-                quizImportFloor, floor,
-                {QStringLiteral("quiz-import"), csvPath, bench.path(QStringLiteral("floor-import.sqlite"))});
-        }
+        inTurn(
+            swapped,
+            [&] {
+                bench.emptyBank(bench.path(QStringLiteral("quiz/databaseLumoraApp")));
+                bench.run(quizImport, quiz, {QStringLiteral("--import-csv"), csvPath}, quizDir);
+                QFile::remove(bench.path(QStringLiteral("quiz-import.sqlite")));
+                QFile::rename(bench.path(QStringLiteral("quiz/databaseLumoraApp")),
+                              bench.path(QStringLiteral("quiz-import.sqlite")));
+            },
+            [&] {
+                bench.emptyBank(bench.path(QStringLiteral("floor-import.sqlite")));
+                bench.run(quizImportFloor, floor,
+                          {QStringLiteral("quiz-import"), csvPath,
+                           bench.path(QStringLiteral("floor-import.sqlite"))});
+            });
 
         QFile::copy(bench.path(QStringLiteral("bank.sqlite")),
                     bench.path(QStringLiteral("quiz/databaseLumoraApp")));
-        bench.run(quizExportFloor, floor,
-                  {QStringLiteral("quiz-export"), bench.path(QStringLiteral("bank.sqlite")),
-                   bench.path(QStringLiteral("floor-quiz.csv"))});
-        bench.run(quizExport, quiz, {QStringLiteral("--export-csv"), bench.path(QStringLiteral("quiz.csv"))},
-                  quizDir);
+        inTurn(
+            swapped,
+            [&] {
+                bench.run(quizExport, quiz,
+                          {QStringLiteral("--export-csv"), bench.path(QStringLiteral("quiz.csv"))}, quizDir);
+            },
+            [&] {
+                bench.run(quizExportFloor, floor,
+                          {QStringLiteral("quiz-export"), bench.path(QStringLiteral("bank.sqlite")),
+                           bench.path(QStringLiteral("floor-quiz.csv"))});
+            });
 
-        if (imports) {
-            bench.emptyBank(bench.path(QStringLiteral("editor-import.sqlite")));
-            bench.run(editorImport, editor,
-                      {QStringLiteral("--import"), QStringLiteral("quizapp"), csvPath,
-                       QStringLiteral("--langs"), QStringLiteral("1,2,3"),
-                       bench.path(QStringLiteral("editor-import.sqlite"))});
-            bench.emptyBank(bench.path(QStringLiteral("floor-editor-import.sqlite")));
-            bench.run(editorImportFloor, floor,
-                      {QStringLiteral("editor-import-quizapp"), csvPath,
-                       bench.path(QStringLiteral("floor-editor-import.sqlite"))});
+        if (editorImports) {
+            inTurn(
+                swapped,
+                [&] {
+                    bench.emptyBank(bench.path(QStringLiteral("editor-import.sqlite")));
+                    bench.run(editorImport, editor,
+                              {QStringLiteral("--import"), QStringLiteral("quizapp"), csvPath,
+                               QStringLiteral("--langs"), QStringLiteral("1,2,3"),
+                               bench.path(QStringLiteral("editor-import.sqlite"))});
+                },
+                [&] {
+                    bench.emptyBank(bench.path(QStringLiteral("floor-editor-import.sqlite")));
+                    bench.run(editorImportFloor, floor,
+                              {QStringLiteral("editor-import-quizapp"), csvPath,
+                               bench.path(QStringLiteral("floor-editor-import.sqlite"))});
+                });
         }
 
-        bench.run(editorExportFloor, floor,
-                  {QStringLiteral("editor-export"), bench.path(QStringLiteral("bank.sqlite")),
-                   bench.path(QStringLiteral("floor-editor.csv"))});
-        bench.run(editorExport, editor,
-                  {QStringLiteral("--export-csv"), bench.path(QStringLiteral("editor.csv")),
-                   bench.path(QStringLiteral("bank.sqlite"))});
+        inTurn(
+            swapped,
+            [&] {
+                bench.run(editorExport, editor,
+                          {QStringLiteral("--export-csv"), bench.path(QStringLiteral("editor.csv")),
+                           bench.path(QStringLiteral("bank.sqlite"))});
+            },
+            [&] {
+                bench.run(editorExportFloor, floor,
+                          {QStringLiteral("editor-export"), bench.path(QStringLiteral("bank.sqlite")),
+                           bench.path(QStringLiteral("floor-editor.csv"))});
+            });
     }
 
     QTextStream out(stdout);
@@ -178,49 +230,41 @@ int main(int argc, char *argv[])
     out << "command lines, " << size.describe() << "; quiz CSV file "
         << QString::number(csv.size() / 1048576.0, 'f', 1) << " MiB, bank "
         << QString::number(QFile(bench.path(QStringLiteral("bank.sqlite"))).size() / 1048576.0, 'f', 1)
-        << " MiB (best of " << rounds << " rounds, sides alternated; floor = bench_floor)\n";
-    if (imports) {
-        out << ratioLine(QStringLiteral("lumoraquiz --import-csv"), quizImport.ms.best,
-                         quizImportFloor.ms.best);
-        out << memoryLine(QStringLiteral("lumoraquiz --import-csv"), quizImport, quizEmpty, quizImportFloor,
-                          floorEmpty);
-        out << "    banks written: "
-            << said(compareRows(BankRows::of(bench.path(QStringLiteral("quiz-import.sqlite"))),
-                                BankRows::of(bench.path(QStringLiteral("floor-import.sqlite")))))
-            << '\n';
-    } else {
-        out << "  imports not run: both programs refuse a CSV file over " << CsvFile::largestSize / 1048576
-            << " MiB\n";
-    }
-    out << ratioLine(QStringLiteral("lumoraquiz --export-csv"), quizExport.ms.best, quizExportFloor.ms.best);
-    out << memoryLine(QStringLiteral("lumoraquiz --export-csv"), quizExport, quizEmpty, quizExportFloor,
-                      floorEmpty);
+        << " MiB (median (lowest-highest) of " << rounds
+        << " rounds, the sides in pairs; floor = bench_floor)\n";
+    out << figureLines(QStringLiteral("lumoraquiz --import-csv"), quizImport, quizEmpty, quizImportFloor,
+                       floorEmpty);
+    out << "    banks written: "
+        << said(compareRows(BankRows::of(bench.path(QStringLiteral("quiz-import.sqlite"))),
+                            BankRows::of(bench.path(QStringLiteral("floor-import.sqlite")))))
+        << '\n';
+    out << figureLines(QStringLiteral("lumoraquiz --export-csv"), quizExport, quizEmpty, quizExportFloor,
+                       floorEmpty);
     out << "    files written: "
         << said(compareFiles(bench.path(QStringLiteral("quiz.csv")),
                              bench.path(QStringLiteral("floor-quiz.csv"))))
         << '\n';
-    if (imports) {
-        out << ratioLine(QStringLiteral("quillstone --import quizapp"), editorImport.ms.best,
-                         editorImportFloor.ms.best);
-        out << memoryLine(QStringLiteral("quillstone --import quizapp"), editorImport, editorEmpty,
-                          editorImportFloor, floorEmpty);
+    if (editorImports) {
+        out << figureLines(QStringLiteral("quillstone --import quizapp"), editorImport, editorEmpty,
+                           editorImportFloor, floorEmpty);
         out << "    banks written: "
             << said(compareRows(BankRows::of(bench.path(QStringLiteral("editor-import.sqlite"))),
                                 BankRows::of(bench.path(QStringLiteral("floor-editor-import.sqlite")))))
             << '\n';
+    } else {
+        out << "  quillstone --import quizapp not run: it refuses a CSV file over "
+            << CsvFile::largestSize / 1048576 << " MiB\n";
     }
-    out << ratioLine(QStringLiteral("quillstone --export-csv (open, read, export)"), editorExport.ms.best,
-                     editorExportFloor.ms.best);
-    out << memoryLine(QStringLiteral("quillstone --export-csv"), editorExport, editorEmpty, editorExportFloor,
-                      floorEmpty);
+    out << figureLines(QStringLiteral("quillstone --export-csv (open, read, export)"), editorExport,
+                       editorEmpty, editorExportFloor, floorEmpty);
     out << "    files written: "
         << said(compareFiles(bench.path(QStringLiteral("editor.csv")),
                              bench.path(QStringLiteral("floor-editor.csv"))))
         << '\n';
     out << QStringLiteral("  empty processes: lumoraquiz %1 MiB, quillstone %2 MiB, bench_floor %3 MiB\n")
-               .arg(quizEmpty.peakKiB.best / 1024, 0, 'f', 1)
-               .arg(editorEmpty.peakKiB.best / 1024, 0, 'f', 1)
-               .arg(floorEmpty.peakKiB.best / 1024, 0, 'f', 1);
+               .arg(quizEmpty.peakKiB.median() / 1024, 0, 'f', 1)
+               .arg(editorEmpty.peakKiB.median() / 1024, 0, 'f', 1)
+               .arg(floorEmpty.peakKiB.median() / 1024, 0, 'f', 1);
     if (!dir.autoRemove())
         out << "  files kept in " << dir.path() << '\n';
     return allEqual ? 0 : 1;

@@ -4,9 +4,9 @@
 // the C++ standard library, nothing else, so that what the programs add on top is all that differs.
 // Each writes what the program writes (the same rows, the same bytes); the benchmarks check that.
 //
-//   bench_floor nothing                          an empty process of this kind
 //   bench_floor quiz-import CSV BANK             lumoraquiz --import-csv CSV, on an empty bank
-//   bench_floor quiz-export BANK OUT             lumoraquiz --export-csv OUT
+//   bench_floor quiz-export BANK OUT             lumoraquiz --export-csv OUT (on the empty bank: the
+//                                                empty process of this kind)
 //   bench_floor editor-import-quizapp CSV BANK   quillstone --import quizapp CSV --langs 1,2,3 BANK
 //   bench_floor editor-export BANK OUT           quillstone --export-csv OUT BANK
 //
@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -128,10 +129,66 @@ void appendField(std::string &out, std::string_view text, bool keepEmpty)
     out += '"';
 }
 
+// The lines of a file that hold something, one at a time in one buffer, split at ";" (the fields point
+// into the buffer until the next line); false when the file cannot be read.
+template <class Line> bool forEachLine(const char *path, Line line)
+{
+    FILE *file = std::fopen(path, "rb");
+    if (!file)
+        return false;
+    char *buffer = nullptr;
+    size_t capacity = 0;
+    Fields fields;
+    bool going = true;
+    for (ssize_t read; going && (read = getline(&buffer, &capacity, file)) > 0;) {
+        size_t stop = size_t(read);
+        while (stop > 0 && (buffer[stop - 1] == '\n' || buffer[stop - 1] == '\r'))
+            --stop;
+        if (stop == 0)
+            continue;
+        fields.clear();
+        size_t field = 0;
+        for (size_t at = 0; at <= stop; ++at) {
+            if (at == stop || buffer[at] == ';') {
+                fields.emplace_back(buffer + field, at - field);
+                field = at + 1;
+            }
+        }
+        going = line(fields, std::string_view(buffer, stop));
+    }
+    std::free(buffer);
+    std::fclose(file);
+    return going;
+}
+
+// Whether bytes are UTF-8: every lead byte followed by its continuation bytes.
+bool isUtf8(std::string_view bytes)
+{
+    for (size_t i = 0; i < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        const size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+        if (length == 0 || i + length > bytes.size())
+            return false;
+        for (size_t k = 1; k < length; ++k) {
+            if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80)
+                return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+// As lumoraquiz does: the whole file checked first (UTF-8, 3 or 6 fields a line, whole questions), then
+// read again as it is stored; a line at a time, the categories' names the only texts kept.
 bool quizImport(const char *csvPath, const char *bankPath)
 {
-    const std::string bytes = readFile(csvPath);
-    const std::vector<Fields> lines = csvLines(bytes);
+    size_t lineCount = 0;
+    const bool valid = forEachLine(csvPath, [&lineCount](const Fields &fields, std::string_view text) {
+        ++lineCount;
+        return (fields.size() == 3 || fields.size() == 6) && isUtf8(text);
+    });
+    if (!valid || lineCount % 6 != 0)
+        return false;
     sqlite3 *db = openBank(bankPath);
     if (!db || sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
         return false;
@@ -150,34 +207,34 @@ bool quizImport(const char *csvPath, const char *bankPath)
         Statement link(db,
                        "INSERT INTO question_answer( answer_id, question_id, is_True ) VALUES( ?, ?, ? )");
         // Categories are found by their English name, the language of an empty bank.
-        std::unordered_map<std::string_view, sqlite3_int64> categories;
-        sqlite3_int64 lastCategory = 0, lastQuestion = 0, lastAnswer = 0;
+        std::unordered_map<std::string, sqlite3_int64> categories;
+        sqlite3_int64 lastCategory = 0, lastQuestion = 0, lastAnswer = 0, categoryId = 0, questionId = 0;
         // Wrong answers carry no explanation: an empty text, not NULL (a null data pointer binds NULL).
         const std::string_view none("");
-        for (size_t first = 0; written && first + 6 <= lines.size(); first += 6) {
-            const Fields &names = lines[first];
-            sqlite3_int64 &categoryId = categories[names.at(1)];
-            if (categoryId == 0) {
-                categoryId = ++lastCategory;
-                written = category.bind(1, categoryId).run();
+        size_t lineOfQuestion = 0;
+        forEachLine(csvPath, [&](const Fields &fields, std::string_view) {
+            if (lineOfQuestion == 0) {
+                sqlite3_int64 &id = categories[std::string(fields.at(1))];
+                if (id == 0) {
+                    id = ++lastCategory;
+                    written = category.bind(1, id).run();
+                    for (int lang = 0; written && lang < 3; ++lang)
+                        written =
+                            categoryText.bind(1, id).bind(2, lang + 1).bind(3, fields.at(size_t(lang))).run();
+                }
+                categoryId = id;
+            } else if (lineOfQuestion == 1) {
+                questionId = ++lastQuestion;
+                written = written && question.bind(1, questionId).bind(2, categoryId).run();
                 for (int lang = 0; written && lang < 3; ++lang)
-                    written = categoryText.bind(1, categoryId)
+                    written = questionText.bind(1, questionId)
                                   .bind(2, lang + 1)
-                                  .bind(3, names.at(size_t(lang)))
+                                  .bind(3, fields.at(size_t(lang)))
                                   .run();
-            }
-            const sqlite3_int64 questionId = ++lastQuestion;
-            written = written && question.bind(1, questionId).bind(2, categoryId).run();
-            for (int lang = 0; written && lang < 3; ++lang)
-                written = questionText.bind(1, questionId)
-                              .bind(2, lang + 1)
-                              .bind(3, lines[first + 1].at(size_t(lang)))
-                              .run();
-            for (size_t line = first + 2; written && line < first + 6; ++line) {
-                const Fields &fields = lines[line];
+            } else {
                 const bool right = fields.size() == 6;
                 const sqlite3_int64 answerId = ++lastAnswer;
-                written = answer.bind(1, answerId).run();
+                written = written && answer.bind(1, answerId).run();
                 for (int lang = 0; written && lang < 3; ++lang)
                     written = answerText.bind(1, answerId)
                                   .bind(2, lang + 1)
@@ -187,7 +244,9 @@ bool quizImport(const char *csvPath, const char *bankPath)
                 written = written &&
                           link.bind(1, answerId).bind(2, questionId).bind(3, right ? "true" : "false").run();
             }
-        }
+            lineOfQuestion = (lineOfQuestion + 1) % 6;
+            return written;
+        });
     }
     return commit(db, written);
 }
@@ -545,9 +604,7 @@ int main(int argc, char **argv)
 {
     const std::string command = argc > 1 ? argv[1] : "";
     bool done = false;
-    if (command == "nothing")
-        done = true;
-    else if (command == "quiz-import" && argc == 4)
+    if (command == "quiz-import" && argc == 4)
         done = quizImport(argv[2], argv[3]);
     else if (command == "quiz-export" && argc == 4)
         done = quizExport(argv[2], argv[3]);
