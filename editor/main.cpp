@@ -23,9 +23,13 @@ int main(int argc, char *argv[])
     EditorCommandLine commandLine;
     // Commands, help and wrong arguments are answered without a window system, so they work without a
     // display.
-    std::unique_ptr<QCoreApplication> app(commandLine.needsWindow(argc, argv)
-                                              ? new QApplication(argc, argv)
-                                              : new QCoreApplication(argc, argv));
+    const bool window = commandLine.needsWindow(argc, argv);
+    // Pages are drawn with the fonts of a window system, which a command needs no display for.
+    if (!window && commandLine.drawsPages() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::unique_ptr<QCoreApplication> app(window                     ? new QApplication(argc, argv)
+                                          : commandLine.drawsPages() ? new QGuiApplication(argc, argv)
+                                                                     : new QCoreApplication(argc, argv));
     QCoreApplication::setApplicationName(QStringLiteral("quillstone"));
     QCoreApplication::setApplicationVersion(QStringLiteral(LUMORA_VERSION));
     commandLine.process(*app);

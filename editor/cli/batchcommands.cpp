@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/cli/batchcommands.h"
 
+#include "editor/print/testlayout.h"
+
 #include "common/core/bankaddress.h"
 #include "common/core/bankconnection.h"
 #include "common/core/bankcopy.h"
@@ -289,6 +291,46 @@ QString checkBank(const QString &database, QStringList &problems)
             problems.append(
                 QStringLiteral("The bank holds a %1 that neither program makes; it is never run.").arg(code));
     }
+    return QString();
+}
+
+QString printTest(const TestChoice &choice, const QString &out, const QString &keyOut,
+                  const QString &database, QString &summary)
+{
+    Modell model;
+    if (const QString failure = openToRead(model, database); !failure.isEmpty())
+        return failure;
+    const UserDataBase &bank = *model.getUserDataBase();
+    if (std::none_of(bank.languages.begin(), bank.languages.end(),
+                     [&choice](const languageType &language) { return language.id == choice.langId; }))
+        return QStringLiteral("the database has no language with the id %1.").arg(choice.langId);
+    for (const qint64 categoryId : choice.categoryIds) {
+        if (std::none_of(bank.categories.begin(), bank.categories.end(),
+                         [categoryId](const Category &category) { return category.id == categoryId; }))
+            return QStringLiteral("the database has no category with the id %1.").arg(categoryId);
+    }
+    const TestPaper paper = TestPaper::draw(bank, choice);
+    if (paper.questions.isEmpty())
+        return QStringLiteral("the chosen categories hold no question with answers; nothing was printed.");
+    int pages = 0;
+    if (const QString failure = TestLayout::writePdf(paper, TestLayout::Part::Test, out, &pages);
+        !failure.isEmpty())
+        return failure;
+    summary = QStringLiteral("Printed a test of %1 question(s) on %2 page(s) to %3")
+                  .arg(paper.questions.size())
+                  .arg(pages)
+                  .arg(native(out));
+    if (choice.shuffled)
+        summary += QStringLiteral(", shuffled with the seed %1").arg(choice.seed);
+    if (!keyOut.isEmpty()) {
+        int keyPages = 0;
+        if (const QString failure = TestLayout::writePdf(paper, TestLayout::Part::Key, keyOut, &keyPages);
+            !failure.isEmpty())
+            return failure;
+        summary += QStringLiteral("; its answer key on %1 page(s) to %2").arg(keyPages).arg(native(keyOut));
+    }
+    if (paper.withoutAnswers > 0)
+        summary += QStringLiteral("; %1 question(s) without answers were left out").arg(paper.withoutAnswers);
     return QString();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "editor/platforms/platformformat.h"
+#include "editor/print/testpaper.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -41,6 +42,10 @@ QString checkBank(const QString &database, QStringList &problems);
 QString statistics(const QString &database, const QDate &since, QByteArray &csv);
 // The whole bank at one address (a file or a server's URL) into another that holds no questions.
 QString copyBank(const QString &from, const QString &to, QString &summary);
+// A test on paper from the database's bank as a PDF file, and its answer key as another where keyOut is
+// given; summary says how many questions on how many pages, and the seed of a shuffled test.
+QString printTest(const TestChoice &choice, const QString &out, const QString &keyOut,
+                  const QString &database, QString &summary);
 // The three example files into the folder.
 QString writeExamples(const QString &folder, QString &summary);
 

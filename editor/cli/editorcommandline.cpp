@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 EditorCommandLine::EditorCommandLine()
     : CommandLineBase(QStringLiteral(
@@ -52,7 +53,32 @@ EditorCommandLine::EditorCommandLine()
                                       "read.")),
       sinceOption(QStringLiteral("since"),
                   QStringLiteral("With --statistics, only the results from that day on."),
-                  QStringLiteral("YYYY-MM-DD"))
+                  QStringLiteral("YYYY-MM-DD")),
+      printTestOption(
+          QStringLiteral("print-test"),
+          QStringLiteral("Print a test on paper from the database's questions to the PDF file "
+                         "<file>, in the language of --langs: numbered questions, lettered answers "
+                         "with a box to tick, a question never split across pages."),
+          QStringLiteral("file")),
+      categoriesOption(
+          QStringLiteral("categories"),
+          QStringLiteral("With --print-test, the categories the questions come from (all when not "
+                         "given)."),
+          QStringLiteral("ID[,ID...]")),
+      countOption(QStringLiteral("count"),
+                  QStringLiteral("With --print-test, how many questions (all when not given)."),
+                  QStringLiteral("N")),
+      seedOption(
+          QStringLiteral("seed"),
+          QStringLiteral("With --print-test, shuffle the questions and their answers by this number: "
+                         "the same seed prints the same test. Without it they come in the bank's order."),
+          QStringLiteral("S")),
+      keyOption(QStringLiteral("key"),
+                QStringLiteral("With --print-test, write the answer key to the PDF file <file>: the right "
+                               "letters of each question and the explanations of the right answers."),
+                QStringLiteral("file")),
+      titleOption(QStringLiteral("title"), QStringLiteral("With --print-test, the test's title."),
+                  QStringLiteral("text"))
 {
     addCommand(importOption);
     parser.addOption(langsOption);
@@ -63,6 +89,10 @@ EditorCommandLine::EditorCommandLine()
     addCommand(copyOption);
     addCommand(statisticsOption);
     parser.addOption(sinceOption);
+    addCommand(printTestOption);
+    for (const QCommandLineOption &option :
+         {categoriesOption, countOption, seedOption, keyOption, titleOption})
+        parser.addOption(option);
     parser.addPositionalArgument(
         QStringLiteral("database"),
         QStringLiteral("The question database to open or work on; a file that does not exist is created as a "
@@ -109,6 +139,15 @@ void EditorCommandLine::process(const QCoreApplication &app)
     if (parser.isSet(sinceOption) && !QDate::fromString(parser.value(sinceOption), Qt::ISODate).isValid())
         failWithUsage(
             QStringLiteral("--since takes a day as YYYY-MM-DD, not \"%1\".").arg(parser.value(sinceOption)));
+    if (parser.isSet(printTestOption) && positionals != 1)
+        failWithUsage(QStringLiteral("--print-test takes the database."));
+    if (parser.isSet(printTestOption) && (!parser.isSet(langsOption) || langIds().size() != 1))
+        failWithUsage(QStringLiteral("--print-test needs --langs with the id of one language."));
+    for (const QCommandLineOption &option :
+         {categoriesOption, countOption, seedOption, keyOption, titleOption}) {
+        if (parser.isSet(option) && !parser.isSet(printTestOption))
+            failWithUsage(QStringLiteral("--%1 goes with --print-test.").arg(option.names().constFirst()));
+    }
     if (parser.isSet(examplesOption) && positionals != 0)
         failWithUsage(QStringLiteral("--examples takes no database."));
     if (!hasCommand() && positionals > 1)
@@ -133,6 +172,8 @@ int EditorCommandLine::runCommand()
     else if (parser.isSet(exportOption))
         failure =
             BatchCommands::exportCsv(parser.value(exportOption), parser.positionalArguments().at(0), summary);
+    else if (parser.isSet(printTestOption))
+        failure = printTest(summary);
     else
         failure = BatchCommands::writeExamples(parser.value(examplesOption), summary);
     return finish(failure, summary);
@@ -205,17 +246,46 @@ QString EditorCommandLine::exportTo(QString &summary)
     return BatchCommands::exportTo(format, files.at(0), ids.first(), files.at(1), summary);
 }
 
-QList<qint64> EditorCommandLine::langIds() const
+QList<qint64> EditorCommandLine::ids(const QCommandLineOption &option, const QString &what) const
 {
     QList<qint64> ids;
-    for (const QString &id : parser.value(langsOption).split(QLatin1Char(','))) {
+    for (const QString &id : parser.value(option).split(QLatin1Char(','))) {
         bool isNumber = false;
         ids.append(id.trimmed().toLongLong(&isNumber));
         if (!isNumber)
-            failWithUsage(
-                QStringLiteral("--langs takes language ids separated by commas, not \"%1\".").arg(id));
+            failWithUsage(QStringLiteral("--%1 takes %2 separated by commas, not \"%3\".")
+                              .arg(option.names().constFirst(), what, id));
     }
     return ids;
+}
+
+qint64 EditorCommandLine::number(const QCommandLineOption &option, qint64 least, qint64 most) const
+{
+    bool isNumber = false;
+    const qint64 value = parser.value(option).trimmed().toLongLong(&isNumber);
+    if (!isNumber || value < least || value > most)
+        failWithUsage(QStringLiteral("--%1 takes a whole number from %2 to %3, not \"%4\".")
+                          .arg(option.names().constFirst())
+                          .arg(least)
+                          .arg(most)
+                          .arg(parser.value(option)));
+    return value;
+}
+
+QString EditorCommandLine::printTest(QString &summary)
+{
+    TestChoice choice;
+    choice.langId = langIds().constFirst();
+    if (parser.isSet(categoriesOption))
+        choice.categoryIds = ids(categoriesOption, QStringLiteral("category ids"));
+    if (parser.isSet(countOption))
+        choice.count = int(number(countOption, 1, std::numeric_limits<int>::max()));
+    choice.shuffled = parser.isSet(seedOption);
+    if (choice.shuffled)
+        choice.seed = quint32(number(seedOption, 0, std::numeric_limits<quint32>::max()));
+    choice.title = parser.value(titleOption);
+    return BatchCommands::printTest(choice, parser.value(printTestOption), parser.value(keyOption),
+                                    parser.positionalArguments().at(0), summary);
 }
 
 void EditorCommandLine::failWithUsage(const QString &problem) const

@@ -20,6 +20,8 @@ public:
     int runCommand();
     // The file to open at start; empty when none was given.
     QString fileName() const;
+    // Whether the command draws pages, which takes a QGuiApplication (once the arguments were parsed).
+    bool drawsPages() const { return parser.isSet(printTestOption); }
 
 private:
     QStringList parsedArguments(const QStringList &arguments) const override;
@@ -27,7 +29,12 @@ private:
     QString importFile(QString &summary);
     QString exportTo(QString &summary);
     // The ids of --langs; leaves with the usage when one is no number.
-    QList<qint64> langIds() const;
+    QList<qint64> langIds() const { return ids(langsOption, QStringLiteral("language ids")); }
+    // The ids an option lists, separated by commas; leaves with the usage when one is no number.
+    QList<qint64> ids(const QCommandLineOption &option, const QString &what) const;
+    // A whole number of an option from least to most; leaves with the usage when it is none.
+    qint64 number(const QCommandLineOption &option, qint64 least, qint64 most) const;
+    QString printTest(QString &summary);
     // Prints the bank's problems; 0 when it has none, 1 when it has some or cannot be read.
     int checkBank();
     // Writes the statistics as CSV to standard output; 0, or 1 when the database cannot be read.
@@ -43,4 +50,10 @@ private:
     const QCommandLineOption copyOption;
     const QCommandLineOption statisticsOption;
     const QCommandLineOption sinceOption;
+    const QCommandLineOption printTestOption;
+    const QCommandLineOption categoriesOption;
+    const QCommandLineOption countOption;
+    const QCommandLineOption seedOption;
+    const QCommandLineOption keyOption;
+    const QCommandLineOption titleOption;
 };
