@@ -14,6 +14,7 @@
 #include "editor/ui/multilangimportwidget.h"
 #include "editor/ui/platformdialog.h"
 #include "editor/ui/popupeditor.h"
+#include "editor/ui/printtestdialog.h"
 #include "editor/ui/statisticswindow.h"
 
 #include <QAction>
@@ -189,7 +190,11 @@ QToolButton *MainForm::createFileMenu()
     connect(newFile, &QAction::triggered, this,
             [this] { openChosenFile(Dialogs::saveFileName(this, tr("New File"), QString(), QString())); });
     connect(closeFile, &QAction::triggered, controller, &Controller::closeDatabase);
-    return newToolButton(QStringLiteral("FILE"), tr("&File"), {newFile, openFile, save, closeFile});
+    QAction *printTest =
+        newAction(QStringLiteral("Print a Test…"), QStringLiteral("printTest"), QKeySequence::Print);
+    connect(printTest, &QAction::triggered, this, &MainForm::showPrintTest);
+    return newToolButton(QStringLiteral("FILE"), tr("&File"),
+                         {newFile, openFile, save, closeFile, printTest});
 }
 
 QToolButton *MainForm::createEditMenu()
@@ -337,6 +342,14 @@ QToolButton *MainForm::createBankMenu()
     connect(this, &MainForm::newLangIndexChosen, bankDocks,
             [this] { bankDocks->setPlaceLanguage(standardLanguageId()); });
     return newToolButton(tr("Bank"), tr("&Bank"), {find, check, statistics});
+}
+
+void MainForm::showPrintTest()
+{
+    if (!currentBank)
+        return;
+    PrintTestDialog dialog(*currentBank, standardLanguageId(), this);
+    Dialogs::exec(&dialog);
 }
 
 void MainForm::showStatistics()

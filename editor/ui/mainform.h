@@ -139,6 +139,8 @@ private:
     void createToolBars();
     // Shows the element at these positions in the three lists (-1 below its level).
     void showElementAt(int category, int question, int answer);
+    // File, "Print a Test…" on the bank as the lists show it.
+    void showPrintTest();
     // The statistics of the quiz's results, read anew; the window stays open beside the main window.
     void showStatistics();
     // Shows the saved question with these ids in the three lists, if the bank still has it there.
