@@ -66,7 +66,7 @@ PrintTestDialog::PrintTestDialog(const UserDataBase &bank, qint64 langId, QWidge
     m_dateLine->setPlaceholderText(tr("a line to write on"));
     m_title->setPlaceholderText(tr("the language's word for a test"));
 
-    auto *newSeed = new QPushButton(tr("&New Seed"));
+    auto *newSeed = new QPushButton(tr("New S&eed"));
     newSeed->setObjectName(QStringLiteral("newSeed"));
     connect(newSeed, &QPushButton::clicked, this,
             [this] { m_seed->setValue(int(QRandomGenerator::global()->bounded(1, 1000000))); });
@@ -94,7 +94,7 @@ PrintTestDialog::PrintTestDialog(const UserDataBase &bank, qint64 langId, QWidge
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close);
     QPushButton *previewButton = buttons->addButton(tr("&Preview..."), QDialogButtonBox::ActionRole);
-    QPushButton *pdfButton = buttons->addButton(tr("Save as P&DF..."), QDialogButtonBox::ActionRole);
+    QPushButton *pdfButton = buttons->addButton(tr("Save as PD&F..."), QDialogButtonBox::ActionRole);
     previewButton->setObjectName(QStringLiteral("preview"));
     pdfButton->setObjectName(QStringLiteral("savePdf"));
     previewButton->setDefault(true);
