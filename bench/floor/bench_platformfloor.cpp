@@ -298,7 +298,7 @@ BankWriter::Texts plainTexts(const QString &html, const QVector<Language> &langu
         const int codeEnd = html.indexOf(QLatin1Char('"'), at + open.size());
         const int textStart = html.indexOf(QLatin1Char('>'), codeEnd) + 1;
         const int textEnd = html.indexOf(close, textStart);
-        const QStringRef code = html.midRef(at + open.size(), codeEnd - at - open.size());
+        const QStringView code = QStringView(html).mid(at + open.size(), codeEnd - at - open.size());
         QString text = html.mid(textStart, textEnd - textStart);
         text.replace(QLatin1String("<br>"), QLatin1String("\n"))
             .replace(QLatin1String("&lt;"), QLatin1String("<"))
@@ -306,7 +306,7 @@ BankWriter::Texts plainTexts(const QString &html, const QVector<Language> &langu
             .replace(QLatin1String("&quot;"), QLatin1String("\""))
             .replace(QLatin1String("&amp;"), QLatin1String("&"));
         for (int i = 0; i < languages.size(); ++i) {
-            if (languages[i].code == code)
+            if (QStringView(languages[i].code) == code)
                 texts[i] = text.trimmed().toUtf8();
         }
         any = true;

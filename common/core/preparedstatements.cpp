@@ -29,12 +29,12 @@ QSqlQuery &PreparedStatements::exec(const QString &statement, const QVariantList
         if (!query.prepare(statement)) {
             // Not kept: a statement that failed while the file was locked is prepared again next time.
             logSqlFailure(m_log, statement, query.lastError());
-            m_unprepared = query;
+            m_unprepared.emplace(std::move(query));
             return *m_unprepared;
         }
-        found = m_statements.insert(statement, query);
+        found = m_statements.emplace(statement, std::move(query)).first;
     }
-    QSqlQuery &query = found.value();
+    QSqlQuery &query = found->second;
     query.finish();
     for (int i = 0; i < values.size(); ++i)
         query.bindValue(i, boundValue(values.at(i)));
@@ -45,7 +45,7 @@ QSqlQuery &PreparedStatements::exec(const QString &statement, const QVariantList
 
 void PreparedStatements::finishAll()
 {
-    for (QSqlQuery &query : m_statements)
+    for (auto &[statement, query] : m_statements)
         query.finish();
 }
 

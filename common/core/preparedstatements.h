@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
 
 #include <optional>
+#include <unordered_map>
 
 class QLoggingCategory;
 
@@ -32,7 +32,8 @@ public:
 private:
     QSqlDatabase m_db;
     const QLoggingCategory &m_log;
-    QHash<QString, QSqlQuery> m_statements;
+    // A query is moved, not copied, in Qt 6; its place in the map stays while others are added.
+    std::unordered_map<QString, QSqlQuery> m_statements;
     // The last statement that could not be prepared, with its error. Held only once there is one: an
     // empty QSqlQuery looks up the default connection, which belongs to another thread when the
     // statements run on a worker's connection.

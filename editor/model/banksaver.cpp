@@ -138,7 +138,7 @@ bool BankSaver::run(const QString &statement, QVariantList values)
 {
     // An empty text is stored as '', however it came to be: the text columns take no NULL.
     for (QVariant &value : values) {
-        if (value.type() == QVariant::String && value.isNull())
+        if (value.userType() == QMetaType::QString && value.isNull())
             value = QStringLiteral("");
     }
     if (m_statements.run(statement, values))

@@ -126,7 +126,7 @@ QString writeQuestion(const Question &question, qint64 langId, QString &out)
             return tr("an answer has no text of one line in this language");
         if (answer.isTrue()) {
             ++right;
-            rightLetter = QChar(u'A' + choices.size());
+            rightLetter = QChar(char16_t(u'A' + choices.size()));
         }
         choices.append(choice);
     }
@@ -140,7 +140,7 @@ QString writeQuestion(const Question &question, qint64 langId, QString &out)
         return tr("Aiken takes one right answer, it has %1").arg(right);
     out += text.trimmed() + QLatin1Char('\n');
     for (int i = 0; i < choices.size(); ++i)
-        out += QChar(u'A' + i) + QStringLiteral(". ") + choices.at(i).trimmed() + QLatin1Char('\n');
+        out += QChar(char16_t(u'A' + i)) + QStringLiteral(". ") + choices.at(i).trimmed() + QLatin1Char('\n');
     out += QStringLiteral("ANSWER: ") + rightLetter + QStringLiteral("\n\n");
     return QString();
 }

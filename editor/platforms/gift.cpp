@@ -41,7 +41,7 @@ int findUnescaped(const QString &text, const QString &what, int from = 0)
     for (int i = from; i < text.size(); ++i) {
         if (text.at(i) == QLatin1Char('\\'))
             ++i;
-        else if (text.midRef(i).startsWith(what))
+        else if (QStringView(text).mid(i).startsWith(what))
             return i;
     }
     return -1;
@@ -259,7 +259,7 @@ ImportedQuestions parse(const QByteArray &utf8, const QString &fileName, const Q
             QStringList feedback;
             QString rest = match.captured(2);
             for (int hash = findUnescaped(rest, QLatin1Char('#')); hash >= 0;) {
-                if (rest.midRef(hash).startsWith(QLatin1String("####")))
+                if (QStringView(rest).mid(hash).startsWith(QLatin1String("####")))
                     break;
                 const int next = findUnescaped(rest, QLatin1Char('#'), hash + 1);
                 feedback << rest.mid(hash + 1, next < 0 ? -1 : next - hash - 1);

@@ -44,7 +44,7 @@ struct ReadQuestion
 // the platforms' own "moodle_auto_format" takes HTML too.
 PlatformFile::TextFormat formatOf(const QXmlStreamReader &xml)
 {
-    const QStringRef format = xml.attributes().value(QLatin1String("format"));
+    const auto format = xml.attributes().value(QLatin1String("format"));
     if (format == QLatin1String("plain_text"))
         return PlatformFile::TextFormat::Plain;
     return format == QLatin1String("markdown") ? PlatformFile::TextFormat::Markdown
@@ -71,7 +71,7 @@ ReadQuestion questionOf(QXmlStreamReader &xml)
     question.type = xml.attributes().value(QLatin1String("type")).toString();
     question.line = int(xml.lineNumber());
     while (xml.readNextStartElement()) {
-        const QStringRef name = xml.name();
+        const auto name = xml.name();
         if (name == QLatin1String("name")) {
             question.name = textOf(xml).text.trimmed();
         } else if (name == QLatin1String("questiontext")) {

@@ -181,10 +181,10 @@ QString plainText(const QString &html, int &media)
     int done = 0;
     for (QRegularExpressionMatchIterator it = reference.globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
-        plain += text.midRef(done, match.capturedStart() - done);
+        plain += QStringView(text).mid(done, match.capturedStart() - done);
         const QString name = match.captured(1);
         bool ok = false;
-        uint code = 0;
+        char32_t code = 0;
         if (name.startsWith(QLatin1String("#x")) || name.startsWith(QLatin1String("#X")))
             code = name.mid(2).toUInt(&ok, 16);
         else if (name.startsWith(QLatin1Char('#')))
@@ -197,7 +197,7 @@ QString plainText(const QString &html, int &media)
             plain += match.captured(0);
         done = match.capturedEnd();
     }
-    plain += text.midRef(done);
+    plain += QStringView(text).mid(done);
     return plain.trimmed();
 }
 

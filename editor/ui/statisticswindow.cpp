@@ -21,7 +21,7 @@
 #include <map>
 #include <utility>
 
-using namespace QtCharts;
+CHARTS_BY_QT6_NAMES
 
 namespace {
 

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/widgets/chartview.h"
+
 #include "editor/model/bankstatistics.h"
 #include "editor/model/workprogress.h"
 #include "editor/ui/statisticsmodel.h"
@@ -13,10 +15,6 @@ class QComboBox;
 class QDateEdit;
 class QLabel;
 class QTableView;
-
-namespace QtCharts {
-class QChartView;
-}
 
 // What the quiz's results say of the bank: a bar chart of the share answered right in each category,
 // and the questions asked with their figures, narrowed by category, learner and day. The results are
@@ -49,7 +47,7 @@ private:
     QCheckBox *m_sinceChosen;
     QDateEdit *m_since;
     QLabel *m_summary;
-    QtCharts::QChartView *m_chart;
+    QChartView *m_chart;
     QTableView *m_table;
     StatisticsModel *m_model;
 };

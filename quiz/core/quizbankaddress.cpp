@@ -31,7 +31,7 @@ QString addressInSettingsFile()
         if (line.startsWith(QLatin1Char('[')))
             general = line == QLatin1String("[General]");
         else if (general && line.startsWith(QLatin1String("database")) &&
-                 line.midRef(8).trimmed().startsWith(QLatin1Char('=')))
+                 QStringView(line).mid(8).trimmed().startsWith(QLatin1Char('=')))
             return line.mid(line.indexOf(QLatin1Char('=')) + 1).trimmed();
     }
     return QString();

@@ -305,12 +305,18 @@ void Controller::switchLanguage()
     const QString code =
         (unstoredLanguage ? unstoredLanguage->first : database.getCurrentCountryCode()).toLower();
     // A failed load leaves the translator empty, so every text shows in its English source form.
-    translator.load(QStringLiteral(":/Languages/text_") + code + QStringLiteral(".qm"), QStringLiteral("."));
+    static_cast<void>(translator.load(QStringLiteral(":/Languages/text_") + code + QStringLiteral(".qm"),
+                                      QStringLiteral(".")));
     // Qt's own dialogs and buttons speak the same language: Qt's catalogue where it ships one, the
     // program's own for Estonian.
-    if (!qtTranslator.load(QStringLiteral("qtbase_") + code,
-                           QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
-        qtTranslator.load(QStringLiteral(":/Languages/qtbase_") + code + QStringLiteral(".qm"));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    const QString qtTexts = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#else
+    const QString qtTexts = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+#endif
+    if (!qtTranslator.load(QStringLiteral("qtbase_") + code, qtTexts))
+        static_cast<void>(
+            qtTranslator.load(QStringLiteral(":/Languages/qtbase_") + code + QStringLiteral(".qm")));
     QApplication::installTranslator(&qtTranslator);
     QApplication::installTranslator(&translator);
 }

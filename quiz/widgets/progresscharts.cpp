@@ -15,7 +15,7 @@
 
 #include <algorithm>
 
-using namespace QtCharts;
+CHARTS_BY_QT6_NAMES
 
 namespace {
 

@@ -2,14 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/widgets/chartview.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
 #include <QWidget>
-
-namespace QtCharts {
-class QChartView;
-}
 
 // A learner's progress in two bar charts side by side: the share right in each of the latest quizzes,
 // oldest first, and the share right over all time in each category given. The values stand on the bars,
@@ -29,6 +27,6 @@ public:
     QString categoriesInWords() const;
 
 private:
-    QtCharts::QChartView *m_quizzes;
-    QtCharts::QChartView *m_categories;
+    QChartView *m_quizzes;
+    QChartView *m_categories;
 };

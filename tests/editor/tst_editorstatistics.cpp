@@ -3,6 +3,7 @@
 // The quiz's kept results as the editor reads them: the statistics of each question, their CSV on the
 // command line, and the tables kept consistent by the editor's save and the copy of a bank.
 #include "common/core/bankaddress.h"
+#include "common/widgets/chartview.h"
 #include "editor/cli/batchcommands.h"
 #include "editor/model/bankstatistics.h"
 #include "editor/model/modell.h"
@@ -29,6 +30,8 @@
 
 #include <memory>
 #include <optional>
+
+CHARTS_BY_QT6_NAMES
 
 namespace {
 
@@ -204,8 +207,8 @@ private slots:
         table->sortByColumn(StatisticsModel::Question, Qt::AscendingOrder);
         QCOMPARE(column(StatisticsModel::Question).first(), QStringLiteral("Dritte (2)"));
 
-        auto *chart = window.findChild<QtCharts::QChartView *>(QStringLiteral("statisticsChart"));
-        auto *series = qobject_cast<QtCharts::QBarSeries *>(chart->chart()->series().value(0));
+        auto *chart = window.findChild<QChartView *>(QStringLiteral("statisticsChart"));
+        auto *series = qobject_cast<QBarSeries *>(chart->chart()->series().value(0));
         QVERIFY(series);
         QCOMPARE(series->barSets().first()->at(0), 50.0); // 2 of 4 in "Küche; Herd"
         const QImage drawn = chart->grab().toImage();
@@ -243,9 +246,9 @@ private slots:
         auto *category = window.findChild<QComboBox *>(QStringLiteral("statisticsCategory"));
         QCOMPARE(category->count(), 3);
         QCOMPARE(category->itemText(2), QStringLiteral("Küche; Herd (%1)").arg(twin));
-        auto *chart = window.findChild<QtCharts::QChartView *>(QStringLiteral("statisticsChart"));
-        const QtCharts::QBarSet *shares =
-            qobject_cast<QtCharts::QBarSeries *>(chart->chart()->series().value(0))->barSets().first();
+        auto *chart = window.findChild<QChartView *>(QStringLiteral("statisticsChart"));
+        const QBarSet *shares =
+            qobject_cast<QBarSeries *>(chart->chart()->series().value(0))->barSets().first();
         QCOMPARE(shares->count(), 2);
         QCOMPARE(shares->at(0), 50.0);
         QCOMPARE(shares->at(1), 100.0);

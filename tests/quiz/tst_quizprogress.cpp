@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 the Lumora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/widgets/chartview.h"
 #include "quiz/core/learner.h"
 #include "quiz/core/learnerhistory.h"
 #include "quiz/core/practiceorder.h"
@@ -24,6 +25,8 @@
 #include <QTest>
 
 #include <memory>
+
+CHARTS_BY_QT6_NAMES
 
 using namespace GuiTest;
 
@@ -160,11 +163,9 @@ private slots:
         takeQuiz({Reply::Right, Reply::Right, Reply::Right, Reply::Right});
         auto *charts = onDisplay<QuizEvaluation>(*controller)->findChild<ProgressCharts *>();
         const auto values = [charts](const char *name) -> QList<double> {
-            auto *view = charts->findChild<QtCharts::QChartView *>(QLatin1String(name));
-            const QtCharts::QBarSet *bars =
-                qobject_cast<QtCharts::QAbstractBarSeries *>(view->chart()->series().value(0))
-                    ->barSets()
-                    .value(0);
+            auto *view = charts->findChild<QChartView *>(QLatin1String(name));
+            const QBarSet *bars =
+                qobject_cast<QAbstractBarSeries *>(view->chart()->series().value(0))->barSets().value(0);
             QList<double> shown;
             for (int i = 0; i < bars->count(); ++i)
                 shown << bars->at(i);

@@ -181,6 +181,9 @@ private slots:
         QSignalSpy changed(&selection, qOverload<qint64>(&RadioButtonSelection::somethingChanged));
         selection.setItems({3, 5}, {"Three", "Five"});
         QCOMPARE(selection.selectedId(), -1);
+        // Clicked where a user sees it: Qt 6 delivers no click to a widget never shown.
+        selection.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&selection));
         QTest::mouseClick(selection.findChildren<QRadioButton *>().at(1), Qt::LeftButton);
         QCOMPARE(selection.selectedId(), 5);
         QCOMPARE(changed.count(), 1);

@@ -44,7 +44,7 @@ QList<QStringList> cells(const QString &fodsName)
             rows.append(QStringList());
         } else if (xml.isStartElement() && xml.name() == QLatin1String("table-cell")) {
             paragraphs.clear();
-            const QStringRef count = xml.attributes().value(QLatin1String("table:number-columns-repeated"));
+            const auto count = xml.attributes().value(QLatin1String("table:number-columns-repeated"));
             repeated = count.isEmpty() ? 1 : count.toInt();
         } else if (xml.isStartElement() && xml.name() == QLatin1String("p")) {
             paragraphs << xml.readElementText(QXmlStreamReader::IncludeChildElements);
