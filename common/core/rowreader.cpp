@@ -119,5 +119,5 @@ RowReader::Text RowReader::text(int column) const
         m_texts.resize(column + 1);
     QByteArray &bytes = m_texts[column];
     bytes = value.userType() == QMetaType::QByteArray ? value.toByteArray() : value.toString().toUtf8();
-    return {bytes.constData(), bytes.size()};
+    return {bytes.constData(), int(bytes.size())};
 }
