@@ -17,20 +17,14 @@ template <class T> void shuffle(QList<T> &items, std::mt19937 &random)
         items.swapItemsAt(i, int(random() % quint32(i + 1)));
 }
 
-} // namespace
-
-TestPaper TestPaper::draw(const UserDataBase &bank, const TestChoice &choice)
+// The questions of the chosen categories that a test can ask, in bank order; without counts those left
+// out for having no answers.
+QList<const Question *> askable(const UserDataBase &bank, const QList<qint64> &categoryIds, int &without)
 {
-    TestPaper paper;
-    paper.choice = choice;
-    for (const languageType &language : bank.languages) {
-        if (language.id == choice.langId)
-            paper.countryCode = language.countryCode;
-    }
     QList<const Question *> questions;
+    without = 0;
     for (const Category &category : bank.categories) {
-        if (category.state == Deleted ||
-            (!choice.categoryIds.isEmpty() && !choice.categoryIds.contains(category.id)))
+        if (category.state == Deleted || (!categoryIds.isEmpty() && !categoryIds.contains(category.id)))
             continue;
         for (const Question &question : category.questions) {
             if (question.state == Deleted)
@@ -40,9 +34,29 @@ TestPaper TestPaper::draw(const UserDataBase &bank, const TestChoice &choice)
             if (answered)
                 questions.append(&question);
             else
-                ++paper.withoutAnswers;
+                ++without;
         }
     }
+    return questions;
+}
+
+} // namespace
+
+int TestPaper::available(const UserDataBase &bank, const QList<qint64> &categoryIds)
+{
+    int without = 0;
+    return int(askable(bank, categoryIds, without).size());
+}
+
+TestPaper TestPaper::draw(const UserDataBase &bank, const TestChoice &choice)
+{
+    TestPaper paper;
+    paper.choice = choice;
+    for (const languageType &language : bank.languages) {
+        if (language.id == choice.langId)
+            paper.countryCode = language.countryCode;
+    }
+    QList<const Question *> questions = askable(bank, choice.categoryIds, paper.withoutAnswers);
     std::mt19937 random(choice.seed);
     if (choice.shuffled)
         shuffle(questions, random);

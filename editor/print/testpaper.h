@@ -43,6 +43,8 @@ struct TestPaper
     int withoutAnswers = 0; // questions left out for having no answers
 
     static TestPaper draw(const UserDataBase &bank, const TestChoice &choice);
+    // How many questions of those categories (empty: all) a test can ask.
+    static int available(const UserDataBase &bank, const QList<qint64> &categoryIds);
     // The letter of an answer: a, b, ... z, then aa, ab ...
     static QString letter(int index);
 };

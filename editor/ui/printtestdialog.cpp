@@ -112,13 +112,9 @@ PrintTestDialog::PrintTestDialog(const UserDataBase &bank, qint64 langId, QWidge
 
 void PrintTestDialog::updateCount()
 {
-    const TestPaper all = [this] {
-        TestChoice every = choice();
-        every.count = 0;
-        return TestPaper::draw(m_bank, every);
-    }();
-    m_count->setRange(all.questions.isEmpty() ? 0 : 1, all.questions.size());
-    m_count->setSuffix(tr(" of %1").arg(all.questions.size()));
+    const int available = TestPaper::available(m_bank, choice().categoryIds);
+    m_count->setRange(available == 0 ? 0 : 1, available);
+    m_count->setSuffix(tr(" of %1").arg(available));
 }
 
 TestChoice PrintTestDialog::choice() const
