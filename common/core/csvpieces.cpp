@@ -31,6 +31,9 @@ QString read(const QString &fileName, const std::function<bool(const QSharedPoin
     QString problem;
     bool reading = true;
     QByteArray pending; // text of a record not yet whole
+    // A record longer than a piece (or a quote never closed) is read again only once the text has doubled,
+    // so that it costs its length a few times over, not once per piece.
+    qsizetype tried = 0;
     int line = 1;
     for (bool last = false; !last;) {
         const QByteArray bytes = file.read(pieceBytes);
@@ -42,10 +45,13 @@ QString read(const QString &fileName, const std::function<bool(const QSharedPoin
         if (!reading)
             continue; // only the separator is still to be told
         pending += utf8;
+        if (!last && pending.size() < 2 * tried)
+            continue;
         int consumed = 0;
         const auto piece = QSharedPointer<const CsvTable>::create(
             CsvTable::parseRecords(pending, line, last, consumed, fileName, problem));
         pending = pending.mid(consumed);
+        tried = consumed == 0 ? pending.size() : 0;
         reading = problem.isEmpty() && (piece->recordCount() == 0 || take(piece));
     }
     if (const char separator = separators.finish())
