@@ -188,6 +188,12 @@ QList<Block> keyBlocks(const TestPaper &paper, const PaperTexts &texts)
 
 } // namespace
 
+QPageLayout pageLayout()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 18, 20, 14),
+                       QPageLayout::Millimeter);
+}
+
 bool paint(const TestPaper &paper, QPagedPaintDevice &device, const QList<Part> &parts, int *pages)
 {
     QPainter painter;
@@ -219,8 +225,7 @@ QString writePdf(const TestPaper &paper, Part part, const QString &fileName, int
     bool painted = false;
     {
         QPdfWriter writer(&file);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(20, 18, 20, 14), QPageLayout::Millimeter));
+        writer.setPageLayout(pageLayout());
         writer.setResolution(600);
         writer.setTitle(titleOf(paper, PaperTexts::of(paper.countryCode)));
         writer.setCreator(QStringLiteral("quillstone"));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QList>
+#include <QPageLayout>
 #include <QString>
 
 class QPagedPaintDevice;
@@ -19,6 +20,9 @@ enum class Part
     Test,
     Key
 };
+
+// A4 upright with the margins a test is printed with, on paper as in a PDF.
+QPageLayout pageLayout();
 
 // Paints the parts on the device one after the other, each starting on a page of its own and numbering
 // its own pages; pages is the count of all. false when the device cannot be painted on.

@@ -150,8 +150,7 @@ void PrintTestDialog::preview()
         return;
     }
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageMargins(QMarginsF(20, 18, 20, 14), QPageLayout::Millimeter);
+    printer.setPageLayout(TestLayout::pageLayout());
     printer.setDocName(paper.choice.title);
     QPrintPreviewDialog pages(&printer, this);
     pages.setWindowTitle(tr("Print a Test"));
